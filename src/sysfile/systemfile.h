@@ -15,17 +15,15 @@
 inline const QString SystemFileFilter = QStringLiteral("Vimsta V6 (*.SV6)|*.SV6");
 inline const QString SystemFileRefusedMessage = QStringLiteral("Systemet kunde inte läsas in.");
 
-// The chosen name with the extension ".SV6" forced (the path is never cut).
-QString SystemFilePath(const QString& chosenPath);
-
 // What a save or a load did, and what the user is to be told about it (empty: nothing).
 struct SystemFileOutcome {
     bool done = false;
     QString message;
 };
 
-// The chosen name with the extension ".SV6" (replacing any other), the file a save writes and
-// a load reads.
+// The chosen name with the extension ".SV6" (replacing any other; the path is never cut), the
+// file a save writes and a load reads. A name ending in ".sv6" in any letter case is kept as
+// chosen: on a file system that tells cases apart it names another file than ".SV6".
 QString SystemFilePath(const QString& chosenPath);
 
 // Asked before an existing file is replaced, with the question's text; true goes on.

@@ -285,7 +285,9 @@ TEST_F(SystemFileFlowTest, SaveForcesTheExtensionAsksBeforeReplacingAndReportsAF
     } names[] = {
         {QStringLiteral("/a/system"), QStringLiteral("/a/system.SV6")},
         {QStringLiteral("/a/system.txt"), QStringLiteral("/a/system.SV6")},
-        {QStringLiteral("/a/system.sv6"), QStringLiteral("/a/system.SV6")},
+        {QStringLiteral("/a/system.sv6"), QStringLiteral("/a/system.sv6")},
+        {QStringLiteral("/a/system.Sv6"), QStringLiteral("/a/system.Sv6")},
+        {QStringLiteral("/a/system.sv6.txt"), QStringLiteral("/a/system.sv6.SV6")},
         {QStringLiteral("/a.b/system"), QStringLiteral("/a.b/system.SV6")},
         {QStringLiteral("C:\\a.b\\system"), QStringLiteral("C:\\a.b\\system.SV6")},
         {longStem + QStringLiteral(".txt"), longStem + QStringLiteral(".SV6")},
