@@ -49,13 +49,14 @@ struct SystemLoadOutcome {
 // reading runs once the file is found, before it is read (the window shows its wait sign).
 SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<void()>& reading = {});
 
-// The delete window's file: the typed name (a bare name is taken in the folder) with its
-// extension replaced by ".V75"; exists tells whether that same file exists.
+// The delete window's file. Only a typed name that names a file (a bare name is taken in the
+// folder) goes on; the erase then aims at that name with its extension replaced by ".V75",
+// which need not exist.
 struct ErasableFile {
-    QString path;
-    QString shownName;  // the name as typed, with ".V75"
-    bool exists = false;
+    bool typedExists = false;  // the typed name names a file
+    QString path;              // the typed name with ".V75", in the folder
+    QString shownName;         // the name as typed, with ".V75"
 };
 ErasableFile FileToErase(const QString& folder, const QString& typedName);
-// Erases the file; false when it could not be erased.
+// Opens the file for reading, closes it and erases it; false when any of these failed.
 bool EraseFile(const QString& path);

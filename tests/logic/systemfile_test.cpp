@@ -345,19 +345,21 @@ TEST_F(SystemFileFlowTest, SaveForcesTheExtensionAsksBeforeReplacingAndReportsAF
     EXPECT_EQ(SystemSaved, 0);
 }
 
-// The erase aims at the typed name with ".V75", and so does the test that it exists.
-TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheNameItErases)
+// Only a typed name that names a file goes on; the erase then aims at that name with ".V75".
+TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheTypedNameAndErasesItWithV75)
 {
     WriteBytes(PathOf(QStringLiteral("a.V75")), "x");
     WriteBytes(PathOf(QStringLiteral("b.SV6")), "x");
+    WriteBytes(PathOf(QStringLiteral("c.v75")), "x");
     const struct {
         QString typed, shown;
-        bool exists;
+        bool typedExists;
     } cases[] = {
         {QStringLiteral("a.V75"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("a"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("a.txt"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("b.SV6"), QStringLiteral("b.V75"), false},
+        {QStringLiteral("b.SV6"), QStringLiteral("b.V75"), true},
+        {QStringLiteral("c.v75"), QStringLiteral("c.v75"), true},
+        {QStringLiteral("a"), QStringLiteral("a.V75"), false},
+        {QStringLiteral("a.txt"), QStringLiteral("a.V75"), false},
         {QStringLiteral("*.V75"), QStringLiteral("*.V75"), false},
         {QString(), QStringLiteral(".V75"), false},
     };
@@ -365,13 +367,16 @@ TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheNameItErases)
         SCOPED_TRACE(c.typed.toStdString());
         const ErasableFile file = FileToErase(dir_.path(), c.typed);
         EXPECT_EQ(file.shownName, c.shown);
-        EXPECT_EQ(file.exists, c.exists);
+        EXPECT_EQ(file.path, PathOf(c.shown));
+        EXPECT_EQ(file.typedExists, c.typedExists);
     }
-    const ErasableFile absolute = FileToErase(QStringLiteral("/"), PathOf(QStringLiteral("a")));
-    EXPECT_TRUE(absolute.exists);
-    EXPECT_TRUE(EraseFile(absolute.path));
-    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
+    const ErasableFile absolute = FileToErase(QStringLiteral("/"), PathOf(QStringLiteral("b.SV6")));
+    EXPECT_TRUE(absolute.typedExists);
+    EXPECT_EQ(absolute.path, PathOf(QStringLiteral("b.V75")));
     EXPECT_FALSE(EraseFile(absolute.path));
+    EXPECT_TRUE(EraseFile(PathOf(QStringLiteral("a.V75"))));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("b.SV6"))));
 }
 
 // The reset empties what the file always brings again and leaves the rest to the sections.
