@@ -132,6 +132,10 @@ QString WithPointsFileExtension(const QString& path)
     const QString fileName = info.fileName();
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = QStringLiteral(".str");
+    // The right extension in another letter case names another file here: keep it as chosen.
+    if (fileName.mid(stem.size()).compare(extension, Qt::CaseInsensitive) == 0)
+        return path;
     const qsizetype folderLength = path.size() - fileName.size();
-    return path.left(folderLength) + stem + QStringLiteral(".str");
+    return path.left(folderLength) + stem + extension;
 }

@@ -49,5 +49,6 @@ PointsFileContent PointsFileContentOf(int c);
 // condition keeps may have changed (a point, a sum bound, a flag or a mode differs).
 bool StorePointsFileContent(int c, const PointsFileContent& content);
 
-// The path with its extension (from the last point of the file name on) replaced by ".str".
+// The path with its extension (from the last point of the file name on) replaced by ".str";
+// an extension that reads ".str" in another letter case is kept as chosen.
 QString WithPointsFileExtension(const QString& path);

@@ -56,6 +56,15 @@ namespace {
 // An address is a line; anything longer is not the settings file.
 constexpr qint64 LargestUpdateAddressFile = 2048;
 
+// A file that an editor saved with a UTF-8 byte-order mark is UTF-8 text.
+QString DecodeSettingsText(const QByteArray& bytes)
+{
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(utf8Mark))
+        return QString::fromUtf8(bytes.mid(utf8Mark.size()));
+    return DecodeWindows1252(bytes);
+}
+
 }  // namespace
 
 QUrl UpdateAddressOf(const QString& text)
@@ -70,7 +79,7 @@ QUrl ParseUpdateAddressFile(const QByteArray& bytes)
 {
     if (bytes.size() > LargestUpdateAddressFile)
         return QUrl();
-    QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    QStringList lines = SplitTextLines(DecodeSettingsText(bytes));
     // Many editors end a file with an empty line; blank lines after the address are no line.
     while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
         lines.removeLast();

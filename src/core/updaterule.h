@@ -31,7 +31,8 @@ inline const QString UpdateAddressFileName = QStringLiteral("uppdatering.txt");
 // for anything else.
 QUrl UpdateAddressOf(const QString& text);
 
-// The address that the settings file's bytes name: one line (Windows-1252) with an address that
+// The address that the settings file's bytes name: one line (Windows-1252, or UTF-8 after a
+// byte-order mark) with an address that
 // UpdateAddressOf accepts, followed by nothing but empty or blank lines. Empty for any other
 // file, which then sets nothing.
 QUrl ParseUpdateAddressFile(const QByteArray& bytes);

@@ -229,9 +229,13 @@ QString ResultFileName(const QString& chosen)
     QString name = chosen.left(FileNameLimit);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const QString extension = QStringLiteral(".txt");
+    // The right extension in another letter case names another file here: keep it as chosen.
+    if (dot > slash && name.mid(dot).compare(extension, Qt::CaseInsensitive) == 0)
+        return name;
     if (dot > slash)
         name.truncate(dot);
-    return (name + QStringLiteral(".txt")).left(FileNameLimit);
+    return (name + extension).left(FileNameLimit);
 }
 
 ResultPrintout LayOutResultPrintout(const PageMetrics& page, double pointSize, const ResultTextWidth& width)

@@ -28,7 +28,8 @@ QStringList WinningListLines(ReportForm form);
 // The whole text file, line by line.
 QStringList ResultTextLines();
 
-// The file name the text file is written to: cut to 200 characters, extension ".txt".
+// The file name the text file is written to: cut to 200 characters, extension ".txt" (kept as
+// chosen in another letter case).
 QString ResultFileName(const QString& chosen);
 
 // One text of the print-out: its page (from 0), its left edge and top in printer pixels.

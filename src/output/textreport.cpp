@@ -474,6 +474,10 @@ QString TextReportFileName(const QString& chosen)
     const QFileInfo info(cut);
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = QStringLiteral(".txt");
+    // The right extension in another letter case names another file here: keep it as chosen.
+    if (dot >= 0 && name.mid(dot).compare(extension, Qt::CaseInsensitive) == 0)
+        return cut;
     const QString base = dot < 0 ? cut : cut.left(cut.size() - (name.size() - dot));
-    return (base + QStringLiteral(".txt")).left(200);
+    return (base + extension).left(200);
 }

@@ -64,5 +64,5 @@ QStringList RenderSystemReport(bool onlyListing);
 QStringList TextReportFileLines(const QByteArray& bytes);
 
 // A chosen file name as the report saves and loads it: cut to 200 characters, its extension
-// replaced by ".txt" (or added), cut to 200 again.
+// replaced by ".txt" (or added), cut to 200 again; ".txt" in another letter case is kept.
 QString TextReportFileName(const QString& chosen);

@@ -16,6 +16,9 @@ QString WithExtension(const QString& path, const QString& extension)
 {
     const qsizetype point = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype stem = point >= FileNameStart(path) ? point : path.size();
+    // The right extension in another letter case names another file here: keep it as chosen.
+    if (path.mid(stem).compare(extension, Qt::CaseInsensitive) == 0)
+        return path;
     return path.left(stem) + extension;
 }
 

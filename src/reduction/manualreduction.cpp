@@ -19,9 +19,19 @@ bool IsKeptPosition(int32 position)
     return position >= 1 && position <= std::min(KeptCouponCount, MaxCoupons);
 }
 
+// The keep flags are saved with the system: a flag that changes leaves it unsaved, so that
+// closing or loading another file asks first.
+void SetKept(int32 coupon, flag kept)
+{
+    if (CouponKept[coupon] == kept)
+        return;
+    CouponKept[coupon] = kept;
+    SystemSaved = 0;
+}
+
 void Drop(int32 coupon)
 {
-    CouponKept[coupon] = 0;
+    SetKept(coupon, 0);
     CouponUndo[coupon] = 1;
 }
 
@@ -53,7 +63,7 @@ void UndoCouponRange()
 {
     for (int32 k = 1; k <= CouponsInTable(); ++k)
         if (CouponUndo[k] == 1)
-            CouponKept[k] = 1;
+            SetKept(k, 1);
 }
 
 void DropCouponsAboveRows(int32 maxRows)
@@ -63,7 +73,7 @@ void DropCouponsAboveRows(int32 maxRows)
         if (CouponKept[k] != 1)
             continue;
         if (total + CouponRowCounts[k] > maxRows)
-            CouponKept[k] = 0;
+            SetKept(k, 0);
         else
             total += CouponRowCounts[k];
     }
@@ -73,13 +83,14 @@ bool ToggleCouponKept(int32 coupon)
 {
     if (!IsCoupon(coupon))
         return false;
-    CouponKept[coupon] = CouponKept[coupon] == 1 ? 0 : 1;
+    SetKept(coupon, CouponKept[coupon] == 1 ? 0 : 1);
     return true;
 }
 
 void KeepEveryCoupon()
 {
-    std::fill(CouponKept + 1, CouponKept + CouponsInTable() + 1, flag{1});
+    for (int32 k = 1; k <= CouponsInTable(); ++k)
+        SetKept(k, 1);
 }
 
 int32 SteppedCoupon(int32 current, int32 step)

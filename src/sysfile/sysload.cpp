@@ -12,6 +12,7 @@
 #include "model/notify.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
+#include "output/reserves.h"
 
 namespace {
 
@@ -106,6 +107,16 @@ int32 ActiveStartNrConditions()
         std::count(std::begin(StartNrCondActive) + 1, std::end(StartNrCondActive), flag{1}));
 }
 
+// The red " ? " stands while the chosen reserve order of a system with rows was set for other
+// marks: a race marked since its order was set (ReserveOrderReset) gets a new order from the
+// reserve window when it is next opened. A file saved while the " ? " showed loads with it.
+bool ReserveOrderOutOfStep()
+{
+    return UnreducedRowCount > 0 && ReserveMode == ReserveModeChosenOrder &&
+           std::any_of(std::begin(ReserveOrderReset) + 1, std::end(ReserveOrderReset),
+                       [](flag reset) { return reset == 1; });
+}
+
 void RebuildKeptCouponList()
 {
     int32 entry = 0;
@@ -142,6 +153,7 @@ void RefreshTablesAfterLoad()
     RecomputeGroupConditionPlane();
     UnreducedRowCount = static_cast<int32>(RowsOfMarks());
     RowsAfterGroupConditions = RowsLeftByPatternConditions();
+    ReserveSignalShown = ReserveOrderOutOfStep();
     GroupCondCount = GroupConditionsInUse();
     StartNrCondActiveCount = ActiveStartNrConditions();
     RebuildKeptCouponList();

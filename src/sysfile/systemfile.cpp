@@ -96,15 +96,20 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
 
 ErasableFile FileToErase(const QString& folder, const QString& typedName)
 {
+    const QString typed = typedName.trimmed();
+    const QDir in(folder);
     ErasableFile file;
-    file.shownName = WithExtension(typedName.trimmed(), ErasedExtension);
-    const QFileInfo typed(file.shownName);
-    file.path = typed.isAbsolute() ? file.shownName : QDir(folder).filePath(file.shownName);
-    file.exists = !typedName.trimmed().isEmpty() && QFileInfo(file.path).isFile();
+    file.typedExists = !typed.isEmpty() && QFileInfo(in.filePath(typed)).isFile();
+    file.shownName = WithExtension(typed, ErasedExtension);
+    file.path = in.filePath(file.shownName);
     return file;
 }
 
 bool EraseFile(const QString& path)
 {
-    return QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    return file.remove();
 }

@@ -15,17 +15,15 @@
 inline const QString SystemFileFilter = QStringLiteral("Vimsta V6 (*.SV6)|*.SV6");
 inline const QString SystemFileRefusedMessage = QStringLiteral("Systemet kunde inte läsas in.");
 
-// The chosen name with the extension ".SV6" forced (the path is never cut).
-QString SystemFilePath(const QString& chosenPath);
-
 // What a save or a load did, and what the user is to be told about it (empty: nothing).
 struct SystemFileOutcome {
     bool done = false;
     QString message;
 };
 
-// The chosen name with the extension ".SV6" (replacing any other), the file a save writes and
-// a load reads.
+// The chosen name with the extension ".SV6" (replacing any other; the path is never cut), the
+// file a save writes and a load reads. A name ending in ".sv6" in any letter case is kept as
+// chosen: on a file system that tells cases apart it names another file than ".SV6".
 QString SystemFilePath(const QString& chosenPath);
 
 // Asked before an existing file is replaced, with the question's text; true goes on.
@@ -51,13 +49,14 @@ struct SystemLoadOutcome {
 // reading runs once the file is found, before it is read (the window shows its wait sign).
 SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<void()>& reading = {});
 
-// The delete window's file: the typed name (a bare name is taken in the folder) with its
-// extension replaced by ".V75"; exists tells whether that same file exists.
+// The delete window's file. Only a typed name that names a file (a bare name is taken in the
+// folder) goes on; the erase then aims at that name with its extension replaced by ".V75",
+// which need not exist.
 struct ErasableFile {
-    QString path;
-    QString shownName;  // the name as typed, with ".V75"
-    bool exists = false;
+    bool typedExists = false;  // the typed name names a file
+    QString path;              // the typed name with ".V75", in the folder
+    QString shownName;         // the name as typed, with ".V75"
 };
 ErasableFile FileToErase(const QString& folder, const QString& typedName);
-// Erases the file; false when it could not be erased.
+// Opens the file for reading, closes it and erases it; false when any of these failed.
 bool EraseFile(const QString& path);

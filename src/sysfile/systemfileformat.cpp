@@ -733,10 +733,19 @@ bool SingleRowsPlayMarkedHorsesOnce(const StagedSystem& s)
     return true;
 }
 
+// The pool kind of section 44 is one the program writes: "v64", "v65" or none. The file's last
+// line, so a file cut a few bytes short ends in "v6" or "v", which would leave the payout
+// limits without a pool.
+bool GameTypeAsWritten(const StagedSystem& s)
+{
+    return s.gameType.isEmpty() || s.gameType == QLatin1String("v64") || s.gameType == QLatin1String("v65");
+}
+
 // What the whole file must agree on beyond its single lines.
 bool WholeFileAgrees(const StagedSystem& s)
 {
-    return EveryRaceMarksAgree(s) && DummyRaceAsWritten(s) && SingleRowsPlayMarkedHorsesOnce(s);
+    return EveryRaceMarksAgree(s) && DummyRaceAsWritten(s) && SingleRowsPlayMarkedHorsesOnce(s) &&
+           GameTypeAsWritten(s);
 }
 
 // ---- What a load gives the sections that a file does not hold ----
@@ -1088,8 +1097,6 @@ void ApplyReservesPricesAndSwitches(const StagedSystem& s)
         FixedReserves[r][1] = s.fixedReserves[r][1];
         FixedReserves[r][2] = s.fixedReserves[r][2];
     }
-    // The loaded order is the one in force: no change of the marks waits for a look at it.
-    ReserveSignalShown = false;
     // The rebuild works the prices out again; until then the captions are those of the file.
     if (s.couponsBuilt) {
         ResultLabels.Prisrader = s.priceCaptions[0];

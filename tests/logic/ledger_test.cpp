@@ -72,6 +72,7 @@ TEST(LedgerFile, ChosenNameTakesTheLedgerExtension)
     EXPECT_EQ(LedgerFileName(QStringLiteral("/tmp/bok.txt")), QStringLiteral("/tmp/bok.eko"));
     EXPECT_EQ(LedgerFileName(QStringLiteral("/tmp/bok")), QStringLiteral("/tmp/bok.eko"));
     EXPECT_EQ(LedgerFileName(QStringLiteral("/tmp/bok.eko")), QStringLiteral("/tmp/bok.eko"));
+    EXPECT_EQ(LedgerFileName(QStringLiteral("/tmp/bok.EKO")), QStringLiteral("/tmp/bok.EKO"));
 }
 
 TEST(LedgerPrint, EmptyRowsTakeNoLine)

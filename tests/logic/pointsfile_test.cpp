@@ -171,12 +171,14 @@ TEST_F(PointsFile, OnlyChangesOfTheRowsAskForAReset)
     EXPECT_EQ(CondProdMode[2], 0);
 }
 
-TEST_F(PointsFile, ExtensionIsAlwaysStr)
+TEST_F(PointsFile, ExtensionIsStrInTheCaseChosen)
 {
     EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/villkor.txt")),
               QStringLiteral("/a.b/villkor.str"));
     EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/villkor")), QStringLiteral("/a.b/villkor.str"));
-    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("v.STR")), QStringLiteral("v.str"));
+    // ".str" in another letter case names another file: the name is kept as chosen.
+    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("v.STR")), QStringLiteral("v.STR"));
+    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/v.Str")), QStringLiteral("/a.b/v.Str"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(ColumnSettingsFile, IsReadFromTheFolderAndMissingMeansDesignStates)
     EXPECT_TRUE(read.streck);
 }
 
-TEST(FileNames, OnlyTheLastExtensionOfTheFileNameIsReplaced)
+TEST(FileNames, OnlyTheLastExtensionOfTheFileNameIsReplacedAndTheRightOneInAnyCaseKept)
 {
     const struct {
         const char* chosen;
@@ -72,7 +72,10 @@ TEST(FileNames, OnlyTheLastExtensionOfTheFileNameIsReplaced)
                  {"/tmp/a.b.txt", "/tmp/a.b.odg"},
                  {"/tmp/dir.x/mitt", "/tmp/dir.x/mitt.odg"},
                  {"C:\\dir.x\\mitt", "C:\\dir.x\\mitt.odg"},
-                 {"mitt.odg", "mitt.odg"}};
+                 {"mitt.odg", "mitt.odg"},
+                 {"/tmp/MITT.ODG", "/tmp/MITT.ODG"},  // another letter case names another file
+                 {"mitt.Odg", "mitt.Odg"},
+                 {"mitt.odgx", "mitt.odg"}};
     for (const auto& c : cases)
         EXPECT_EQ(WithExtension(QString::fromUtf8(c.chosen), QStringLiteral(".odg")),
                   QString::fromUtf8(c.forced));

@@ -182,6 +182,7 @@ TEST_F(ResultReportTest, TheFileNameEndsInTxt)
 {
     EXPECT_EQ(ResultFileName(QStringLiteral("/tmp/res.dat")), QStringLiteral("/tmp/res.txt"));
     EXPECT_EQ(ResultFileName(QStringLiteral("/tmp/a.b/res")), QStringLiteral("/tmp/a.b/res.txt"));
+    EXPECT_EQ(ResultFileName(QStringLiteral("/tmp/res.TXT")), QStringLiteral("/tmp/res.TXT"));
     EXPECT_EQ(ResultFileName(QString(300, QLatin1Char('x'))).size(), 200);
 }
 

@@ -85,6 +85,12 @@ QByteArray WithFifteenInEveryGroup(const QByteArray& file)
     return lines.join('\n');
 }
 
+// The file with its last line, the pool kind (GameType), replaced.
+QByteArray WithPoolKind(const QByteArray& file, const QByteArray& poolKind)
+{
+    return file.left(file.lastIndexOf("\r\n", file.size() - 3) + 2) + poolKind + "\r\n";
+}
+
 // What the window does after a load: the rebuild in the loaded mode, then the finish.
 SystemLoadOutcome LoadAndRebuild(const QString& path)
 {
@@ -194,6 +200,9 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
         {"tag in lower case", QByteArray(whole).replace(0, 3, "v64")},
         {"cut in section 16", whole.left(whole.size() / 4)},
         {"without its last line", whole.left(whole.size() - 5)},
+        {"cut 3 bytes short, pool kind \"v6\"", whole.left(whole.size() - 3)},
+        {"cut 4 bytes short, pool kind \"v\"", whole.left(whole.size() - 4)},
+        {"a pool kind of 55 characters", WithPoolKind(whole, QByteArray(55, 'v'))},
         {"group sizes that its marks do not give", WithFifteenInEveryGroup(whole)},
     };
     for (const auto& file : refused) {
@@ -214,19 +223,37 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
                                         QDir::toNativeSeparators(PathOf(QStringLiteral("saknas.SV6"))) +
                                         QStringLiteral(" finns ej."));
     EXPECT_TRUE(StageCurrentSystem(false) == before);
+
+    // No pool kind at all is one the program writes.
+    const QString noPoolKind = PathOf(QStringLiteral("utanspel.SV6"));
+    WriteBytes(noPoolKind, WithPoolKind(whole, QByteArray()));
+    EXPECT_TRUE(LoadSystemFile(noPoolKind).file.done);
+    EXPECT_EQ(GameType.str(), QString());
 }
 
-// Marks changed after a save raise the red " ? " of the chosen reserve order; the load puts
-// the saved order, which fits the saved marks, in force again.
-TEST_F(SystemFileFlowTest, ALoadPutsTheSavedReserveOrderInForce)
+// The red " ? " of the chosen reserve order after a load: shown exactly when the loaded order
+// was set for other marks (a race marked since, ReserveOrderReset), so a system saved while it
+// showed loads with it, and one saved with a fitting order loads without it.
+TEST_F(SystemFileFlowTest, ALoadShowsTheReserveSignalExactlyWhenTheLoadedOrderDoesNotFitTheMarks)
 {
     MarkEveryRace("AB");
     ReserveMode = ReserveModeChosenOrder;
-    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("reserver.SV6")), Yes).done);
+    FillBytes(ReserveOrderReset, 0);  // the reserve window set the order for these marks
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("passar.SV6")), Yes).done);
     MarkHorse(1, GroupC, 3);
     ASSERT_TRUE(ReserveSignalShown);
-    ASSERT_TRUE(LoadSystemFile(PathOf(QStringLiteral("reserver.SV6"))).file.done);
-    EXPECT_FALSE(ReserveSignalShown);
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("andrad.SV6")), Yes).done);
+    ReserveMode = 3;  // fixed reserves: the marks do not matter
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("fasta.SV6")), Yes).done);
+    const struct {
+        const char* file;
+        bool shown;
+    } cases[] = {{"andrad.SV6", true}, {"passar.SV6", false}, {"fasta.SV6", false}, {"andrad.SV6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(LoadSystemFile(PathOf(QString::fromLatin1(c.file))).file.done);
+        EXPECT_EQ(ReserveSignalShown, c.shown);
+    }
     EXPECT_EQ(ReserveMode, ReserveModeChosenOrder);
 }
 
@@ -285,7 +312,9 @@ TEST_F(SystemFileFlowTest, SaveForcesTheExtensionAsksBeforeReplacingAndReportsAF
     } names[] = {
         {QStringLiteral("/a/system"), QStringLiteral("/a/system.SV6")},
         {QStringLiteral("/a/system.txt"), QStringLiteral("/a/system.SV6")},
-        {QStringLiteral("/a/system.sv6"), QStringLiteral("/a/system.SV6")},
+        {QStringLiteral("/a/system.sv6"), QStringLiteral("/a/system.sv6")},
+        {QStringLiteral("/a/system.Sv6"), QStringLiteral("/a/system.Sv6")},
+        {QStringLiteral("/a/system.sv6.txt"), QStringLiteral("/a/system.sv6.SV6")},
         {QStringLiteral("/a.b/system"), QStringLiteral("/a.b/system.SV6")},
         {QStringLiteral("C:\\a.b\\system"), QStringLiteral("C:\\a.b\\system.SV6")},
         {longStem + QStringLiteral(".txt"), longStem + QStringLiteral(".SV6")},
@@ -316,19 +345,21 @@ TEST_F(SystemFileFlowTest, SaveForcesTheExtensionAsksBeforeReplacingAndReportsAF
     EXPECT_EQ(SystemSaved, 0);
 }
 
-// The erase aims at the typed name with ".V75", and so does the test that it exists.
-TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheNameItErases)
+// Only a typed name that names a file goes on; the erase then aims at that name with ".V75".
+TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheTypedNameAndErasesItWithV75)
 {
     WriteBytes(PathOf(QStringLiteral("a.V75")), "x");
     WriteBytes(PathOf(QStringLiteral("b.SV6")), "x");
+    WriteBytes(PathOf(QStringLiteral("c.v75")), "x");
     const struct {
         QString typed, shown;
-        bool exists;
+        bool typedExists;
     } cases[] = {
         {QStringLiteral("a.V75"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("a"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("a.txt"), QStringLiteral("a.V75"), true},
-        {QStringLiteral("b.SV6"), QStringLiteral("b.V75"), false},
+        {QStringLiteral("b.SV6"), QStringLiteral("b.V75"), true},
+        {QStringLiteral("c.v75"), QStringLiteral("c.v75"), true},
+        {QStringLiteral("a"), QStringLiteral("a.V75"), false},
+        {QStringLiteral("a.txt"), QStringLiteral("a.V75"), false},
         {QStringLiteral("*.V75"), QStringLiteral("*.V75"), false},
         {QString(), QStringLiteral(".V75"), false},
     };
@@ -336,13 +367,16 @@ TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheNameItErases)
         SCOPED_TRACE(c.typed.toStdString());
         const ErasableFile file = FileToErase(dir_.path(), c.typed);
         EXPECT_EQ(file.shownName, c.shown);
-        EXPECT_EQ(file.exists, c.exists);
+        EXPECT_EQ(file.path, PathOf(c.shown));
+        EXPECT_EQ(file.typedExists, c.typedExists);
     }
-    const ErasableFile absolute = FileToErase(QStringLiteral("/"), PathOf(QStringLiteral("a")));
-    EXPECT_TRUE(absolute.exists);
-    EXPECT_TRUE(EraseFile(absolute.path));
-    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
+    const ErasableFile absolute = FileToErase(QStringLiteral("/"), PathOf(QStringLiteral("b.SV6")));
+    EXPECT_TRUE(absolute.typedExists);
+    EXPECT_EQ(absolute.path, PathOf(QStringLiteral("b.V75")));
     EXPECT_FALSE(EraseFile(absolute.path));
+    EXPECT_TRUE(EraseFile(PathOf(QStringLiteral("a.V75"))));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("b.SV6"))));
 }
 
 // The reset empties what the file always brings again and leaves the rest to the sections.

@@ -131,7 +131,7 @@ void FillConditions()
     PairRules[2] = 2;
     SystemName = QStringLiteral("Lördagens V64");
     SystemDate = QStringLiteral("11 dec");
-    GameType = QStringLiteral("V64");
+    GameType = QStringLiteral("v65");
     DataFormCaption = QStringLiteral("Startlistor, streck och odds för V64");
 }
 

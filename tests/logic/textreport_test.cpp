@@ -293,6 +293,7 @@ TEST_F(TextReportTest, FileNamesAndLoadedLines)
 {
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/rapport")), QStringLiteral("/tmp/rapport.txt"));
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/rapport.doc")), QStringLiteral("/tmp/rapport.txt"));
+    EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/rapport.TXT")), QStringLiteral("/tmp/rapport.TXT"));
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/a.b/rapport")), QStringLiteral("/tmp/a.b/rapport.txt"));
     EXPECT_EQ(TextReportFileLines(QByteArray("Avd 1\r\n\r\nK\xf6p\nslut")),
               (QStringList{"Avd 1", "", QStringLiteral("Köp"), "slut"}));

@@ -68,6 +68,7 @@ TEST(UpdateAddress, TheSettingsFileNamesOneHttpsAddress)
         {"https://vimsta.test/v/version.txt\r\n\r\n", address},
         {"https://vimsta.test/v/version.txt\n\n\n", address},
         {"\thttps://vimsta.test/v/version.txt  \r\n  \r\n\t\r\n", address},
+        {"\xEF\xBB\xBFhttps://vimsta.test/v/version.txt\r\n", address},  // saved with a UTF-8 mark
         {"https://vimsta.test/v/version.txt\r\n\r\nhttps://annan.test/v.txt\r\n", QString()},
         {"\r\nhttps://vimsta.test/v/version.txt\r\n", QString()},  // the address is the first line
         {"\r\n\r\n", QString()},

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -15,11 +17,13 @@
 #include "conditions/ui/grpvlk.h"
 #include "model/notify.h"
 #include "output/ui/atgfilin.h"
+#include "output/ui/reserv.h"
 #include "questionanswers.h"
 #include "racedata/startlistview.h"
 #include "racedata/ui/atgdata.h"
 #include "reduction/pointsentry.h"
 #include "reduction/ui/infoutdeln.h"
+#include "reduction/ui/reduc.h"
 #include "reduction/ui/reducu.h"
 #include "support/startlists.h"
 #include "sysfile/systemfileformat.h"
@@ -357,14 +361,185 @@ TEST_F(SystemFileWindowsTest, TheDeleteWindowIsReachedByMouseAndErasesOnlyWhatIt
     EXPECT_FALSE(QFile::exists(PathOf("gammal.V75")));
     EXPECT_EQ(Radera->FileListBox1->count(), 0);
 
-    // A system file is not the name the window erases: nothing is asked, nothing erased.
-    Radera->Edit1->setText(QStringLiteral("system.SV6"));
+    // A typed name that names no file asks nothing, even when the name with ".V75" does.
+    WriteFile(PathOf("prov.V75"), "x");
+    Radera->Edit1->setText(QStringLiteral("prov"));
     Radera->Button1->click();
     EXPECT_EQ(TestDialogs().questions.size(), 2);
+    EXPECT_TRUE(QFile::exists(PathOf("prov.V75")));
+
+    // A typed system file is asked about and erased with ".V75": without such a file the erase
+    // fails; with one, that one goes and the system file stays.
+    Radera->Edit1->setText(QStringLiteral("system.SV6"));
+    TestDialogs().answers = {true};
+    Radera->Button1->click();
+    EXPECT_EQ(TestDialogs().questions.value(2), QStringLiteral("Ska filen  system.V75 raderas?"));
+    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Något blev fel.")});
+    WriteFile(PathOf("system.V75"), "x");
+    TestDialogs().answers = {true};
+    Radera->Button1->click();
+    EXPECT_EQ(TestDialogs().questions.size(), 4);
+    EXPECT_EQ(TestDialogs().errors.size(), 1);
+    EXPECT_FALSE(QFile::exists(PathOf("system.V75")));
     EXPECT_TRUE(QFile::exists(PathOf("system.SV6")));
-    EXPECT_TRUE(TestDialogs().errors.isEmpty());
     Radera->Button2->click();
     EXPECT_TRUE(Radera->isHidden());
+}
+
+// The real question box of "Radera": the buttons OK and "Avbryt"; only OK erases.
+TEST_F(SystemFileWindowsTest, TheDeleteQuestionHasTheButtonsOkAndAvbryt)
+{
+    WriteFile(PathOf("gammal.V75"), "x");
+    Radera->ChangeFolder(dir_.path());
+    Radera->Edit1->setText(QStringLiteral("gammal.V75"));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        SCOPED_TRACE(answer == QMessageBox::Ok ? "OK" : "Avbryt");
+        TestDialogs() = DialogSeam();  // the real question box
+        QString asked;
+        QStringList buttons;
+        QTimer::singleShot(0, [&asked, &buttons, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            TestDialogs().Reset();
+            if (box == nullptr) {
+                if (modal != nullptr)
+                    modal->close();
+                return;
+            }
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->reject();
+        });
+        Radera->Button1->click();
+        buttons.sort();
+        EXPECT_EQ(asked, QStringLiteral("Ska filen  gammal.V75 raderas?"));
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Avbryt"), QStringLiteral("OK")}));
+        EXPECT_EQ(QFile::exists(PathOf("gammal.V75")), answer == QMessageBox::Cancel);
+    }
+    EXPECT_TRUE(TestDialogs().errors.isEmpty());
+}
+
+// A name whose extension is ".SV6" in lower case names that file: the save writes it (and asks
+// before replacing it), the load reads it.
+TEST_F(SystemFileWindowsTest, AFileWithTheExtensionInLowerCaseIsSavedAndLoadedAsChosen)
+{
+    BuildSystem();
+    TestDialogs().fileNames = {PathOf("gemener.sv6"), PathOf("gemener.sv6")};
+    TestDialogs().answers = {true};
+    Click("Button9");
+    Click("Button9");
+    EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska systemet gemener.sv6 skrivas över?")});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("gemener.sv6")});
+    EXPECT_TRUE(TestDialogs().errors.isEmpty());
+    const QStringList shown = Displays();
+    const StagedSystem tables = StageCurrentSystem(false);
+
+    StartClean();
+    TestDialogs().fileNames.push_back(PathOf("gemener.sv6"));
+    Click("Button8");
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    EXPECT_EQ(Displays(), shown);
+    EXPECT_TRUE(StageCurrentSystem(false) == tables);
+    Click("Button8");  // the open dialog offers the file loaded, as it is named
+    EXPECT_EQ(TestDialogs().proposedNames, (QStringList{QString(), PathOf("gemener.sv6")}));
+}
+
+// The kept coupons are saved with the system: after a save and after a load, a change in
+// "Reducera kuponger" makes closing and loading ask first; a button that changes no coupon
+// leaves the system saved.
+TEST_F(SystemFileWindowsTest, AChangeOfTheKeptCouponsIsAnUnsavedChangeAfterASaveAndAfterALoad)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    } changes[] = {
+        {"Ta bort kupongen", [] { Reducera->KnTB->click(); }, true},
+        {"Varannan",
+         [] {
+             Reducera->RB2->setChecked(true);
+             Reducera->SValjbortfrom->setValue(1);
+             Reducera->Button4->click();
+         },
+         true},
+        {"Max antal rader",
+         [] {
+             Reducera->SMaxrader->setValue(1);
+             Reducera->Button6->click();
+         },
+         true},
+        {"Ta bort all reducering, nothing dropped", [] { Reducera->Button5->click(); }, false},
+    };
+    for (const bool afterLoad : {false, true}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + (afterLoad ? ", after a load" : ", after a save"));
+            StartClean();
+            MarkOneAHorsePerRace();
+            Mark(1, GroupB, 2);
+            Click("Berekna");
+            ASSERT_EQ(RowsKept, 2);
+            QFile::remove(PathOf("tva.SV6"));
+            TestDialogs().fileNames.push_back(PathOf("tva"));
+            Click("Button9");
+            if (afterLoad) {
+                StartClean();
+                TestDialogs().fileNames.push_back(PathOf("tva.SV6"));
+                Click("Button8");
+                ASSERT_EQ(CouponsBuilt, 1);
+            }
+            ASSERT_EQ(SystemSaved, 1);
+            Click("KnReducera");
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(Reducera, &activate);
+            c.change();
+            EXPECT_EQ(RowsKept < 2, c.changes);
+
+            QCloseEvent close;
+            QCoreApplication::sendEvent(V65x, &close);
+            Click("Button8");
+            EXPECT_EQ(TestDialogs().questions,
+                      c.changes ? (QStringList{CloseQuestion, LoadQuestion}) : QStringList{});
+        }
+    }
+}
+
+// The red " ? " beside "Reserver" after a load: shown exactly when the loaded chosen order
+// does not fit the loaded marks, so a system saved while it showed loads with it.
+TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrderDoesNotFitTheMarks)
+{
+    MarkOneAHorsePerRace();
+    Click("Button13");
+    Reserver->ModeButtons[2]->click();
+    Reserver->close();
+    ASSERT_TRUE(V65x->ResF->isHidden());
+    TestDialogs().fileNames.push_back(PathOf("passar"));
+    Click("Button9");
+    Mark(1, GroupB, 2);
+    ASSERT_FALSE(V65x->ResF->isHidden());
+    TestDialogs().fileNames.push_back(PathOf("andrad"));
+    Click("Button9");
+
+    StartClean();
+    const struct {
+        const char* file;
+        bool shown;
+    } loads[] = {{"andrad.SV6", true}, {"passar.SV6", false}, {"andrad.SV6", true}};
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.file);
+        TestDialogs().fileNames.push_back(PathOf(load.file));
+        Click("Button8");
+        EXPECT_EQ(V65x->ResF->isHidden(), !load.shown);
+        EXPECT_EQ(V65x->LabelRes->isHidden(), load.shown);
+        EXPECT_EQ(Text("LabelRes"), QStringLiteral("V"));
+    }
+    // The reserve window puts the order in force again.
+    Click("Button13");
+    Reserver->close();
+    EXPECT_TRUE(V65x->ResF->isHidden());
 }
 
 }  // namespace

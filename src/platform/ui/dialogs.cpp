@@ -105,6 +105,14 @@ bool AskYesNo(const QString& text)
            QMessageBox::Yes;
 }
 
+bool AskOkCancel(const QString& text)
+{
+    if (TestDialogs().active)
+        return AskYesNo(text);
+    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
 namespace {
 
 // A Yes/No box that tells a dismissal apart from No: Escape and the close box set Cancelled.

@@ -35,6 +35,8 @@ void ShowMessage(const QString& text);
 void ShowErrorMessage(const QString& text);
 // A Yes/No question; true on Yes.
 bool AskYesNo(const QString& text);
+// A confirmation with the buttons OK and "Avbryt"; true on OK. The seam answers it as AskYesNo.
+bool AskOkCancel(const QString& text);
 // A Yes/No question for which No gives something up: its Escape key and close box cancel
 // rather than answer No. While the seam is active it answers Yes or No as AskYesNo does.
 enum class Answer { Yes, No, Cancel };

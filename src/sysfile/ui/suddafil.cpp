@@ -133,13 +133,14 @@ void TRadera::FillFileList()
     FileListBox1->addItems(QDir(folder_).entryList({mask}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-// The name asked about and tested is the one erased: the typed name with ".V75".
+// Nothing happens unless the typed name names a file; the question and the erase are then
+// about that name with ".V75".
 void TRadera::Button1Click()
 {
     const ErasableFile file = FileToErase(folder_, Edit1->text());
-    if (!file.exists)
+    if (!file.typedExists)
         return;
-    if (!AskYesNo(QStringLiteral("Ska filen  ") + file.shownName + QStringLiteral(" raderas?")))
+    if (!AskOkCancel(QStringLiteral("Ska filen  ") + file.shownName + QStringLiteral(" raderas?")))
         return;
     if (!EraseFile(file.path))
         ShowErrorMessage(QStringLiteral("Något blev fel."));
