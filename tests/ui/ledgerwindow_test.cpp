@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "grading/ui/ekonomiu.h"
+#include "pdfprinting.h"
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
 #include "windowset.h"
@@ -133,11 +134,12 @@ TEST_F(LedgerWindowTest, PrintsToThePrinterAndReportsOneThatCannotStart)
     SetCell(0, 0, QStringLiteral("2024-05-01"));
     SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
     SharedPrinter().setOutputFileName(PathOf("ekonomi.pdf"));
+    AnswerPrintFileWith(PathOf("ekonomi.pdf"));
     Ekonomi->Button4->click();
     EXPECT_TRUE(QFile::exists(PathOf("ekonomi.pdf")));
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
 
-    SharedPrinter().setOutputFileName(PathOf("saknas/ekonomi.pdf"));
+    AnswerPrintFileWith(PathOf("saknas/ekonomi.pdf"));
     Ekonomi->Button4->click();
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
     SharedPrinter().setOutputFileName(QString());

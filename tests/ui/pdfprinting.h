@@ -2,13 +2,28 @@
 // The window tests that print: the shared printer writes A4 PDF into a file of the test's own
 // folder, and the printer font that a print-out leaves in force is put back afterwards.
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
 
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/printer.h"
 #include "windowset.h"
+
+// Answers the file question of the next print from a window without a printer choice with
+// path, and the overwrite question, when path exists, with "Ja".
+inline void AnswerPrintFileWith(const QString& path)
+{
+    TestDialogs().fileNames.push_back(path);
+    if (QFile::exists(path))
+        TestDialogs().answers.push_back(true);
+}
 
 class PdfPrintingTest : public WindowSetTest {
 protected:
@@ -27,6 +42,20 @@ protected:
         SharedPrinter().setOutputFileName(QString());
         SetPrinterFont(savedFont_);
         WindowSetTest::TearDown();
+    }
+
+    // The window shown and active, as the user sees it when clicking in it.
+    static void ShowActive(VForm* window)
+    {
+        window->Show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir dir_;

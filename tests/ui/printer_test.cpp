@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/ui/info.h"
+#include "pdfprinting.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/printercanvas.h"
@@ -69,6 +70,7 @@ TEST_F(Printing, PageMetricsComeFromThePrinter)
 TEST_F(Printing, GettingStartedTextPrintsToAFile)
 {
     TInformation window;
+    AnswerPrintFileWith(pdf_);
     const int pages = window.PrintText();
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     ASSERT_GT(pages, 0);
@@ -93,6 +95,7 @@ TEST_F(Printing, NLinesFillOnePageAndOneMoreStartsASecond)
             text << QStringLiteral("Rad %1").arg(i);
         memo->setPlainText(text.join(QLatin1Char('\n')));
         const int expectedPages = lines == n ? 1 : 2;
+        AnswerPrintFileWith(pdf_);
         EXPECT_EQ(window.PrintText(), expectedPages) << lines;
         EXPECT_EQ(PdfPageCount(pdf_), expectedPages) << lines;
     }
@@ -114,6 +117,7 @@ TEST_F(Printing, LineHeightComesFromThePrintedFontNotTheOneLeftOnTheCanvas)
     memo->setPlainText(text.join(QLatin1Char('\n')));
 
     SetPrinterFont(QFont(QStringLiteral("Liberation Mono"), 20));
+    AnswerPrintFileWith(pdf_);
     EXPECT_EQ(window.PrintText(), 1);
     EXPECT_EQ(PrinterFont(), window.PrintFont());
 }
@@ -167,7 +171,7 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
 {
     const QFont font(QStringLiteral("Liberation Mono"), 12);
     {
-        PrintJob job(QStringLiteral("Prov"));
+        PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
         ASSERT_TRUE(job.IsActive());
         job.SetFont(font);
         job.TextOut(100, 100, QStringLiteral("Sida 1"));
@@ -184,7 +188,7 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
 TEST_F(Printing, APrinterThatCannotStartIsReported)
 {
     SharedPrinter().setOutputFileName(dir_.filePath(QStringLiteral("saknas/utskrift.pdf")));
-    PrintJob job(QStringLiteral("Prov"));
+    PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
     EXPECT_FALSE(job.IsActive());
     job.TextOut(0, 0, QStringLiteral("inget"));  // does nothing
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
@@ -200,7 +204,7 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
     } ways[] = {
         {"print job",
          [] {
-             PrintJob job(QStringLiteral("Prov"));
+             PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
              return job.IsActive() && job.Finish();
          }},
         {"print canvas",
@@ -226,7 +230,7 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
 }
 
 // A document that its print-out left open is ended by the canvas, which then reports a print
-// that the disk could not hold itself and leaves no cut file.
+// that the disk could not hold itself and leaves the file it was to replace as it was.
 TEST_F(Printing, ACanvasEndsADocumentLeftOpenAndReportsItsFailure)
 {
     const auto printLeftOpen = [] {
@@ -238,12 +242,16 @@ TEST_F(Printing, ACanvasEndsADocumentLeftOpenAndReportsItsFailure)
     };
     printLeftOpen();
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
-    const qint64 whole = QFileInfo(pdf_).size();
-    ASSERT_GT(whole, 2);
+    QFile file(pdf_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_GT(whole.size(), 2);
     {
-        const FileSizeLimit limit(static_cast<rlim_t>(whole / 2));
+        const FileSizeLimit limit(static_cast<rlim_t>(whole.size() / 2));
         printLeftOpen();
     }
     EXPECT_EQ(TestDialogs().messages.join(QLatin1Char('|')).toStdString(), PrintFailedMessage.toStdString());
-    EXPECT_FALSE(QFile::exists(pdf_));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), whole);
 }

@@ -1,9 +1,10 @@
 // Every print path of the program, from the window that starts it: a print that the disk cannot
-// hold is reported with one text and leaves no cut file under the chosen name, and the printer
-// stays ready for the next print.
+// hold is reported with one text and leaves the chosen file as it was (none when there was none),
+// and the printer stays ready for the next print.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -44,22 +45,10 @@ protected:
             Retta2->WinnerBoxMouseDown(race, race);
     }
 
-    // The window shown and active, as the user sees it when clicking in it.
-    static void ShowActive(VForm* window)
-    {
-        window->Show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-    }
-
     // A PDF that its writer finished: it ends with the end marker. A whole print need not match
     // the first one byte for byte: the race data takes its line height from the printer font
     // that the print before it left.
-    static bool EndsWhole(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
-    }
+    static bool EndsWhole(const QString& path) { return ReadAll(path).trimmed().endsWith("%%EOF"); }
 
     static void ClickButton(QWidget* window, const char* name)
     {
@@ -67,64 +56,82 @@ protected:
     }
 };
 
-TEST_F(PrintFailure, EveryPrintTheDiskCannotHoldIsReportedAndLeavesNoFile)
+TEST_F(PrintFailure, EveryPrintTheDiskCannotHoldIsReportedAndLeavesTheChosenFileAsItWas)
 {
     const struct {
         const char* path;
         VForm* window;
+        bool asksForFile;  // the window offers no printer choice
         std::function<void()> prepare;
         std::function<void()> print;
     } paths[] = {
-        {"system print-out", Skriva,
+        {"system print-out", Skriva, false,
          [] {
              MarkRaces({"AC", "A", "AAA", "AB", "A", "AA"});
              StoreSmallGroupCoupons();
          },
          [] { Skriva->Button2->click(); }},
-        {"coupon forms", Fyllikup, [] { KeepCoupons(3); }, [] { Fyllikup->Knappskriv->click(); }},
-        {"test coupon", Fyllikup, [] {}, [] { Fyllikup->Button4->click(); }},
-        {"grading result", Retta2, [] { StoreTwoCouponsAndWinners(); },
+        {"coupon forms", Fyllikup, false, [] { KeepCoupons(3); }, [] { Fyllikup->Knappskriv->click(); }},
+        {"test coupon", Fyllikup, false, [] {}, [] { Fyllikup->Button4->click(); }},
+        {"grading result", Retta2, false, [] { StoreTwoCouponsAndWinners(); },
          [] {
              Retta2->Button1->click();  // "Rätta"
              Retta2->Button3->click();
          }},
-        {"ledger", Ekonomi, [] {}, [] { Ekonomi->Button4->click(); }},
-        {"race data (start lists)", Data,
+        {"ledger", Ekonomi, true, [] {}, [] { Ekonomi->Button4->click(); }},
+        {"race data (start lists)", Data, true,
          [] {
              FillRace3();
              StartListLoaded = 1;
          },
          [] { Data->Button13->click(); }},
-        {"row distribution", Streckf, [] {}, [] { Streckf->Button5->click(); }},
-        {"getting-started guide", Information, [] {}, [] { ClickButton(Information, "Button2"); }},
+        {"row distribution", Streckf, true, [] {}, [] { Streckf->Button5->click(); }},
+        {"getting-started guide", Information, true, [] {}, [] { ClickButton(Information, "Button2"); }},
     };
     for (const auto& path : paths) {
+        // Prints into the test's file, naming it where the window asks for the file.
+        const auto print = [&] {
+            if (path.asksForFile)
+                AnswerPrintFileWith(pdf_);
+            path.print();
+            EXPECT_TRUE(TestDialogs().fileNames.empty() && TestDialogs().answers.empty()) << path.path;
+        };
         StartClean();
         QFile::remove(pdf_);
         path.prepare();
         ShowActive(path.window);
-        path.print();
+        print();
         ASSERT_TRUE(TestDialogs().messages.isEmpty())
             << path.path << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
-        const qint64 whole = QFileInfo(pdf_).size();
-        ASSERT_GT(whole, 2) << path.path;
         ASSERT_TRUE(EndsWhole(pdf_)) << path.path;
-        {
-            const FileSizeLimit limit(static_cast<rlim_t>(whole / 2));
-            path.print();
+        const QByteArray first = ReadAll(pdf_);
+        ASSERT_GT(first.size(), 2) << path.path;
+
+        for (const bool targetExists : {true, false}) {
+            if (!targetExists)
+                QFile::remove(pdf_);
+            TestDialogs().Reset();
+            {
+                const FileSizeLimit limit(static_cast<rlim_t>(first.size() / 2));
+                print();
+            }
+            EXPECT_EQ(TestDialogs().messages.join(QLatin1Char('|')).toStdString(),
+                      PrintFailedMessage.toStdString())
+                << path.path << targetExists;
+            EXPECT_TRUE(TestDialogs().errors.isEmpty()) << path.path;
+            // The file as it was before, byte for byte, or none.
+            EXPECT_EQ(ReadAll(pdf_), targetExists ? first : QByteArray()) << path.path;
+            EXPECT_EQ(QFile::exists(pdf_), targetExists) << path.path;
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), targetExists ? 1 : 0)
+                << path.path << ": the cut print is left beside it";
         }
-        EXPECT_EQ(TestDialogs().messages.join(QLatin1Char('|')).toStdString(),
-                  PrintFailedMessage.toStdString())
-            << path.path;
-        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << path.path;
-        EXPECT_FALSE(QFile::exists(pdf_)) << path.path;
 
         // With room again the next print is whole.
         TestDialogs().Reset();
-        path.print();
+        print();
         EXPECT_TRUE(TestDialogs().messages.isEmpty()) << path.path;
         EXPECT_TRUE(EndsWhole(pdf_)) << path.path;
-        EXPECT_GT(QFileInfo(pdf_).size(), whole / 2) << path.path;
+        EXPECT_GT(QFileInfo(pdf_).size(), first.size() / 2) << path.path;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "pdfprinting.h"
 #include "pdftext.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
@@ -464,6 +465,7 @@ TEST_F(RaceDataWindows, PrintOutGoesToPdfAndRefusesASmallPage)
     TestFontChoices() = {font};
     ChooseRaceDataFontClick(*Data);
     TestDialogs().messages.clear();
+    AnswerPrintFileWith(pdf);
     PrintRaceDataClick(*Data);
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     QFile file(pdf);

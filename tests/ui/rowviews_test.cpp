@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "output/reserves.h"
+#include "pdfprinting.h"
 #include "platform/ui/printer.h"
 #include "views/ui/seenkelrad.h"
 #include "views/ui/streckford.h"
@@ -77,6 +78,7 @@ TEST_F(RowViewsTest, DistributionPrintsOnePageOrSaysThePageIsTooSmall)
     SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
     TwoMismatchingCoupons();
     Streckf->Show();
+    AnswerPrintFileWith(pdf);
     Streckf->Button5->click();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

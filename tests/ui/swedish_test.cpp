@@ -10,11 +10,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -155,9 +158,49 @@ TEST(SwedishDialogs, PrinterFileFontDialogsAndContextMenusShowNoEnglish)
     TestDialogs() = DialogSeam();
 }
 
+// A file's cells in a file dialog's detail view, read when the dialog shows.
+struct FileCells {
+    QString size;
+    QString date;
+    int dateNeeds = 0;   // the width that the date cell needs
+    int dateColumn = 0;  // the width that the date column has
+};
+
+// Reads the cells of path in the file dialog that the event loop shows next, then chooses the
+// file; another dialog in its place fails the test and is closed.
+void ReadCellsInTheNextFileDialog(const QString& path, FileCells& cells)
+{
+    QTimer::singleShot(0, [&cells, path] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            if (modal)
+                modal->close();
+            return;
+        }
+        const auto* files = dialog->findChild<QFileSystemModel*>();
+        const auto* details = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(files && details);
+        // The file's cells as the detail view shows them, through whatever model it is given.
+        const auto shown = [&](int column) {
+            const QModelIndex cell = files->index(path, column);
+            const auto* proxy = qobject_cast<const QAbstractProxyModel*>(details->model());
+            return proxy ? proxy->mapFromSource(cell) : cell;
+        };
+        cells.size = shown(1).data().toString();
+        cells.date = shown(3).data().toString();
+        cells.dateNeeds = details->sizeHintForIndex(shown(3)).width();
+        cells.dateColumn = details->header()->sectionSize(3);
+        QMetaObject::invokeMethod(dialog, "accept");  // "Öppna", "Spara"
+    });
+}
+
 // Qt's file dialog writes a file's date and size in the system's locale, English on a system
-// set to English or to none ("11 Dec"): the dialog shows them as Swedish writes them.
-TEST(SwedishDialogs, TheFileDialogShowsDatesAndSizesInSwedish)
+// set to English or to none ("11 Dec"), and sizes its date column for a short English date: every
+// file dialog, the program's own and the one that the printer dialog opens for its output file
+// ("..."), shows them as Swedish writes them, in a column as wide as the date.
+TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHoldsThem)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("omg.SV6")));
@@ -167,33 +210,56 @@ TEST(SwedishDialogs, TheFileDialogShowsDatesAndSizesInSwedish)
     const QDateTime modified(QDate(2024, 12, 11), QTime(16, 37));
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
+    const QString path = file.fileName();
 
+    // Each opens the file dialog, having readCells read it; answers the name chosen in it.
+    using ReadCells = std::function<void()>;
+    const struct {
+        const char* dialog;
+        std::function<QString(const ReadCells& readCells)> choose;
+    } dialogs[] = {
+        {"open dialog",
+         [&path](const ReadCells& readCells) {
+             readCells();
+             return ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), path);
+         }},
+        {"printer dialog's output file",
+         [&path](const ReadCells& readCells) {
+             SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+             SharedPrinter().setOutputFileName(path);
+             QString chosen;
+             QTimer::singleShot(0, [&chosen, &readCells] {
+                 QWidget* printerDialog = QApplication::activeModalWidget();
+                 ASSERT_NE(printerDialog, nullptr);
+                 auto* browse = printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+                 auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                 if (browse && output && browse->isEnabled()) {
+                     readCells();
+                     browse->click();  // "..."
+                     chosen = output->text();
+                 }
+                 printerDialog->close();
+             });
+             ChoosePrinter(nullptr);
+             SharedPrinter().setOutputFileName(QString());
+             return chosen;
+         }},
+    };
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    TestDialogs() = DialogSeam();  // the real dialog
-    QString date;
-    QString size;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        const auto* files = dialog->findChild<QFileSystemModel*>();
-        const auto* details = dialog->findChild<QTreeView*>();
-        ASSERT_TRUE(files && details);
-        // The file's cells as the detail view shows them, through whatever model it is given.
-        const auto shown = [&](int column) {
-            const QModelIndex cell = files->index(file.fileName(), column);
-            const auto* proxy = qobject_cast<const QAbstractProxyModel*>(details->model());
-            return (proxy ? proxy->mapFromSource(cell) : cell).data().toString();
-        };
-        size = shown(1);
-        date = shown(3);
-        QMetaObject::invokeMethod(dialog, "accept");  // "Öppna"
-    });
-    const QString chosen =
-        ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), file.fileName());
+    for (const auto& d : dialogs) {
+        TestDialogs() = DialogSeam();  // the real dialogs
+        // Qt's file dialog restores the columns that the last one left: each shows as the first.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        FileCells cells;
+        const QString chosen = d.choose([&] { ReadCellsInTheNextFileDialog(path, cells); });
+        EXPECT_EQ(chosen, path) << d.dialog;  // the proposed file, chosen as it stands
+        EXPECT_EQ(cells.date.toStdString(), swedish.toString(modified, QLocale::ShortFormat).toStdString())
+            << d.dialog;
+        EXPECT_EQ(cells.size.toStdString(), swedish.formattedDataSize(1536).toStdString()) << d.dialog;
+        EXPECT_GT(cells.dateNeeds, 0) << d.dialog;
+        EXPECT_GE(cells.dateColumn, cells.dateNeeds) << d.dialog;
+    }
     TestDialogs() = DialogSeam();
-    EXPECT_EQ(chosen, file.fileName());  // the proposed file, chosen as it stands
-    EXPECT_EQ(date.toStdString(), swedish.toString(modified, QLocale::ShortFormat).toStdString());
-    EXPECT_EQ(size.toStdString(), swedish.formattedDataSize(1536).toStdString());
 }
 
 }  // namespace

@@ -148,3 +148,35 @@ TEST_F(SystemPrintWindow, AFileThatIsNoSettingsFileLeavesTheSettingsAtTheStart)
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing the printer makes the window active again as the printer dialog closes; the coupon
+// range chosen before stays, and a second click on the chosen range button keeps it chosen.
+TEST_F(SystemPrintWindow, TheCouponRangeStaysThroughAPrinterChoiceAndASecondClick)
+{
+    MarkRaces({"AC", "A", "AAA", "AB", "A", "AA"});
+    StoreSmallGroupCoupons();
+    Skriva->Show();
+    Skriva->Kollatext->setChecked(false);
+    Skriva->KnappValdaKup->click();  // "Fr o m kupnr"
+    Skriva->KnappValdaKup->click();
+    Skriva->FromkupEdit->setValue(2);
+    Skriva->TomkupEdit->setValue(2);
+    Skriva->Button3->click();  // "Skrivare"
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Skriva, &activate);
+
+    EXPECT_TRUE(Skriva->KnappValdaKup->isChecked());
+    EXPECT_FALSE(Skriva->KnappAllaKup->isChecked());
+    const SystemPrintOptions options = Skriva->Options();
+    EXPECT_TRUE(options.chosenRange);
+    EXPECT_EQ(options.from, 2);
+    EXPECT_EQ(options.to, 2);
+    Skriva->Button2->click();  // "Skriv"
+    const QStringList runs = pdftext::TextRuns(pdf_);
+    EXPECT_TRUE(runs.contains(QStringLiteral("Kupong 2"))) << runs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(runs.contains(QStringLiteral("Kupong 1"))) << runs.join(QLatin1Char('|')).toStdString();
+}
+
+}  // namespace

@@ -250,7 +250,7 @@ void TEkonomi::Button4Click()
     const LedgerPrintout printout = LayOutLedgerPrintout(
         PrinterPage(), PointSizeOf(font),
         [&font](const QString& text) { return PrinterTextWidth(font, text); }, Cells());
-    PrintJob job(QStringLiteral("Ekonomi"));
+    PrintJob job(QStringLiteral("Ekonomi"), PrinterChoice::None);
     if (!job.IsActive())
         return;
     job.SetFont(font);

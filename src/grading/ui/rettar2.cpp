@@ -131,7 +131,7 @@ void PlayResultPrintout(PrintJob& job, const ResultPrintout& printout, const QFo
 // Plays the print-out as one job; the job reports a print that the printer could not finish.
 void PrintResult(const ResultPrintout& printout, const QFont& font)
 {
-    PrintJob job(QStringLiteral("Resultat"));
+    PrintJob job(QStringLiteral("Resultat"), PrinterChoice::InWindow);
     PlayResultPrintout(job, printout, font);
 }
 

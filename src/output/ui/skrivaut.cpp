@@ -1,6 +1,7 @@
 #include "output/ui/skrivaut.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,6 +78,11 @@ void TSkriva::BuildRange()
 {
     KnappAllaKup = NewRadioButton(this, QStringLiteral("KnappAllaKup"), QString(), {8, 276, 190, 20});
     KnappValdaKup = NewRadioButton(this, QStringLiteral("KnappValdaKup"), QString(), {8, 298, 190, 20});
+    // One of the two is always chosen: on their own the window's radio buttons would count the
+    // line spacing's among theirs, and a click on the chosen one would clear it.
+    auto* range = new QButtonGroup(this);
+    range->addButton(KnappAllaKup);
+    range->addButton(KnappValdaKup);
     FromkupEdit = NewSpinEdit(this, QStringLiteral("FromkupEdit"), {8, 320, 70, 22}, 1, 1);
     NewLabel(this, QStringLiteral("Label3"), QStringLiteral("till och med nr"), {82, 322, 100, 18});
     TomkupEdit = NewSpinEdit(this, QStringLiteral("TomkupEdit"), {8, 346, 70, 22}, 1, 1);
@@ -216,7 +222,9 @@ SystemPrintOptions TSkriva::Options() const
     return o;
 }
 
-void TSkriva::FormActivate()
+// On showing, not on each activation: the window becomes active again when the printer, font
+// or own-text dialog closes, and must keep the range and orientation chosen meanwhile.
+void TSkriva::FormShow()
 {
     Button2->setEnabled(true);
     const bool coupons = CouponsBuilt == 1;

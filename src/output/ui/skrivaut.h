@@ -60,7 +60,7 @@ public:
     void SparaKnappClick();
 
 protected:
-    void FormActivate() override;
+    void FormShow() override;
     void hideEvent(QHideEvent* e) override;
 
 private:

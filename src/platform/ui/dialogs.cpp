@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/swedishtexts.h"
-
 DialogSeam& TestDialogs()
 {
     static DialogSeam seam;
@@ -166,7 +164,8 @@ QString QtFilter(const QString& filter)
     return bar < 0 ? filter : filter.left(bar);
 }
 
-// Qt's own open or save dialog, which shows the files' sizes and dates in Swedish.
+// Qt's own open or save dialog; it shows the files' sizes and dates in Swedish
+// (ShowEveryFileDialogInSwedish).
 QString RunFileDialog(QWidget* parent, const QString& filter, const QString& startName,
                       QFileDialog::AcceptMode mode)
 {
@@ -176,7 +175,6 @@ QString RunFileDialog(QWidget* parent, const QString& filter, const QString& sta
         dialog.setFileMode(QFileDialog::ExistingFile);
     else
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    ShowFileDetailsInSwedish(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

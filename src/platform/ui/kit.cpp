@@ -200,6 +200,7 @@ void InstallSwedishTranslation()
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     if (installed)
         return;
+    ShowEveryFileDialogInSwedish();
     // Without Qt's catalogue only the program's own Swedish texts are translated.
     [[maybe_unused]] const bool catalogue =
         translator.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),

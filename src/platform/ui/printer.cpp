@@ -1,16 +1,22 @@
 #include "platform/ui/printer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "platform/printcanvas.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
+
+const QString PrintFileFilter = QStringLiteral("PDF (*.pdf)|*.pdf");
 
 // The canvas font before any print-out or font choice sets one.
 QFont DefaultPrinterFont()
@@ -71,6 +77,80 @@ bool PrintedFileIsWhole(const QString& path)
     return file.read(tail).trimmed().endsWith("%%EOF");
 }
 
+// The file that the print in progress replaces once it is whole; empty while no print to a
+// file is in progress.
+QString& PrintTarget()
+{
+    static QString target;
+    return target;
+}
+
+// A new empty file beside target for the print to go into, with target's permissions (those of
+// a new file when there is none); empty when none can be made.
+QString PartFileBeside(const QString& target)
+{
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open())
+        return QString();
+    const QFileInfo existing(target);
+    part.setPermissions(existing.exists() ? existing.permissions()
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    return part.fileName();
+}
+
+// Sends the print into a file beside the chosen one; false when none can be made.
+bool PrintBesideTarget()
+{
+    QPrinter& printer = SharedPrinter();
+    const QString target = printer.outputFileName();
+    if (target.isEmpty())
+        return true;
+    const QString part = PartFileBeside(target);
+    if (part.isEmpty())
+        return false;
+    PrintTarget() = target;
+    printer.setOutputFileName(part);
+    return true;
+}
+
+// Points the printer at the chosen file again; answers the file that the print went into
+// (empty when it went to a printer).
+QString PrintIntoTargetAgain()
+{
+    const QString target = std::exchange(PrintTarget(), QString());
+    if (target.isEmpty())
+        return QString();
+    QPrinter& printer = SharedPrinter();
+    const QString part = printer.outputFileName();
+    printer.setOutputFileName(target);
+    return part;
+}
+
+// Puts the whole file part in place of target in one step.
+bool ReplaceWith(const QString& part, const QString& target)
+{
+    return std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+// The user names the file that a print from a window without a printer choice goes into, when
+// the shared printer prints to a file; false when the user cancels or keeps an existing file.
+bool ChoosePrintFile()
+{
+    QPrinter& printer = SharedPrinter();
+    if (printer.outputFileName().isEmpty())
+        return true;
+    const QString chosen = ChooseSaveFileName(nullptr, PrintFileFilter, printer.outputFileName());
+    if (chosen.isEmpty())
+        return false;
+    if (QFileInfo::exists(chosen) && !AskYesNo(QStringLiteral("Ska filen ") + QFileInfo(chosen).fileName() +
+                                               QStringLiteral(" skrivas över?")))
+        return false;
+    printer.setOutputFileName(chosen);
+    return true;
+}
+
 }  // namespace
 
 QPrinter& SharedPrinter()
@@ -80,8 +160,13 @@ QPrinter& SharedPrinter()
 
 bool BeginPrinting(QPainter& painter)
 {
+    if (!PrintBesideTarget())
+        return false;
     if (painter.begin(&SharedPrinter()))
         return true;
+    const QString part = PrintIntoTargetAgain();
+    if (!part.isEmpty())
+        QFile::remove(part);
     if (SharedPrinter().printerState() == QPrinter::Active)
         RenewPrinter();
     return false;
@@ -89,12 +174,13 @@ bool BeginPrinting(QPainter& painter)
 
 bool EndPrinting(QPainter& painter)
 {
-    const QPrinter& printer = SharedPrinter();
-    const bool ended = painter.end() && printer.printerState() != QPrinter::Error;
-    const QString file = printer.outputFileName();
-    if (file.isEmpty() || PrintedFileIsWhole(file))
+    const bool ended = painter.end() && SharedPrinter().printerState() != QPrinter::Error;
+    const QString part = PrintIntoTargetAgain();
+    if (part.isEmpty())
         return ended;
-    QFile::remove(file);
+    if (ended && PrintedFileIsWhole(part) && ReplaceWith(part, SharedPrinter().outputFileName()))
+        return true;
+    QFile::remove(part);
     RenewPrinter();
     return false;
 }
@@ -160,8 +246,10 @@ bool FontDialog::Execute(QWidget* parent)
     return chosen.has_value();
 }
 
-PrintJob::PrintJob(const QString& title)
+PrintJob::PrintJob(const QString& title, PrinterChoice choice)
 {
+    if (choice == PrinterChoice::None && !ChoosePrintFile())
+        return;
     QPrinter& printer = SharedPrinter();
     printer.setDocName(title);
     if (!BeginPrinting(painter_)) {

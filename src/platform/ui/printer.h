@@ -23,8 +23,9 @@ QPrinter& SharedPrinter();
 // Begins and ends painter's document on the shared printer. A failed print can leave the
 // printer unusable: marked as printing after a failed start, which refuses every later choice
 // of printer or file, or writing nothing more after a failed write. Such a printer gives way
-// to a fresh one with the same choices. A document printed to a file counts as printed only
-// when the file is whole (a full disk cuts it); a cut file is removed.
+// to a fresh one with the same choices. A document printed to a file goes into a new file
+// beside the chosen one and takes the chosen one's place only when whole (a full disk cuts
+// it), as every save of the program does: a failed print leaves the chosen file as it was.
 bool BeginPrinting(QPainter& painter);
 bool EndPrinting(QPainter& painter);
 
@@ -63,6 +64,11 @@ private:
 // a font (confirmed) or nothing (cancelled); an empty queue cancels.
 std::deque<std::optional<QFont>>& TestFontChoices();
 
+// Whether the window that prints offers the user a choice of printer. One that does not cannot
+// tell which file the shared printer writes into: another window may have chosen it for
+// another print.
+enum class PrinterChoice { InWindow, None };
+
 // One document on the shared printer, started on construction in the canvas font and ended by
 // Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
 // print that failed or was cut (PrintFailedMessage), so no caller can drop the failure.
@@ -70,8 +76,11 @@ std::deque<std::optional<QFont>>& TestFontChoices();
 class PrintJob {
 public:
     // title: the document's name in the print queue. When the printer cannot start, the
-    // user is told and the job is inactive: nothing it is asked to do is printed.
-    explicit PrintJob(const QString& title);
+    // user is told and the job is inactive: nothing it is asked to do is printed. Without a
+    // printer choice in the window, a printer that prints to a file first has the user name
+    // the file (proposing the last one; an existing file only after the overwrite question);
+    // when the user declines the job is inactive without a word.
+    PrintJob(const QString& title, PrinterChoice choice);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;

@@ -1,11 +1,17 @@
 #include "platform/ui/swedishtexts.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -181,6 +187,9 @@ QString OwnSwedishText(const char* context, const char* source)
 
 namespace {
 
+// The file dialog's columns of size and date.
+enum FileColumn { Size = 1, Date = 3 };
+
 // The file dialog's files as its model gives them, the size and the date written in the
 // default locale.
 class SwedishFileDetails : public QIdentityProxyModel {
@@ -189,7 +198,6 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        enum Column { Size = 1, Date = 3 };
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files || (index.column() != Size && index.column() != Date))
             return QIdentityProxyModel::data(index, role);
@@ -200,9 +208,47 @@ public:
     }
 };
 
-}  // namespace
+// Qt sizes the date column for a short English date ("10/29/81 02:02PM"), too narrow for a
+// Swedish one: the column takes the width of the widest date with the cell's margins (and a
+// pixel for the text's fraction).
+void FitDateColumn(QTreeView& details)
+{
+    const QString widest =
+        QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+    const int margins =
+        2 * (details.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &details) + 1);
+    const int width = details.fontMetrics().horizontalAdvance(widest) + margins + 1;
+    details.header()->resizeSection(Date, std::max(details.header()->sectionSize(Date), width));
+}
 
 void ShowFileDetailsInSwedish(QFileDialog& dialog)
 {
     dialog.setProxyModel(new SwedishFileDetails(&dialog));
+    if (auto* details = dialog.findChild<QTreeView*>())
+        FitDateColumn(*details);
+}
+
+// Catches every file dialog as it is shown, Qt's own too.
+class FileDialogsInSwedish : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* dialog = e->type() == QEvent::Show ? qobject_cast<QFileDialog*>(watched) : nullptr;
+        if (dialog && !dynamic_cast<SwedishFileDetails*>(dialog->proxyModel()))
+            ShowFileDetailsInSwedish(*dialog);
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+}  // namespace
+
+void ShowEveryFileDialogInSwedish()
+{
+    static bool installed = false;
+    if (!installed)
+        qApp->installEventFilter(new FileDialogsInSwedish(qApp));
+    installed = true;
 }

@@ -5,12 +5,13 @@
 
 #include <QString>
 
-class QFileDialog;
-
 // The Swedish text of Qt's source text in its context; empty for a text the table does not hold.
 QString OwnSwedishText(const char* context, const char* source);
 
 // Qt's file dialog writes each file's size and date in the system's locale, which the program's
 // Swedish (the default locale) does not reach, so a system set to English or to none shows
-// "11 Dec": the dialog shows them in the default locale instead.
-void ShowFileDetailsInSwedish(QFileDialog& dialog);
+// "11 Dec", and sizes its date column for a short English date. Every file dialog, the program's
+// own and those that Qt's dialogs open themselves (the printer dialog's choice of output file),
+// shows them in the default locale instead, in a date column as wide as its dates, from the
+// moment it is shown.
+void ShowEveryFileDialogInSwedish();

@@ -75,7 +75,7 @@ void WriteChosenFile(const QString& path, const QStringList& lines)
 
 void PlayPrintout(const RaceDataPrintout& printout, const QFont& font)
 {
-    PrintJob job(QStringLiteral("Startlistor"));
+    PrintJob job(QStringLiteral("Startlistor"), PrinterChoice::None);
     int page = 0;
     for (const PrintedText& text : printout.texts) {
         while (page < text.page) {

@@ -169,7 +169,7 @@ void TStreckf::Button5Click()
         ShowMessage(PageTooSmallMessage);
         return;
     }
-    PrintJob job(QStringLiteral("Streckfördelning"));
+    PrintJob job(QStringLiteral("Streckfördelning"), PrinterChoice::None);
     job.SetFont(font);
     job.TextOut(left, top, RowDistributionPrintHeading());
     double y = top + lineHeight;
