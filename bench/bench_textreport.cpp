@@ -1,14 +1,21 @@
 // The text report of 500 single rows with every section written (groups, winner counts, 100
 // group conditions, 100 start-number and 100 points conditions, the other rules, the win
 // chances), against a plain listing that only joins the rows' numbers; and the same report shown
-// in the text report window's memo.
+// in the text report window's memo. Beside them, "Hämta" of the longest file the memo takes, and
+// its longest run laid out as the memo lays it out (anywhere) and as it once did (between words
+// first).
 
 #include <benchmark/benchmark.h>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "model/variabl.h"
 #include "output/textreport.h"
 #include "output/ui/txtfil.h"
+#include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
 #include "support/marks.h"
 #include "support/windowbench.h"
 
@@ -87,6 +94,63 @@ void BM_ShowReport500Rows(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(Textfil->MemoTextfil->blockCount());
 }
 BENCHMARK(BM_ShowReport500Rows)->Unit(benchmark::kMillisecond);
+
+// The longest text the memo takes: 0 one line without a blank, 1 lines of words.
+QByteArray LongestFile(int64_t shape)
+{
+    if (shape == 0)
+        return QByteArray(TextReportMaxLength, 'x');
+    QByteArray words;
+    while (words.size() < TextReportMaxLength)
+        words += "Avd 1:  1  2  3  4  5  6  7  8  9  10  11  12  13  14  15\r\n";
+    return words.left(TextReportMaxLength);
+}
+
+// "Hämta" of the longest file the memo takes, the memo painted.
+void BM_TextReportLoadTheLongest(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rapport.txt"));
+    if (!WriteFileBytes(path, LongestFile(state.range(0))))
+        state.SkipWithError("the file could not be written");
+    TestDialogs().Reset();
+    Textfil->Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Textfil->MemoTextfil->setPlainText(QString());
+        TestDialogs().fileNames.push_back(path);
+        state.ResumeTiming();
+        Textfil->Button2->click();
+        Textfil->MemoTextfil->viewport()->repaint();
+    }
+    if (Textfil->MemoTextfil->document()->characterCount() < TextReportMaxLength / 2)
+        state.SkipWithError("the file was not loaded");
+}
+BENCHMARK(BM_TextReportLoadTheLongest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The longest run the memo takes laid out at the memo's width in its font: argument 1 breaks it
+// anywhere, as the memo does; 0 between words first, as the memo once did.
+void BM_TextReportLongestRunLaidOut(benchmark::State& state)
+{
+    const QString run(TextReportMaxLength, QLatin1Char('x'));
+    QTextOption option;
+    option.setWrapMode(state.range(0) == 1 ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Textfil->Show();
+    const qreal width = Textfil->MemoTextfil->viewport()->width();
+    int lines = 0;
+    for (auto _ : state) {
+        QTextLayout layout(run, Textfil->MemoTextfil->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        lines = layout.lineCount();
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_TextReportLongestRunLaidOut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -61,10 +61,6 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
     return true;
 }
 
-// A run of characters without a blank longer than this breaks anywhere: no memo is wide
-// enough to show so many characters on one line.
-constexpr qsizetype LongestRunBrokenBetweenWords = 500;
-
 }  // namespace
 
 QStringList OwnTextFontLines(const OwnTextState& state)
@@ -103,25 +99,14 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
     const QString textPath = folder + OwnTextTextFileName;
     if (!QFileInfo::exists(fontPath))
         return {current, QString()};
-    if (QFileInfo(textPath).size() > OwnTextMaxFileBytes)
+    const MemoFileRead text = ReadMemoFile(textPath, OwnTextMaxLength);
+    if (text.outcome == MemoFileRead::Outcome::TooLong)
         return {current, OwnTextFileTooLongMessage};
-    const std::optional<QStringList> textLines = ReadTextLines(textPath);
-    if (textLines && textLines->join(QLatin1Char('\n')).size() > OwnTextMaxLength)
-        return {current, OwnTextFileTooLongMessage};
+    const std::optional<QStringList> textLines =
+        text.outcome == MemoFileRead::Outcome::Read ? std::optional(text.lines) : std::nullopt;
     return LoadSettingsFile(fontPath, current, [&](const QStringList& fontLines) {
         return ReadOwnTextFiles(current, fontLines, textLines, minWidth, maxWidth);
     });
-}
-
-bool OwnTextBreaksAnywhere(const QString& text)
-{
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestRunBrokenBetweenWords)
-            return true;
-    }
-    return false;
 }
 
 QString SaveOwnText(const OwnTextState& state, const QString& folder)

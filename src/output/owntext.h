@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "model/variabl.h"
+#include "platform/memotext.h"
+#include "platform/numbers.h"
 #include "platform/settingsfile.h"
 
 inline const QString OwnTextFontFileName = QStringLiteral("inst1.mmo");
@@ -30,14 +32,13 @@ QStringList OwnTextFontLines(const OwnTextState& state);
 // the print-out; up to this length the memo lays its text out again after a keystroke in a few
 // milliseconds, even as one line without a blank.
 inline constexpr qsizetype OwnTextMaxLength = 32000;
-// The largest "inst2.mmo" that can hold such a text (every character a line break, CR LF, and
-// the last line's): a larger file is refused before it is read.
-inline constexpr qint64 OwnTextMaxFileBytes = 2 * OwnTextMaxLength + 2;
+// The largest "inst2.mmo" that can hold such a text: a larger file is refused before it is read.
+inline constexpr qint64 OwnTextMaxFileBytes = MemoFileMaxBytes(OwnTextMaxLength);
 inline const QString OwnTextTooLongMessage =
-    QStringLiteral("Den egna texten får vara högst 32\u00A0000 tecken. Texten är oförändrad.");
-inline const QString OwnTextFileTooLongMessage = QStringLiteral(
-    "Filen inst2.mmo har mer än 32\u00A0000 tecken och är ingen egen text. Den lästes inte in; texten "
-    "är oförändrad.");
+    QStringLiteral("Den egna texten får vara högst %1 tecken. Texten är oförändrad.")
+        .arg(WithThousandsBlanks(OwnTextMaxLength));
+inline const QString OwnTextFileTooLongMessage =
+    MemoFileTooLongMessage(OwnTextTextFileName, OwnTextMaxLength, QStringLiteral(" och är ingen egen text"));
 
 // The state after "Läs in" from the lines of the two files (nothing: the file is missing or
 // unreadable), or nothing when a line of "inst1.mmo" is not what its place holds (a font's
@@ -56,11 +57,6 @@ std::optional<OwnTextState> ReadOwnTextFiles(const OwnTextState& current,
 // message to show.
 using OwnTextLoad = SettingsFileLoad<OwnTextState>;
 OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int32 minWidth, int32 maxWidth);
-
-// Whether the memo and the print break the text's lines anywhere rather than between words:
-// so they do once a run of characters without a blank is longer than a line could ever be,
-// since breaking such a run between words costs time that grows with the square of its length.
-bool OwnTextBreaksAnywhere(const QString& text);
 
 // Writes both files to folder; the message to show when one could not be written ("inst2.mmo"
 // is not written when "inst1.mmo" fails), empty when both were written.

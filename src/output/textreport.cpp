@@ -8,7 +8,6 @@
 #include "output/couponhorses.h"
 #include "output/reserves.h"
 #include "platform/numbers.h"
-#include "platform/textfile.h"
 
 namespace {
 
@@ -461,11 +460,6 @@ QStringList RenderSystemReport(bool onlyListing)
     }
     AddListing(lines);
     return lines;
-}
-
-QStringList TextReportFileLines(const QByteArray& bytes)
-{
-    return SplitTextLines(DecodeWindows1252(bytes));
 }
 
 QString TextReportFileName(const QString& chosen)

@@ -60,8 +60,11 @@ QString TextReportRangeRefusal();
 // holds the placeholder "DD" is emptied.
 QStringList RenderSystemReport(bool onlyListing);
 
-// The lines of a loaded text file, whatever its content (Windows-1252, any line ends).
-QStringList TextReportFileLines(const QByteArray& bytes);
+// The longest text that "Hämta" loads into the memo, in characters (a line break counts as
+// one): room for the longest report the window writes (about 210 000), and laid out in well
+// under a tenth of a second even as one line without a blank (platform/memotext.h). A longer
+// file is refused.
+inline constexpr qsizetype TextReportMaxLength = 500000;
 
 // A chosen file name as the report saves and loads it: cut to 200 characters, its extension
 // replaced by ".txt" (or added), cut to 200 again; ".txt" in another letter case is kept.

@@ -198,3 +198,12 @@ bool TryParseDecimal(const QString& text, double& value)
     value = parsed;
     return true;
 }
+
+QString WithThousandsBlanks(std::int64_t value)
+{
+    QString text = QString::number(value);
+    const qsizetype firstDigit = value < 0 ? 1 : 0;
+    for (qsizetype i = text.size() - 3; i > firstDigit; i -= 3)
+        text.insert(i, QChar(0x00A0));
+    return text;
+}

@@ -24,6 +24,9 @@ std::int64_t PercentHalfEven(std::int64_t part, std::int64_t whole);
 // digits that read back to the same value (TryParseDecimal), no trailing zeros; an exponent
 // ("1E15", "2,5E-6") when the number has more than 15 digits before the comma or is below 0,0001.
 QString FormatDecimal(double value);
+// A whole number as the program's messages write it: a no-break blank between its thousands
+// ("32 000").
+QString WithThousandsBlanks(std::int64_t value);
 // Reads a decimal number with the decimal comma: blanks around it, an optional sign,
 // digits with at most one comma (at least one digit), and an optional exponent "E" or "e"
 // with an optional sign and digits. A decimal point is not accepted. A value beyond the

@@ -80,15 +80,23 @@ QStringList SplitTextLines(const QString& text)
     return lines;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path)
+std::optional<QByteArray> ReadFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return SplitTextLines(DecodeWindows1252(bytes));
+    return bytes;
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return SplitTextLines(DecodeWindows1252(*bytes));
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)

@@ -17,6 +17,8 @@ QString AsWindows1252(const QString& text);
 // The lines of a text; a line break after the last line adds no empty line.
 QStringList SplitTextLines(const QString& text);
 
+// The file's bytes, or nothing when the file cannot be opened or read.
+std::optional<QByteArray> ReadFileBytes(const QString& path);
 // The file's lines, or nothing when the file cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path);
 // The same for a file of at most maxBytes; a larger file is refused before it is read.

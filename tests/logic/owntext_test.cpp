@@ -147,14 +147,16 @@ TEST_F(OwnTextTest, OnlyATextTheMemoTakesLoads)
     }
 }
 
-// Only a run of more than 500 characters without a blank breaks anywhere; line breaks and
-// blanks end a run.
-TEST_F(OwnTextTest, OnlyAVeryLongRunBreaksAnywhere)
+// The refusals name the limit itself, written as the messages write numbers.
+TEST_F(OwnTextTest, TheRefusalsNameTheLimit)
 {
-    const QString run(500, QLatin1Char('x'));
-    EXPECT_FALSE(OwnTextBreaksAnywhere(QString()));
-    EXPECT_FALSE(OwnTextBreaksAnywhere(run + QLatin1Char(' ') + run + QLatin1Char('\n') + run));
-    EXPECT_TRUE(OwnTextBreaksAnywhere(QStringLiteral("ord ") + run + QLatin1Char('y')));
+    const QString limit = WithThousandsBlanks(OwnTextMaxLength);
+    EXPECT_EQ(OwnTextTooLongMessage, QStringLiteral("Den egna texten får vara högst ") + limit +
+                                         QStringLiteral(" tecken. Texten är oförändrad."));
+    EXPECT_EQ(
+        OwnTextFileTooLongMessage,
+        QStringLiteral("Filen inst2.mmo har mer än ") + limit +
+            QStringLiteral(" tecken och är ingen egen text. Den lästes inte in; texten är oförändrad."));
 }
 
 TEST_F(OwnTextTest, ConditionComments)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/memotext.h"
 #include "platform/numbers.h"
 #include "platform/printlayout.h"
 #include "platform/random.h"
@@ -128,6 +129,57 @@ TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("x\xF0\x9F\x90\x8Ey")),
               QByteArray("x?y"));                                           // one ? per character
     EXPECT_EQ(EncodeWindows1252(QString(QChar(0xD800))), QByteArray("?"));  // a lone surrogate
+}
+
+// ---- Text files read into a memo ----
+
+// A memo of at most 5 characters takes a file whose lines, joined by line breaks, hold 5
+// (whatever its line ends make of its size) and refuses one more; a file too large to hold such
+// a text is refused whatever its lines.
+TEST(MemoText, TakesAtMostTheLimitWhateverTheLineEnds)
+{
+    const struct {
+        QByteArray bytes;
+        std::optional<QStringList> lines;
+    } cases[] = {
+        {"abcde", QStringList{"abcde"}},
+        {"ab\r\ncd\r\n", QStringList{"ab", "cd"}},
+        {"\r\n\r\n\r\n\r\n\r\n\r\n", QStringList(6, QString())},
+        {"abcdef", std::nullopt},
+        {"ab\r\ncde\r\n", std::nullopt},
+        {QByteArray(MemoFileMaxBytes(5) + 1, '\n'), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemoTextLines(c.bytes, 5), c.lines) << c.bytes.toStdString();
+}
+
+TEST(MemoText, ReadsAFileOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    EXPECT_EQ(ReadMemoFile(path, 5).outcome, MemoFileRead::Outcome::Unreadable);
+    ASSERT_TRUE(WriteFileBytes(path, "ab\r\ncd"));
+    const MemoFileRead read = ReadMemoFile(path, 5);
+    EXPECT_EQ(read.outcome, MemoFileRead::Outcome::Read);
+    EXPECT_EQ(read.lines, (QStringList{"ab", "cd"}));
+    for (const QByteArray& tooLong : {QByteArray("abcdef"), QByteArray(MemoFileMaxBytes(5) + 1, '\n')}) {
+        ASSERT_TRUE(WriteFileBytes(path, tooLong));
+        EXPECT_EQ(ReadMemoFile(path, 5).outcome, MemoFileRead::Outcome::TooLong);
+    }
+    EXPECT_EQ(MemoFileTooLongMessage(QStringLiteral("/tmp/a.txt"), 250000),
+              QStringLiteral("Filen /tmp/a.txt har mer än 250\u00A0000 tecken. Den lästes inte in; texten är "
+                             "oförändrad."));
+}
+
+// Only a run of more than 500 characters without a blank breaks anywhere; line breaks and
+// blanks end a run.
+TEST(MemoText, OnlyAVeryLongRunBreaksAnywhere)
+{
+    const QString run(500, QLatin1Char('x'));
+    EXPECT_FALSE(MemoTextBreaksAnywhere(QString()));
+    EXPECT_FALSE(MemoTextBreaksAnywhere(run + QLatin1Char(' ') + run + QLatin1Char('\n') + run));
+    EXPECT_TRUE(MemoTextBreaksAnywhere(QStringLiteral("ord ") + run + QLatin1Char('y')));
 }
 
 // ---- Whole numbers as the edit fields read them ----
@@ -268,6 +320,21 @@ TEST(Numbers, FormatDecimalInTheGeneralFormWithADecimalComma)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatDecimal(value), QString::fromLatin1(text)) << value;
+}
+
+TEST(Numbers, WithThousandsBlanks)
+{
+    const struct {
+        std::int64_t value;
+        const char16_t* text;
+    } cases[] = {{0, u"0"},
+                 {999, u"999"},
+                 {1000, u"1\u00A0000"},
+                 {32000, u"32\u00A0000"},
+                 {1234567, u"1\u00A0234\u00A0567"},
+                 {-250000, u"-250\u00A0000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WithThousandsBlanks(c.value), QString::fromUtf16(c.text)) << c.value;
 }
 
 TEST(Numbers, TryParseDecimalReadsTheDecimalComma)

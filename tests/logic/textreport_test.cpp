@@ -7,6 +7,7 @@
 #include "model/variabl.h"
 #include "output/reserves.h"
 #include "output/textreport.h"
+#include "platform/memotext.h"
 #include "support/coupons.h"
 #include "support/marks.h"
 
@@ -295,8 +296,8 @@ TEST_F(TextReportTest, FileNamesAndLoadedLines)
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/rapport.doc")), QStringLiteral("/tmp/rapport.txt"));
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/rapport.TXT")), QStringLiteral("/tmp/rapport.TXT"));
     EXPECT_EQ(TextReportFileName(QStringLiteral("/tmp/a.b/rapport")), QStringLiteral("/tmp/a.b/rapport.txt"));
-    EXPECT_EQ(TextReportFileLines(QByteArray("Avd 1\r\n\r\nK\xf6p\nslut")),
-              (QStringList{"Avd 1", "", QStringLiteral("Köp"), "slut"}));
+    EXPECT_EQ(MemoTextLines(QByteArray("Avd 1\r\n\r\nK\xf6p\nslut"), TextReportMaxLength),
+              std::optional(QStringList{"Avd 1", "", QStringLiteral("Köp"), "slut"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "output/ui/fyllakup.h"
 #include "output/ui/txtfil.h"
 #include "output/ui/xtratext.h"
+#include "platform/memotext.h"
 #include "platform/settingsdir.h"
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
@@ -320,6 +321,90 @@ TEST_F(OwnTextWindow, TheMemoTakesNoTextBeyondTheLongest)
     PressKeyInMemo(Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(Egentext->Memo1->toPlainText().size(), OwnTextMaxLength - 1);
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
+}
+
+// Every window that reads a text file into a memo: how it is made to read a file of given
+// bytes, its memo, the longest text the memo takes and what the window says of a longer file.
+struct MemoFileReader {
+    const char* window;
+    std::function<void(const QByteArray&)> load;
+    std::function<QPlainTextEdit*()> memo;
+    qsizetype maxLength;
+    QString tooLongMessage;
+};
+
+class MemoFileReaders : public OwnTextWindow {
+protected:
+    void SetUp() override
+    {
+        OwnTextWindow::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+    }
+    std::vector<MemoFileReader> Readers() const
+    {
+        const QString report = dir_.filePath(QStringLiteral("rapport.txt"));
+        return {
+            {"Textfil, Hämta",
+             [report](const QByteArray& bytes) {
+                 ASSERT_TRUE(WriteFileBytes(report, bytes));
+                 TestDialogs().fileNames.push_back(report);
+                 Textfil->Button2->click();
+             },
+             [] { return Textfil->MemoTextfil; }, TextReportMaxLength,
+             MemoFileTooLongMessage(report, TextReportMaxLength)},
+            {"Egen text, Läs in",
+             [](const QByteArray& bytes) {
+                 ASSERT_TRUE(
+                     SaveOwnText({QString(), PrintFont{QStringLiteral("Arial"), 10}, 285}, SettingsDir())
+                         .isEmpty());
+                 ASSERT_TRUE(WriteFileBytes(SettingsDir() + OwnTextTextFileName, bytes));
+                 Egentext->Lesain->click();
+             },
+             [] { return Egentext->Memo1; }, OwnTextMaxLength, OwnTextFileTooLongMessage},
+        };
+    }
+
+    QTemporaryDir dir_;
+};
+
+// A file of one character more than the memo takes is refused with the message and changes
+// nothing.
+TEST_F(MemoFileReaders, RefuseAFileLongerThanTheMemoTakes)
+{
+    for (const MemoFileReader& reader : Readers()) {
+        reader.memo()->setPlainText(QStringLiteral("före"));
+        TestDialogs().Reset();
+        reader.load(QByteArray(reader.maxLength + 1, 'x'));
+        EXPECT_EQ(reader.memo()->toPlainText(), QStringLiteral("före")) << reader.window;
+        EXPECT_EQ(TestDialogs().messages, QStringList{reader.tooLongMessage}) << reader.window;
+        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << reader.window;
+    }
+}
+
+// The longest file a memo takes, one line without a blank, is taken and laid out breaking
+// anywhere from the moment the memo holds it, which keeps Qt's layout in proportion to its
+// length; a file of words breaks between them again.
+TEST_F(MemoFileReaders, LayTheLongestFileTheyTakeOutBreakingAnywhere)
+{
+    for (const MemoFileReader& reader : Readers()) {
+        QPlainTextEdit* memo = reader.memo();
+        QTextOption::WrapMode modeWhenTaken = QTextOption::NoWrap;
+        const QMetaObject::Connection watch =
+            QObject::connect(memo->document(), &QTextDocument::contentsChange, [&](int, int, int added) {
+                if (added > 0)
+                    modeWhenTaken = memo->document()->defaultTextOption().wrapMode();
+            });
+        TestDialogs().Reset();
+        reader.load(QByteArray(reader.maxLength, 'x'));
+        EXPECT_EQ(memo->toPlainText().size(), reader.maxLength) << reader.window;
+        EXPECT_EQ(modeWhenTaken, QTextOption::WrapAnywhere) << reader.window;
+        EXPECT_TRUE(TestDialogs().messages.isEmpty()) << reader.window;
+
+        reader.load("ett tva tre\r\nfyra");
+        QObject::disconnect(watch);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("ett tva tre\nfyra")) << reader.window;
+        EXPECT_EQ(modeWhenTaken, QTextOption::WrapAtWordBoundaryOrAnywhere) << reader.window;
+    }
 }
 
 class CouponFormWindow : public WindowSetTest {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +13,11 @@
 #include "model/colours.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/memotext.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/memo.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void TTextfil::StartAfresh()
 
 void TTextfil::ShowLines(const QStringList& lines)
 {
-    MemoTextfil->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowInMemo(MemoTextfil, lines.join(QLatin1Char('\n')));
 }
 
 QStringList TTextfil::Lines() const
@@ -201,17 +202,18 @@ void TTextfil::Button2Click()
         ShowMessage(TextReportLoadFailed);
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorMessage(QStringLiteral("Filen ") + fileName + QStringLiteral(" kunde inte läsas."));
-        return;
+    const MemoFileRead read = ReadMemoFile(fileName, TextReportMaxLength);
+    switch (read.outcome) {
+        case MemoFileRead::Outcome::Read:
+            ShowLines(read.lines);
+            break;
+        case MemoFileRead::Outcome::TooLong:
+            ShowMessage(MemoFileTooLongMessage(fileName, TextReportMaxLength));
+            break;
+        case MemoFileRead::Outcome::Unreadable:
+            ShowErrorMessage(QStringLiteral("Filen ") + fileName + QStringLiteral(" kunde inte läsas."));
+            break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ShowErrorMessage(QStringLiteral("Filen ") + fileName + QStringLiteral(" kunde inte läsas."));
-        return;
-    }
-    ShowLines(TextReportFileLines(bytes));
 }
 
 void TTextfil::Button7Click()

@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/printercanvas.h"
 
 namespace {
@@ -50,14 +51,6 @@ OwnTextMemo::OwnTextMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
 }
 
-void OwnTextMemo::FitWrapModeTo(const QString& text)
-{
-    const QTextOption::WrapMode mode =
-        OwnTextBreaksAnywhere(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (wordWrapMode() != mode)
-        setWordWrapMode(mode);
-}
-
 bool OwnTextMemo::Takes(qsizetype added, qsizetype replaced)
 {
     const qsizetype length = document()->characterCount() - 1;  // without the closing separator
@@ -79,7 +72,7 @@ void OwnTextMemo::insertFromMimeData(const QMimeData* source)
     if (source->hasText()) {
         if (!TakesInPlaceOfSelection(source->text().size()))
             return;
-        FitWrapModeTo(toPlainText() + source->text());
+        FitWrapModeTo(this, toPlainText() + source->text());
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
@@ -151,7 +144,7 @@ void TEgentext::BuildComponents()
     connect(Spara, &QPushButton::clicked, this, &TEgentext::SparaClick);
     connect(Tillbaka, &QPushButton::clicked, this, &QWidget::close);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this]() {
-        Memo1->FitWrapModeTo(Memo1->toPlainText());
+        FitWrapModeTo(Memo1, Memo1->toPlainText());
         PublishOwnText();
     });
 }
@@ -179,8 +172,7 @@ void TEgentext::ApplyState(const OwnTextState& state)
     FontDialogMemo.setFont(ToQFont(state.font));
     Memo1->setFont(FontDialogMemo.font());
     SetMemoWidth(state.memoWidth);
-    Memo1->FitWrapModeTo(state.text);
-    Memo1->setPlainText(state.text);
+    ShowInMemo(Memo1, state.text);
     PublishOwnText();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// A memo that shows text read from a file or typed: its wrap mode follows its text, so that Qt
+// lays even one line without a blank out in time in proportion to its length
+// (platform/memotext.h).
+
+#include <QString>
+
+class QPlainTextEdit;
+
+// The memo breaks its lines anywhere while its text holds a run too long to break between
+// words (MemoTextBreaksAnywhere), else between words where it can.
+void FitWrapModeTo(QPlainTextEdit* memo, const QString& text);
+// Replaces the memo's text, its wrap mode chosen before the text is laid out.
+void ShowInMemo(QPlainTextEdit* memo, const QString& text);
