@@ -59,7 +59,7 @@ const WindowCase Windows[] = {
     {[] { return new TInfoChans; },
      "TInfoChans",
      "Information till chansvärdering, poäng och streckfördelning",
-     {540, 457},
+     {618, 457},
      ToQColor(Cream),
      false,
      "Button1",

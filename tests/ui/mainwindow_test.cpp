@@ -153,6 +153,34 @@ TEST_F(MainWindowTest, TheCouponReductionIsReachedByTabAndByMouse)
     EXPECT_EQ(TestDialogs().modalWindows.size(), 2);
 }
 
+// Every Tab stop of the main window is one of its controls, where the focus shows: Tab goes
+// round from "Hämta system" past "Nej på alla" and "0" and back with no stop elsewhere.
+TEST_F(MainWindowTest, EveryTabStopIsAControlOfTheClientArea)
+{
+    V65x->UpdateCheckOnShow = false;
+    const auto hide = qScopeGuard([] {
+        V65x->hide();
+        V65x->UpdateCheckOnShow = true;
+    });
+    V65x->Show();
+    QApplication::setActiveWindow(V65x);
+    V65x->Button8->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), V65x->Button8);
+
+    QStringList elsewhere;
+    for (int step = 0; step < 300; ++step) {
+        SendKey(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* stop = QApplication::focusWidget();
+        if (stop == V65x->Button8)
+            break;
+        if (!V65x->Client->isAncestorOf(stop))
+            elsewhere << QString::fromLatin1(stop->metaObject()->className()) + QLatin1Char(' ') +
+                             stop->objectName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), V65x->Button8);
+    EXPECT_TRUE(elsewhere.isEmpty()) << elsewhere.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainWindowTest, PlacementOnTheScreen)
 {
     EXPECT_EQ(ShiftedForScreen({100, 50}, {800, 1200}, WideScreenShift::Standard), QPoint(100, 50));

@@ -1,16 +1,19 @@
 // The windows on small screens, as the windows were created on them: each window that the
 // placement rule names puts its client area in a scroll area with both scroll bars on when, and
 // only when, the screen is narrower than 800 pixels, from its own create handler; every window
-// that the program places shows its title bar on the screen; controls that a window keeps out
-// of sight take no keyboard focus. The window tests run this file three times: on the usual
+// that the program places shows its title bar on the screen; every control of a window's client
+// area can be scrolled onto the screen; controls that a window keeps out of sight take no
+// keyboard focus. The window tests run this file three times: on the usual
 // screen, on an 800 x 600 one and on a 640 x 480 one.
 
 #include <gtest/gtest.h>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 
@@ -81,7 +84,9 @@ TEST_F(SmallScreen, NamedWindowsScrollExactlyOnANarrowScreen)
             continue;
         EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << name;
         EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << name;
-        EXPECT_EQ(area->widget()->size(), window->size()) << name;
+        // The whole client area, also of a window that the work area makes smaller.
+        EXPECT_EQ(area->geometry(), window->rect()) << name;
+        EXPECT_EQ(area->widget()->size().expandedTo(window->size()), area->widget()->size()) << name;
     }
 
     const auto* main = V65x->findChild<QScrollArea*>();
@@ -105,8 +110,9 @@ TEST(TitleBarRule, OuterRectAndTheTitleBarOnTheArea)
         {{100, -9, 300, 200}, {100, 20}},    // above the area's top
         {{-5, 50, 300, 200}, {0, 50}},       // left of it
         {{600, 50, 300, 200}, {500, 50}},    // partly right of it
-        {{100, 590, 300, 200}, {100, 570}},  // the bar reaches below the bottom
-        {{50, 50, 900, 700}, {0, 50}},       // wider than the area: from its left edge
+        {{100, 590, 300, 200}, {100, 400}},  // the bar reaches below the bottom
+        {{100, 450, 300, 200}, {100, 400}},  // the window reaches below the bottom
+        {{50, 50, 900, 700}, {0, 20}},       // larger than the area: from its top-left corner
     };
     for (const Case& c : cases)
         EXPECT_EQ(TitleBarOnArea(c.outer, area), c.placed) << c.outer.x() << "," << c.outer.y();
@@ -162,6 +168,95 @@ TEST_F(SmallScreen, NoControlOutOfSightTakesFocus)
                     QString::fromLatin1(window->metaObject()->className()), control->objectName());
     });
     EXPECT_TRUE(reachable.isEmpty()) << reachable.join(QLatin1Char('\n')).toStdString();
+}
+
+// The scroll area over the whole client area of the window, where it has one.
+QScrollArea* ClientScrollArea(const VForm* window)
+{
+    for (auto* area : window->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (area->geometry() == window->rect())
+            return area;
+    return nullptr;
+}
+
+// The part of the control that its parents up to the client area leave visible, in its own
+// coordinates.
+QRect PartInClientArea(const QWidget* control, const QWidget* client)
+{
+    QRect visible = control->rect();
+    for (const QWidget* w = control; w != client; w = w->parentWidget())
+        visible &= QRect(control->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+    return visible;
+}
+
+// The controls that show in the client area: those of the window and of its panels, not the
+// parts of a list, an edit box or a spin box.
+QList<QWidget*> ControlsInClientArea(QWidget* client)
+{
+    QList<QWidget*> controls;
+    for (QWidget* control : client->findChildren<QWidget*>()) {
+        bool part = false;
+        for (const QWidget* w = control->parentWidget(); w != client; w = w->parentWidget())
+            part = part || qobject_cast<const QAbstractScrollArea*>(w) ||
+                   qobject_cast<const QAbstractSpinBox*>(w);
+        if (!part && control->isVisibleTo(client) && !PartInClientArea(control, client).isEmpty())
+            controls << control;
+    }
+    return controls;
+}
+
+// Scrolls the part of the control into the view of the scroll area: wholly where it fits,
+// from its left or top edge where it is larger than the view.
+void ScrollIntoView(QScrollArea* area, const QWidget* control, QRect part)
+{
+    const QRect inClient(control->mapTo(area->widget(), part.topLeft()), part.size());
+    const auto scroll = [](QScrollBar* bar, int start, int length, int view) {
+        if (start < bar->value() || length > view)
+            bar->setValue(start);
+        else if (start + length > bar->value() + view)
+            bar->setValue(start + length - view);
+    };
+    scroll(area->horizontalScrollBar(), inClient.left(), inClient.width(), area->viewport()->width());
+    scroll(area->verticalScrollBar(), inClient.top(), inClient.height(), area->viewport()->height());
+}
+
+// Whatever the size of the screen, every window's controls can be reached: a window larger
+// than the work area takes at most the work area and scrolls its whole client area, so every
+// control that shows in the client area scrolls into the part of the window that lies on the
+// screen (a control larger than that part fills it).
+TEST_F(SmallScreen, EveryControlScrollsOntoTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList unreachable;
+    ForEachShownWindow([&](VForm* window) {
+        QScrollArea* scroll = ClientScrollArea(window);
+        QWidget* client = scroll ? scroll->widget() : window;
+        const QWidget* view = scroll ? scroll->viewport() : window;
+        for (QWidget* control : ControlsInClientArea(client)) {
+            const QRect part = PartInClientArea(control, client);
+            if (scroll)
+                ScrollIntoView(scroll, control, part);
+            const QRect seen = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()) & area;
+            const QRect global(control->mapToGlobal(part.topLeft()), part.size());
+            const QRect shown = global & seen;
+            if (shown.width() < std::min(global.width(), seen.width()) ||
+                shown.height() < std::min(global.height(), seen.height()))
+                unreachable << QStringLiteral("%1.%2 (%3): at %4,%5 %6x%7, the window shows %8,%9 %10x%11")
+                                   .arg(QString::fromLatin1(window->metaObject()->className()),
+                                        control->objectName(),
+                                        QString::fromLatin1(control->metaObject()->className()))
+                                   .arg(global.x())
+                                   .arg(global.y())
+                                   .arg(global.width())
+                                   .arg(global.height())
+                                   .arg(seen.x())
+                                   .arg(seen.y())
+                                   .arg(seen.width())
+                                   .arg(seen.height());
+        }
+    });
+    EXPECT_TRUE(unreachable.isEmpty()) << "on " << area.width() << " x " << area.height() << ":\n"
+                                       << unreachable.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

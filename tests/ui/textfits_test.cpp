@@ -7,9 +7,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
+#include <QTimer>
 #include <optional>
 
 #include "conditions/pointsfile.h"
@@ -25,6 +28,7 @@
 #include "core/ui/aboutb.h"
 #include "grading/ui/rettar2.h"
 #include "racedata/ui/datavisa.h"
+#include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
 #include "windowset.h"
 
@@ -285,19 +289,35 @@ QStringList TextsRunningTogether(const QWidget* window, const QString& className
     return found;
 }
 
-// A window's caption in a real title bar: a bold 15-pixel font (the 11 points of common desktops)
-// beside the window's icon and its three buttons, which take about 110 pixels together.
+// The title fonts of common desktops: bold, 15 pixels (11 points), in Liberation Sans and in
+// DejaVu Sans, which is about a tenth wider.
+QList<QFont> TitleFonts()
+{
+    QList<QFont> fonts;
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(15);
+        font.setBold(true);
+        fonts << font;
+    }
+    return fonts;
+}
+
+// A window's caption in a real title bar, in either title font, beside the window's icon and
+// its three buttons, which take about 110 pixels together.
 std::optional<Misfit> CaptionMisfit(const QWidget* window)
 {
     constexpr int IconAndButtons = 110;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    font.setBold(true);
     const QString caption = window->windowTitle();
-    const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + IconAndButtons, 0);
-    if (caption.trimmed().isEmpty() || needed.width() <= window->width())
+    if (caption.trimmed().isEmpty())
         return std::nullopt;
-    return Misfit{caption, needed, QSize(window->width(), 0)};
+    for (const QFont& font : TitleFonts()) {
+        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + IconAndButtons, 0);
+        if (needed.width() > window->width())
+            return Misfit{caption + QStringLiteral(" in ") + font.family(), needed,
+                          QSize(window->width(), 0)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -345,10 +365,45 @@ class TextsFit : public WindowSetTest {};
 
 TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControl)
 {
+    for (const QFont& font : TitleFonts())
+        ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the captions are measured in this font";
     QStringList found;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<VForm*>(window))
             found << TextsThatDoNotFit(window);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A notice as short as "Klart." shows the program's title whole in its title bar.
+TEST_F(TextsFit, AShortNoticeShowsItsCaptionWhole)
+{
+    TestDialogs() = DialogSeam();  // the real message box
+    std::optional<Misfit> misfit;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = true;
+        misfit = CaptionMisfit(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessage(QStringLiteral("Klart."));
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(misfit) << misfit->text.toStdString() << ": needs " << misfit->needed.width()
+                         << " pixels, has " << misfit->room.width();
+}
+
+// The column headings of every race popup ("P", "Odds", "Streck", and "Str-100" in the last)
+// stand a blank apart.
+TEST_F(TextsFit, RacePopupHeadingsStandApart)
+{
+    QStringList found;
+    for (int race = 1; race <= RaceSlots; ++race) {
+        TRacePopup* popup = RacePopup(race);
+        popup->Show();
+        found << TextsThatDoNotFit(popup);
+        popup->hide();
+    }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -112,12 +112,13 @@ TV65x::TV65x() : VForm(MainWindowCaption(), ClientSize)
 }
 
 // The client area sits in a scroll area whose scroll bars the create handler turns on for
-// small screens; the range is the client area itself.
+// small screens; the range is the client area itself. The area is no Tab stop of its own.
 void TV65x::BuildClientArea()
 {
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setGeometry(QRect(QPoint(0, 0), ClientSize));
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Client = new QWidget;

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTimer>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/kit.h"
 
 DialogSeam& TestDialogs()
 {
@@ -59,6 +63,20 @@ void AfterLongRun(std::function<void()> action)
 
 namespace {
 
+// A message box at least as wide as a title bar that shows its caption whole, however short its
+// text: the box takes its layout's minimum width when shown, and a row of that width under its
+// text and buttons keeps it so wide.
+void KeepCaptionWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleBarWidthFor(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // A notice with only an OK button and the application title, or its record in the seam.
 void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record)
 {
@@ -73,6 +91,7 @@ void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record
         return;
     }
     QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
+    KeepCaptionWhole(box);
     box.exec();
 }
 

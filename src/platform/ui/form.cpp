@@ -60,6 +60,19 @@ void VForm::ScrollOnNarrowScreen(QSize screen)
 {
     if (!NeedsHorizontalScrollBar(screen))
         return;
+    QScrollArea* area = ClientScrollArea();
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+// The scroll area that holds the whole client area: the window's own where it has one (the
+// main window's), else a new one that the client area's controls move into. It takes no
+// keyboard focus: Tab goes from control to control, and a focused control scrolls into view.
+QScrollArea* VForm::ClientScrollArea()
+{
+    for (auto* area : findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (area->geometry() == rect())
+            return area;
     auto* client = new QWidget;
     client->setFixedSize(size());
     client->setAutoFillBackground(true);
@@ -73,9 +86,29 @@ void VForm::ScrollOnNarrowScreen(QSize screen)
     area->setObjectName(QStringLiteral("ScrollArea"));
     area->setGeometry(rect());
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(client);
+    area->show();  // also when the window is being shown
+    return area;
+}
+
+// A window whose frame (client area and title bar) is larger than the work area shrinks to
+// the work area, and its scroll area scrolls the whole client area: scroll bars that the
+// window keeps off turn on where they are needed. A window that fits is left as it is.
+void VForm::FitIntoWorkArea()
+{
+    if (!screen())
+        return;
+    const QSize room = screen()->availableGeometry().size() - (OuterGeometry().size() - size());
+    if (room.width() <= 0 || room.height() <= 0 || (width() <= room.width() && height() <= room.height()))
+        return;
+    QScrollArea* area = ClientScrollArea();
+    if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFixedSize(size().boundedTo(room));
+    area->setGeometry(rect());
 }
 
 void VForm::ScrollOnNarrowScreen()
@@ -101,7 +134,7 @@ bool VForm::event(QEvent* e)
 
 QRect VForm::OuterGeometry() const
 {
-    return OuterRect(geometry(), frameGeometry());
+    return HasTitleBar(this) ? OuterRect(geometry(), frameGeometry()) : frameGeometry();
 }
 
 void VForm::MoveOuterTo(QPoint topLeft)
@@ -121,9 +154,9 @@ void VForm::PlaceOnFirstShow()
                                 main->screen()->availableGeometry()));
 }
 
-void VForm::KeepTitleBarOnScreen()
+void VForm::KeepOnWorkArea()
 {
-    if (!HasTitleBar(this) || !screen())
+    if (!screen())
         return;
     const QRect outer = OuterGeometry();
     const QPoint onScreen = TitleBarOnArea(outer, screen()->availableGeometry());
@@ -143,12 +176,13 @@ void VForm::KeepFocusOffUnseenControls()
 
 void VForm::showEvent(QShowEvent* e)
 {
+    FitIntoWorkArea();
     if (!shownOnce_) {
         shownOnce_ = true;
         PlaceOnFirstShow();
     }
     if (testAttribute(Qt::WA_Moved))
-        KeepTitleBarOnScreen();
+        KeepOnWorkArea();
     KeepFocusOffUnseenControls();
     QDialog::showEvent(e);
     // A window restored from the task bar gets a show event from the window system; that
@@ -164,7 +198,7 @@ void VForm::moveEvent(QMoveEvent* e)
 {
     QDialog::moveEvent(e);
     if (!e->spontaneous() && testAttribute(Qt::WA_Moved))
-        KeepTitleBarOnScreen();
+        KeepOnWorkArea();
 }
 
 void VForm::keyPressEvent(QKeyEvent* e)

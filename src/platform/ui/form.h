@@ -1,12 +1,16 @@
 #pragma once
 // The base of every window: a fixed-size top-level window that is created once at start,
 // hidden on close, shown modeless (Show) or modal (ShowModal), with the create, activate and
-// first-show hooks that the windows use. Wherever the program places a window, its title bar
-// lies on the screen; controls that lie outside what the window shows take no keyboard focus.
+// first-show hooks that the windows use. A window larger than the work area of its screen
+// takes at most the work area and scrolls its whole client area. Wherever the program places a
+// window, its title bar lies on the screen, and the whole window where it fits; controls that
+// lie outside what the window shows take no keyboard focus.
 
 #include <QDialog>
 
 #include "platform/ui/placement.h"
+
+class QScrollArea;
 
 class VForm : public QDialog {
     Q_OBJECT
@@ -49,13 +53,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // The window on the screen, title bar included (placement.h's OuterRect), and a move that
-    // puts its top-left at topLeft.
+    // The window on the screen, title bar included where it has one (placement.h's OuterRect),
+    // and a move that puts its top-left at topLeft.
     QRect OuterGeometry() const;
     void MoveOuterTo(QPoint topLeft);
     void PlaceOnFirstShow();
-    void KeepTitleBarOnScreen();
+    void KeepOnWorkArea();
     void KeepFocusOffUnseenControls();
+    QScrollArea* ClientScrollArea();
+    void FitIntoWorkArea();
 
     bool centreOverMain_ = false;
     bool centreOnScreen_ = false;

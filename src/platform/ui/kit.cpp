@@ -162,7 +162,12 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 int TitleBarWidthFor(const QString& caption)
 {
     constexpr int IconAndButtons = 110;
-    return QFontMetrics(SansFont(15, true)).horizontalAdvance(caption) + IconAndButtons;
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPixelSize(15);
+    dejaVu.setBold(true);
+    const int widest = std::max(QFontMetrics(SansFont(15, true)).horizontalAdvance(caption),
+                                QFontMetrics(dejaVu).horizontalAdvance(caption));
+    return widest + IconAndButtons;
 }
 
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect)

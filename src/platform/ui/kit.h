@@ -55,8 +55,9 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 // fit, followed by "…", and the whole text in the label's tooltip.
 void SetFittedText(QLabel* label, const QString& text);
 // The width that a window needs for a title bar to show its caption whole: the caption in a title
-// bar's font (bold, 15 pixels: the 11 points of common desktops) beside the icon and the three
-// buttons of a title bar, about 110 pixels together.
+// bar's font (bold, 15 pixels: the 11 points of common desktops; Liberation Sans or the wider
+// DejaVu Sans, whichever the desktop uses) beside the icon and the three buttons of a title bar,
+// about 110 pixels together.
 int TitleBarWidthFor(const QString& caption);
 // The yellow-on-blue captions over boxes.
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect);

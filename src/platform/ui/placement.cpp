@@ -39,7 +39,7 @@ QRect OuterRect(QRect client, QRect frame)
 QPoint TitleBarOnArea(QRect outer, QRect workArea)
 {
     const int left = std::max(std::min(outer.left(), workArea.right() + 1 - outer.width()), workArea.left());
-    const int top = std::max(std::min(outer.top(), workArea.bottom() + 1 - TitleBarHeight), workArea.top());
+    const int top = std::max(std::min(outer.top(), workArea.bottom() + 1 - outer.height()), workArea.top());
     return {left, top};
 }
 

@@ -2,7 +2,7 @@
 // Window placement rules. Windows are laid out for an 800 x 600 screen; on a wider screen
 // many windows move on creation, and windows laid out to centre on the main window are
 // centred over it when they are first shown. Wherever the program places a window, its title
-// bar lies on the screen.
+// bar lies on the screen, and the whole window where it fits.
 
 #include <QPoint>
 #include <QRect>
@@ -27,8 +27,8 @@ constexpr int TitleBarHeight = 30;
 // where the reported frame has less.
 QRect OuterRect(QRect client, QRect frame);
 // The outer top-left nearest to outer's at which the window's title bar lies on the work
-// area: its top neither above the area nor so low that the bar reaches below it, and the
-// whole bar within the area's width when the window fits it, else starting at its left edge.
+// area, and the whole window where it fits the area: in each direction within the area when
+// the window fits it, else starting at its left or top edge.
 QPoint TitleBarOnArea(QRect outer, QRect workArea);
 // Whether the main window turns its scroll bars on: horizontal below 800 wide, vertical
 // below 600 high.

@@ -1,7 +1,9 @@
 #include "racedata/ui/racepopup.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/ui/colours.h"
 #include "platform/ui/kit.h"
@@ -56,17 +58,36 @@ TRacePopup::TRacePopup(int race) : VForm(QString(), QSize(316, 459)), race_(race
     BuildLines();
 }
 
+// The column headings from left to right at their designed places, each moved right as far as
+// it takes to stand a blank apart from the heading before it.
 void TRacePopup::BuildHeadings()
 {
     const QFont font = SansFont(11);
     QFont italic = font;
     italic.setItalic(true);
-    NewLabel(this, QStringLiteral("Label17"), QStringLiteral("P"), {7, 0, 10, 14}, font)->adjustSize();
-    NewLabel(this, QStringLiteral("Label20"), QStringLiteral("Odds"), {17, 0, 30, 14}, font)->adjustSize();
-    NewLabel(this, QStringLiteral("Label18"), QStringLiteral("Streck"), {45, 0, 40, 14}, font)->adjustSize();
-    if (race_ == RaceSlots)
-        NewLabel(this, QStringLiteral("Label19"), QStringLiteral("Str-100"), {78, 0, 40, 14}, italic)
-            ->adjustSize();
+    struct Heading {
+        const char* name;
+        const char* caption;
+        int left;
+        bool italic;
+        bool lastSlotOnly;
+    };
+    const Heading headings[] = {
+        {"Label17", "P", 7, false, false},
+        {"Label20", "Odds", 17, false, false},
+        {"Label18", "Streck", 45, false, false},
+        {"Label19", "Str-100", 78, true, true},
+    };
+    const int blank = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+    int free = 0;
+    for (const Heading& h : headings) {
+        if (h.lastSlotOnly && race_ != RaceSlots)
+            continue;
+        QLabel* label = NewLabel(this, QString::fromLatin1(h.name), QString::fromLatin1(h.caption),
+                                 {std::max(h.left, free), 0, 0, 14}, h.italic ? italic : font);
+        label->adjustSize();
+        free = label->geometry().right() + 1 + blank;
+    }
     Label16 = NewLabel(this, QStringLiteral("Label16"), QStringLiteral("Avd. %1").arg(race_),
                        {144, 0, 60, 14}, SansFont(11, true));
     Label16->adjustSize();
