@@ -20,6 +20,10 @@ bool UpdateNoticeDue(const QString& answer, int32 successfulRequests)
 
 namespace {
 
+// The version text is a line or two; this much of any answer fits a message box on the screen.
+constexpr qsizetype NoticeLines = 10;
+constexpr qsizetype NoticeCharacters = 400;
+
 QString CharsetOf(const QString& contentType)
 {
     static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*\"?([^\";\\s]+)"),
@@ -49,6 +53,11 @@ QString DecodeUpdateAnswer(const QByteArray& body, const QString& contentType)
     if (!utf8.hasError())
         return text;
     return DecodeAs(body, QStringLiteral("windows-1252")).value_or(QString::fromLatin1(body));
+}
+
+QString UpdateNoticeText(const QString& answer)
+{
+    return SplitTextLines(answer).mid(0, NoticeLines).join(QLatin1Char('\n')).left(NoticeCharacters);
 }
 
 namespace {

@@ -24,6 +24,10 @@ bool UpdateNoticeDue(const QString& answer, int32 successfulRequests);
 // UTF-8 when the bytes are valid UTF-8, else in Windows-1252.
 QString DecodeUpdateAnswer(const QByteArray& body, const QString& contentType);
 
+// The answer as its notice shows it: at most its first 10 lines and 400 characters, so that the
+// box and its OK button stay on the screen whatever the server sends.
+QString UpdateNoticeText(const QString& answer);
+
 // The settings file, in the settings folder, whose one line is the address of the update check.
 inline const QString UpdateAddressFileName = QStringLiteral("uppdatering.txt");
 

@@ -1,5 +1,6 @@
 #include "grading/ledger.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -28,13 +29,19 @@ QString LedgerFileName(const QString& chosen)
     return WithExtension(chosen, QStringLiteral(".eko"));
 }
 
+QString LedgerCellText(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return QString(text).replace(lineBreak, QStringLiteral(" "));
+}
+
 QStringList LedgerFileLines(const LedgerCells& cells)
 {
     QStringList lines;
     lines.reserve(LedgerFileLineCount);
     for (const auto& row : cells)
         for (const QString& cell : row)
-            lines << cell;
+            lines << LedgerCellText(cell);
     return lines;
 }
 

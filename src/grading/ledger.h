@@ -26,7 +26,10 @@ inline const QString LedgerPageTooNarrowMessage =
 
 // The name a chosen file name stands for: its extension replaced by ".eko".
 QString LedgerFileName(const QString& chosen);
-// The file's 500 lines.
+// The text a cell may hold: every line break in it (CR LF, LF or a lone CR) becomes a blank, so
+// that the cell stays one line of the file.
+QString LedgerCellText(const QString& text);
+// The file's 500 lines, each cell as LedgerCellText gives it.
 QStringList LedgerFileLines(const LedgerCells& cells);
 // The cells from a file's lines: the first 500, the rest ignored; nothing when there are fewer.
 std::optional<LedgerCells> ReadLedgerLines(const QStringList& lines);

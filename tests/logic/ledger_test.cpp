@@ -56,6 +56,43 @@ TEST(LedgerFile, SaveAndLoadKeepEveryCellWithItsBlanks)
     EXPECT_EQ(*read, cells);
 }
 
+// Every cell distinct, so that a cell moved to another line shows.
+LedgerCells NumberedCells()
+{
+    LedgerCells cells;
+    for (std::size_t r = 0; r < LedgerRows; ++r)
+        for (std::size_t c = 0; c < LedgerColumns; ++c)
+            cells[r][c] = QStringLiteral("%1:%2").arg(r).arg(c);
+    return cells;
+}
+
+TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
+{
+    const struct {
+        const char* text;
+        const char* saved;
+    } cases[] = {
+        {"rad ett\r\nrad tv\xc3\xa5", "rad ett rad tv\xc3\xa5"},
+        {"a\nb\n", "a b "},
+        {"\ra\r\rb", " a  b"},
+    };
+    LedgerCells cells = NumberedCells();
+    LedgerCells expected = cells;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        cells[i][4] = QString::fromUtf8(cases[i].text);
+        expected[i][4] = QString::fromUtf8(cases[i].saved);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bok.eko"));
+    ASSERT_TRUE(WriteTextLines(path, LedgerFileLines(cells)));
+    const std::optional<QStringList> lines = ReadTextLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 500);
+    const std::optional<LedgerCells> read = ReadLedgerLines(*lines);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, expected);
+}
+
 TEST(LedgerFile, ShortFilesAreRefusedAndExtraLinesIgnored)
 {
     QStringList lines = LedgerFileLines(FilledRows({0}));

@@ -1,13 +1,20 @@
 // The ledger window: "Hämta" changes the grid only after a whole file was read and proposes
 // that file next, "Spara" writes the forced ".eko" name, the grid's lines drag the column
-// widths, and a printer that cannot start is reported.
+// widths, a paste with line breaks stays one line of the file, and a printer that cannot start
+// is reported.
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "grading/ui/ekonomiu.h"
 #include "pdfprinting.h"
@@ -27,6 +34,16 @@ protected:
     }
 
     QString PathOf(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    // The cells row by row, as texts that a failure prints.
+    static std::vector<std::string> Texts(const LedgerCells& cells)
+    {
+        std::vector<std::string> texts;
+        for (const auto& row : cells)
+            for (const QString& cell : row)
+                texts.push_back(cell.toStdString());
+        return texts;
+    }
 
     static void SetCell(int row, int column, const QString& text)
     {
@@ -58,6 +75,41 @@ TEST_F(LedgerWindowTest, SavesUnderTheLedgerExtensionAndLoadsItBack)
     Ekonomi->Button3->click();
     EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska filen bok.eko skrivas över?")});
     EXPECT_TRUE(TestDialogs().errors.isEmpty());
+}
+
+// A note pasted with line breaks into the cell editor is kept with blanks in their place, and
+// the file takes it as one line: loaded again, every cell is where it was.
+TEST_F(LedgerWindowTest, PastedLineBreaksLeaveEveryCellInPlace)
+{
+    LedgerCells cells;
+    for (std::size_t r = 0; r < LedgerRows; ++r)
+        for (std::size_t c = 0; c < LedgerColumns; ++c)
+            cells[r][c] = QStringLiteral("%1:%2").arg(r).arg(c);
+    Ekonomi->SetCells(cells);
+    QTableWidget* grid = Ekonomi->StringGrid1;
+    grid->setCurrentItem(nullptr);
+    grid->setCurrentCell(10, 4);  // opens the cell's editor
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QApplication::clipboard()->setText(QStringLiteral("V64 Solvalla\r\nsystem 2\n"));
+    editor->paste();
+    SendKey(editor, Qt::Key_Tab);
+    cells[10][4] = QStringLiteral("V64 Solvalla system 2 ");
+    EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
+
+    TestDialogs().fileNames.push_back(PathOf("bok.eko"));
+    Ekonomi->Button3->click();
+    const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 500);
+    Ekonomi->ResetToStartState();
+    TestDialogs().fileNames.push_back(PathOf("bok.eko"));
+    Ekonomi->Button2->click();
+    EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
 }
 
 TEST_F(LedgerWindowTest, CancelledOrRefusedLoadsKeepTheGrid)

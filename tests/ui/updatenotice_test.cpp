@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "core/ui/aboutb.h"
 #include "core/ui/huvf.h"
@@ -157,7 +162,6 @@ TEST_F(UpdateNotice, AnswerDecidesTheNotice)
         {"Senaste version 18.2", false},
         {"Ny version 19.0 finns att h\xc3\xa4mta.", true},
         {" 18.2", true},
-        {"", true},
     };
     for (const Case& c : cases) {
         ResetGlobals();
@@ -198,6 +202,8 @@ TEST_F(UpdateNotice, EveryKindOfFailureShowsOnlyTheLabel)
         {"untrusted certificate", ServerBehaviour::Answer, HttpResponse("200 OK", "Version 19.0"), false},
         {"time-out", ServerBehaviour::StayQuiet, QByteArray(), true},
         {"answer too long", ServerBehaviour::Answer, HttpResponse("200 OK", QByteArray(200000, 'x')), true},
+        {"empty answer", ServerBehaviour::Answer, HttpResponse("200 OK", ""), true},
+        {"only blanks", ServerBehaviour::Answer, HttpResponse("200 OK", " \r\n\t\r\n"), true},
     };
     for (const Case& c : cases) {
         LocalHttpsServer server(c.behaviour, c.response);
@@ -231,6 +237,103 @@ TEST_F(UpdateNotice, MainWindowLabelAndMessageBox)
         EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Version 19.0")});
     }
     TestDialogs() = DialogSeam();
+}
+
+namespace {
+
+// What the real message box of a notice showed; the watcher closes every box with OK once it
+// has been looked at.
+struct ShownBox {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect box;       // on the screen, without the frame
+    QRect okButton;  // on the screen
+};
+
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher() { qApp->installEventFilter(this); }
+    ~MessageBoxWatcher() override { qApp->removeEventFilter(this); }
+    MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+    MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+    std::vector<ShownBox> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && e->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this, [this, box] { LookAndClose(box); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void LookAndClose(QMessageBox* box)
+    {
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        shown.push_back({box->text(), box->textFormat(), box->geometry(),
+                         QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())});
+        ok->click();
+    }
+};
+
+}  // namespace
+
+// The main window's notice is the real message box: an answer in HTML is shown as the text it
+// is, a long answer is cut so that the box and its OK button stay on the screen, and an empty
+// answer shows the failure label instead of a box.
+TEST_F(UpdateNotice, TheNoticeBoxShowsTheAnswerAsPlainTextOnTheScreen)
+{
+    const QByteArray html =
+        "<html><body><h1>Ny version 19.0</h1><img src=\"file:///usr/share/pixmaps/debian-logo.png\">"
+        "<a href=\"file:///etc/passwd\">H\xc3\xa4mta</a></body></html>";
+    QByteArray manyLines;
+    while (manyLines.size() < 60000)
+        manyLines += "Version 19.0 har kommit, med nyheter i reduceringen och utskriften.\r\n";
+    struct Case {
+        const char* what;
+        QByteArray body;
+        std::optional<QString> text;  // what the box shows; none: no box, the label instead
+    };
+    const Case cases[] = {
+        {"html", html, QString::fromUtf8(html)},
+        {"many lines", manyLines, std::nullopt},
+        {"one long line", QByteArray(60000, 'x'), std::nullopt},
+        {"empty", QByteArray(), std::nullopt},
+    };
+    QWidget window;
+    auto* label =
+        new QLabel(QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), &window);
+    const QRect screen = window.screen()->availableGeometry();
+    TestDialogs() = DialogSeam();  // the real message box
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGlobals();
+        MessageBoxWatcher watcher;
+        LocalHttpsServer server(ServerBehaviour::Answer, HttpResponse("200 OK", c.body));
+        WaitUntilFinished(StartUpdateCheck(label, TrustingSettings(server.Address())));
+        if (c.body.isEmpty()) {
+            EXPECT_FALSE(label->isHidden());
+            EXPECT_TRUE(watcher.shown.empty());
+            continue;
+        }
+        EXPECT_TRUE(label->isHidden());
+        ASSERT_EQ(watcher.shown.size(), 1U);
+        const ShownBox& shown = watcher.shown.front();
+        EXPECT_EQ(shown.format, Qt::PlainText);
+        if (c.text)
+            EXPECT_EQ(shown.text, *c.text);
+        else
+            EXPECT_TRUE(QString::fromUtf8(c.body).startsWith(shown.text.left(60)))
+                << shown.text.toStdString();
+        // Top to bottom on the screen; no wider than it (an unbroken word takes its whole width).
+        EXPECT_GE(shown.box.top(), screen.top());
+        EXPECT_LE(shown.box.bottom(), screen.bottom()) << "height " << shown.box.height();
+        EXPECT_LE(shown.box.width(), screen.width());
+        EXPECT_TRUE(screen.contains(shown.okButton));
+    }
 }
 
 namespace {

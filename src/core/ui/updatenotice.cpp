@@ -69,17 +69,25 @@ bool UpdateCheck::Succeeded() const
            reply_->bytesAvailable() <= MaxAnswerBytes;
 }
 
+QString UpdateCheck::Answer() const
+{
+    if (!Succeeded())
+        return QString();
+    return DecodeUpdateAnswer(reply_->readAll(),
+                              reply_->header(QNetworkRequest::ContentTypeHeader).toString());
+}
+
 void UpdateCheck::ReplyFinished()
 {
     deadline_.stop();
-    if (Succeeded()) {
-        const QString answer = DecodeUpdateAnswer(
-            reply_->readAll(), reply_->header(QNetworkRequest::ContentTypeHeader).toString());
+    const QString answer = Answer();
+    // An answer without text names no version: the check has failed rather than show an empty box.
+    if (!answer.trimmed().isEmpty()) {
         // Counted before the notice, whose message box waits for the user.
         const bool due = UpdateNoticeDue(answer, UpdateNoticeCount);
         ++UpdateNoticeCount;
         if (due && report_.showNotice)
-            report_.showNotice(answer);
+            report_.showNotice(UpdateNoticeText(answer));
     } else if (report_.showFailure) {
         report_.showFailure();
     }

@@ -33,8 +33,8 @@ UpdateCheckSettings DefaultUpdateCheckSettings();
 
 // How the check reports: at most one of the two runs, once.
 struct UpdateCheckReport {
-    std::function<void(const QString& text)> showNotice;  // the answer is to be shown
-    std::function<void()> showFailure;                    // the check failed in any way
+    std::function<void(const QString& text)> showNotice;  // the answer, as UpdateNoticeText cuts it
+    std::function<void()> showFailure;  // the check failed in any way, or the answer was only blanks
 };
 
 // One running check. It owns its request, ends on the answer, an error or the time-out,
@@ -48,6 +48,8 @@ private:
     void ReplyFinished();
     void AbortIfTooLong(qint64 bytesReceived);
     bool Succeeded() const;
+    // The answer's text; empty when the request failed.
+    QString Answer() const;
 
     UpdateCheckReport report_;
     QNetworkReply* reply_ = nullptr;

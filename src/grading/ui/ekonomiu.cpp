@@ -144,6 +144,12 @@ TEkonomi::TEkonomi() : VForm(QStringLiteral("Ekonomi"), QSize(556, 308)), FontDi
     SetColumnWidths();
     new ColumnLineDrag(StringGrid1);
     SetCells(LedgerCells{});
+    // A cell is one line: a text pasted or typed with line breaks keeps blanks in their place.
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
+        const QString text = LedgerCellText(item->text());
+        if (text != item->text())
+            item->setText(text);
+    });
 
     BuildButtons(this, this,
                  {{&TEkonomi::Button2, "Button2", "Hämta", {148, 269, 57, 25}},

@@ -77,7 +77,9 @@ void KeepCaptionWhole(QMessageBox& box)
                   grid->columnCount());
 }
 
-// A notice with only an OK button and the application title, or its record in the seam.
+// A notice with only an OK button and the application title, or its record in the seam. The
+// text is plain: markup in it (a web server's answer) is shown as it is, with no links to follow
+// and no pictures to load.
 void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record)
 {
     if (LongRun::Active()) {
@@ -90,7 +92,9 @@ void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record
             TestDialogs().noticed(text);
         return;
     }
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(icon, ApplicationTitle, QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     KeepCaptionWhole(box);
     box.exec();
 }
