@@ -39,13 +39,10 @@ TEST(LedgerFile, EmptyLedgerIsFiveHundredEmptyLines)
     EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); }));
 }
 
-TEST(LedgerFile, SaveAndLoadKeepEveryCellWithItsBlanks)
+// Saves cells to a file of 500 lines and expects expected back from it.
+void ExpectRoundTrip(const LedgerCells& cells, const LedgerCells& expected)
 {
     QTemporaryDir dir;
-    LedgerCells cells;
-    cells[0] = {QStringLiteral("2024-05-01"), QStringLiteral("  120 "), QStringLiteral("0"),
-                QStringLiteral("-120"), QStringLiteral(" V64 Åby  ")};
-    cells[99][4] = QStringLiteral("sist ");
     const QString path = dir.filePath(QStringLiteral("bok.eko"));
     ASSERT_TRUE(WriteTextLines(path, LedgerFileLines(cells)));
     const std::optional<QStringList> lines = ReadTextLines(path);
@@ -53,7 +50,16 @@ TEST(LedgerFile, SaveAndLoadKeepEveryCellWithItsBlanks)
     EXPECT_EQ(lines->size(), 500);
     const std::optional<LedgerCells> read = ReadLedgerLines(*lines);
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, cells);
+    EXPECT_EQ(*read, expected);
+}
+
+TEST(LedgerFile, SaveAndLoadKeepEveryCellWithItsBlanks)
+{
+    LedgerCells cells;
+    cells[0] = {QStringLiteral("2024-05-01"), QStringLiteral("  120 "), QStringLiteral("0"),
+                QStringLiteral("-120"), QStringLiteral(" V64 Åby  ")};
+    cells[99][4] = QStringLiteral("sist ");
+    ExpectRoundTrip(cells, cells);
 }
 
 // Every cell distinct, so that a cell moved to another line shows.
@@ -82,15 +88,7 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
         cells[i][4] = QString::fromUtf8(cases[i].text);
         expected[i][4] = QString::fromUtf8(cases[i].saved);
     }
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bok.eko"));
-    ASSERT_TRUE(WriteTextLines(path, LedgerFileLines(cells)));
-    const std::optional<QStringList> lines = ReadTextLines(path);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->size(), 500);
-    const std::optional<LedgerCells> read = ReadLedgerLines(*lines);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, expected);
+    ExpectRoundTrip(cells, expected);
 }
 
 TEST(LedgerFile, ShortFilesAreRefusedAndExtraLinesIgnored)
