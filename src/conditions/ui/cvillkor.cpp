@@ -581,8 +581,7 @@ void TChansvillkor::Button6Click()
     if (path.isEmpty())
         return;
     path = WithPointsFileExtension(path);
-    const QFileInfo file(path);
-    if (file.exists() && !AskYesNo(QStringLiteral("Ska filen %1 skrivas över?").arg(file.fileName())))
+    if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, PointsFileLines(PointsFileContentOf(CurrentPointsCond))))
         ShowErrorMessage(PointsFileWriteFailedMessage.arg(path));

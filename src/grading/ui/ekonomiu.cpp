@@ -241,8 +241,7 @@ void TEkonomi::Button3Click()
     if (chosen.isEmpty())
         return;
     const QString path = LedgerFileName(chosen);
-    if (QFileInfo::exists(path) &&
-        !AskYesNo(QStringLiteral("Ska filen ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, LedgerFileLines(Cells())))
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));

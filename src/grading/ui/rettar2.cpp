@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -656,8 +655,7 @@ void TRetta2::Button7Click()
         return;
     const QString path = ResultFileName(chosen);
     saveDialogName_ = path;
-    if (QFileInfo::exists(path) && !AskYesNo(QStringLiteral("Ska filen ") + QFileInfo(path).fileName() +
-                                             QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));

@@ -174,12 +174,10 @@ void TATGFilform::WriteBetFile()
         return;
     saveDialogName_ = chosen;
     const QString fileName = BetFileName(chosen, BetFileCheckValue(content.lines));
-    const QString shortName = QFileInfo(fileName).fileName();
-    if (QFileInfo::exists(fileName) &&
-        !AskYesNo(QStringLiteral("Ska filen ") + shortName + QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(fileName))
         return;
     if (!WriteWithHourglass(fileName, content.lines)) {
-        ShowErrorMessage(QStringLiteral("Filen ") + shortName + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() + QStringLiteral(" kunde inte skrivas."));
         return;
     }
     saveDialogName_ = fileName;

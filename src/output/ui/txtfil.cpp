@@ -183,12 +183,10 @@ void TTextfil::SparaClick()
         return;
     saveDialogName_ = chosen;
     const QString fileName = TextReportFileName(chosen);
-    const QString shortName = QFileInfo(fileName).fileName();
-    if (QFileInfo::exists(fileName) &&
-        !AskYesNo(QStringLiteral("Ska filen ") + shortName + QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowErrorMessage(QStringLiteral("Filen ") + shortName + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() + QStringLiteral(" kunde inte skrivas."));
 }
 
 void TTextfil::Button2Click()

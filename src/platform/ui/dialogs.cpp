@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -124,6 +125,12 @@ bool AskYesNo(const QString& text)
     }
     return QMessageBox::question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool MayReplaceFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return !file.exists() || AskYesNo(QStringLiteral("Ska filen %1 skrivas över?").arg(file.fileName()));
 }
 
 bool AskOkCancel(const QString& text)

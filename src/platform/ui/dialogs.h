@@ -35,6 +35,9 @@ void ShowMessage(const QString& text);
 void ShowErrorMessage(const QString& text);
 // A Yes/No question; true on Yes.
 bool AskYesNo(const QString& text);
+// True when path names no file yet, or when the user answers Yes to replacing it ("Ska filen
+// <name> skrivas över?").
+bool MayReplaceFile(const QString& path);
 // A confirmation with the buttons OK and "Avbryt"; true on OK. The seam answers it as AskYesNo.
 bool AskOkCancel(const QString& text);
 // A Yes/No question for which No gives something up: its Escape key and close box cancel

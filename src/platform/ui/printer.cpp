@@ -144,8 +144,7 @@ bool ChoosePrintFile()
     const QString chosen = ChooseSaveFileName(nullptr, PrintFileFilter, printer.outputFileName());
     if (chosen.isEmpty())
         return false;
-    if (QFileInfo::exists(chosen) && !AskYesNo(QStringLiteral("Ska filen ") + QFileInfo(chosen).fileName() +
-                                               QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(chosen))
         return false;
     printer.setOutputFileName(chosen);
     return true;

@@ -66,8 +66,7 @@ std::optional<QStringList> ReadChosenFile(const QString& path)
 // Writes lines to path after asking before replacing a file; a failed write is reported.
 void WriteChosenFile(const QString& path, const QStringList& lines)
 {
-    if (QFileInfo::exists(path) &&
-        !AskYesNo(QStringLiteral("Ska filen ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
+    if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
