@@ -23,6 +23,10 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
 // AllowedRows walks the rows not yet tested once one in this many was tested alone.
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 8;
+// AllowedRows's two bits a row.
+constexpr std::uint64_t Tested = 1;
+constexpr std::uint64_t Passing = 2;
+std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
 
@@ -285,7 +289,7 @@ private:
 
     bool WouldBeKept(const Row& row, std::uint32_t packed)
     {
-        return allowed_.Passes(row) && !index_.TooClose(packed);
+        return !index_.TooClose(packed) && allowed_.Passes(row);
     }
 
     bool KeepIfAllowed(const Row& row, std::uint32_t packed)
@@ -399,9 +403,15 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
             offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
-    const auto words = static_cast<std::size_t>(count_ / 64 + 1);
-    known_.assign(words, 0);
-    passes_.assign(words, 0);
+    // The table of the last run is taken over: filling pages already in use costs a fraction of
+    // fresh ones.
+    verdicts_ = std::exchange(spareVerdicts, {});
+    verdicts_.assign(static_cast<std::size_t>(count_ / 32 + 1), 0);
+}
+
+AllowedRows::~AllowedRows()
+{
+    spareVerdicts = std::move(verdicts_);
 }
 
 std::int64_t AllowedRows::Index(const RowNumbers& row) const
@@ -412,29 +422,26 @@ std::int64_t AllowedRows::Index(const RowNumbers& row) const
     return index;
 }
 
-bool AllowedRows::Known(std::int64_t index) const
+std::uint64_t AllowedRows::Verdict(std::int64_t index) const
 {
-    return (known_[static_cast<std::size_t>(index / 64)] >> (index % 64)) & 1;
+    return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
 }
 
 void AllowedRows::Record(std::int64_t index, bool passes)
 {
-    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-    known_[static_cast<std::size_t>(index / 64)] |= bit;
-    if (passes)
-        passes_[static_cast<std::size_t>(index / 64)] |= bit;
+    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested) << (2 * (index % 32));
     ++tested_;
 }
 
 bool AllowedRows::Passes(const RowNumbers& row)
 {
     const std::int64_t index = Index(row);
-    if (!Known(index)) {
+    if (Verdict(index) == 0) {
         Record(index, test_.Passes(row));
         if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
             TestAll();
     }
-    return (passes_[static_cast<std::size_t>(index / 64)] >> (index % 64)) & 1;
+    return Verdict(index) & Passing;
 }
 
 bool AllowedRows::TestAll()
@@ -453,7 +460,7 @@ void AllowedRows::Walk(int slot, std::int64_t index)
         const std::int64_t at = index + offset_[slot][h];
         test_.Extend(tally_[slot - 1], slot, h, tally_[slot]);
         if (slot == RaceSlots) {
-            if (!Known(at))
+            if (Verdict(at) == 0)
                 Record(at, test_.Passes(tally_[slot]));
             continue;
         }

@@ -113,6 +113,9 @@ public:
     // goOn is asked now and then during a walk; false stops it (the rows left are then tested
     // when asked for).
     AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn);
+    ~AllowedRows();
+    AllowedRows(const AllowedRows&) = delete;
+    AllowedRows& operator=(const AllowedRows&) = delete;
     // The drawable rows.
     std::int64_t Count() const { return count_; }
     // The verdict on a drawable row of start numbers for race slots 1-7.
@@ -124,7 +127,7 @@ public:
 
 private:
     std::int64_t Index(const RowNumbers& row) const;
-    bool Known(std::int64_t index) const;
+    std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
     void Record(std::int64_t index, bool passes);
     void Walk(int slot, std::int64_t index);
 
@@ -134,7 +137,8 @@ private:
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
     std::int64_t count_ = 1;
     std::int64_t tested_ = 0;
-    std::vector<std::uint64_t> known_, passes_;  // one bit a row, in ascending row order
+    // Two bits a row, in ascending row order: tested, and passes.
+    std::vector<std::uint64_t> verdicts_;
     std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
     bool stopped_ = false;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "conditions/pointsconditions.h"
@@ -856,6 +857,53 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         EXPECT_TRUE(allowed.TestAll()) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
+    }
+}
+
+// A points condition is left out of the test only where it removes no row: bounds at the lowest
+// or highest sum or product that a row can reach still remove the rows there.
+TEST_F(ReductionTest, PointsBoundsAtTheReachableEndsStillRemoveTheirRows)
+{
+    const Row ones{0, 1, 1, 1, 1, 1, 1, 1};
+    const Row fifteens{0, 15, 15, 15, 15, 15, 15, 1};
+    struct Case {
+        bool sum;  // else product
+        int32 mode, min, max;
+        bool onesPass, fifteensPass;
+    };
+    // Start number h has h points in every race: sums 6-90, products 1-11 390 625.
+    const int32 require = PointsModeRequire, remove = PointsModeRemove;
+    const std::vector<Case> cases = {
+        {true, require, 6, 90, true, true},
+        {true, require, 7, 90, false, true},
+        {true, require, 6, 89, true, false},
+        {true, remove, 91, 99, true, true},
+        {true, remove, 90, 99, true, false},
+        {true, remove, 0, 6, false, true},
+        {false, require, 1, 11390625, true, true},
+        {false, require, 2, 11390625, false, true},
+        {false, require, 1, 11390624, true, false},
+        {false, remove, 11390626, 99999999, true, true},
+        {false, remove, 11390625, 99999999, true, false},
+        {false, remove, 0, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        ResetGlobals();
+        CondActive[1] = 1;
+        (c.sum ? CondSumActive : CondProdActive)[1] = 1;
+        CondSumMode[1] = CondProdMode[1] = c.mode;
+        CondSumMin[1] = CondProdMinMantissa[1] = c.min;
+        CondSumMax[1] = CondProdMaxMantissa[1] = c.max;
+        CondProdMinExp[1] = CondProdMaxExp[1] = 0;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][1] = static_cast<byte>(h);
+        ReductionRestrictions on;
+        on.points = true;
+        const CandidateTest test(on, false, StartNrGroupSettings{});
+        const std::string name = (c.sum ? "sum " : "product ") + std::to_string(c.min) + "-" + std::to_string(c.max);
+        EXPECT_EQ(test.Passes(ones), c.onesPass) << name;
+        EXPECT_EQ(test.Passes(fifteens), c.fifteensPass) << name;
     }
 }
 
