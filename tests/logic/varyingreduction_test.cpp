@@ -123,22 +123,27 @@ double ChanceInPercents(const Row& row)
     return chance;
 }
 
-// count start-number conditions over some start numbers of races 1-6 that forbid no count of
-// hits, and count points conditions whose sum and product bounds take in every row.
+// count start-number and count points conditions, all ticked, that remove no row whose start
+// numbers are at most 6 but would remove others: each start-number condition forbids six hits
+// on one start number above 6, and the points, small up to start number 6 and 200 above, must
+// add up to at most 100 and multiply up to at most 1 000 000.
 void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
 {
     settings.restrictions.startNumbers = settings.restrictions.points = true;
     for (int c = 1; c <= count; ++c) {
         StartNrCondActive[c] = 1;
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = 0;
+        StartNrCondForbiddenCounts[6][c] = 1;
         CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
         CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
-        CondSumMax[c] = 9999;
-        CondProdMaxMantissa[c] = 999;
-        CondProdMaxExp[c] = 12;
+        CondSumMax[c] = 100;
+        CondProdMaxMantissa[c] = 1;
+        CondProdMaxExp[c] = 6;
         for (int r = 1; r <= 6; ++r) {
-            StartNrCondMarks[r][1 + (r + c) % 4][c] = 1;
+            StartNrCondMarks[r][7 + c % 8][c] = 1;
             for (int h = 1; h <= StartNumbers; ++h)
-                CondPoints[r][h][c] = static_cast<byte>((r + h + c) % 7);
+                CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
         }
     }
 }
