@@ -310,8 +310,6 @@ private:
     // none when the run is stopped meanwhile.
     std::optional<std::vector<std::uint32_t>> KeepableRows(std::size_t enough)
     {
-        if (!allowed_.TestAll())
-            return std::nullopt;
         std::vector<std::uint32_t> found;
         bool stopped = false;
         drawable_.ForEach([&](const Row& row, std::uint32_t packed) {

@@ -105,9 +105,8 @@ using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
 // once. A row is tested alone when it is first asked for; once an eighth of the rows have been
-// tested so, and whenever every verdict is wanted, the rows not yet tested are tested in one walk
-// race by race, each row's tally extended from that of its first races, which costs a fraction
-// of testing the rows alone.
+// tested so, the rows not yet tested are tested in one walk race by race, each row's tally
+// extended from that of its first races, which costs a fraction of testing the rows alone.
 class AllowedRows {
 public:
     // goOn is asked now and then during a walk; false stops it (the rows left are then tested
