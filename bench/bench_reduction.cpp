@@ -2,7 +2,7 @@
 // candidate compared, slot by slot, with every kept row. Both draw the same candidates from
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
-// hours to find.
+// hours to find, with and without many conditions that remove no row.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "marks/marking.h"
+#include "conditions/pointsconditions.h"
 #include "model/variabl.h"
 #include "platform/random.h"
 #include "reduction/normalise.h"
@@ -54,11 +55,37 @@ void MarkLongShotFrame()
     RandomCode = Code;
 }
 
-ReductionSettings Settings(int rowDifference)
+// count start-number and count points conditions, all ticked, that remove no row whose start
+// numbers are at most 6 but would remove others: each start-number condition forbids six hits
+// on one start number above 6, and the points, small up to start number 6 and 200 above, must
+// add up to at most 100 and multiply up to at most 1 000 000.
+void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
+{
+    settings.restrictions.startNumbers = settings.restrictions.points = count > 0;
+    for (int c = 1; c <= count; ++c) {
+        StartNrCondActive[c] = 1;
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = 0;
+        StartNrCondForbiddenCounts[6][c] = 1;
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
+        CondSumMax[c] = 100;
+        CondProdMaxMantissa[c] = 1;
+        CondProdMaxExp[c] = 6;
+        for (int r = 1; r <= 6; ++r) {
+            StartNrCondMarks[r][7 + c % 8][c] = 1;
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
+        }
+    }
+}
+
+ReductionSettings Settings(int rowDifference, int conditions = 0)
 {
     ReductionSettings settings;
     settings.fixedCode = true;
     settings.rowDifference = rowDifference;
+    AddConditionsThatRemoveNoRow(conditions, settings);
     return settings;
 }
 
@@ -110,9 +137,10 @@ std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int6
     return packed;
 }
 
-// Runs the reduction once an iteration, the frame marked by mark() before each run (untimed);
-// reports the candidates a run drew and the rows it kept.
-void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int rowDifference)
+// Runs the reduction once an iteration, the frame marked by mark() and the conditions set
+// before each run (untimed); reports the candidates a run drew and the rows it kept.
+void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int rowDifference,
+                    int conditions = 0)
 {
     std::int64_t candidates = 0;
     int32 rows = 0;
@@ -120,8 +148,9 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int r
         state.PauseTiming();
         mark();
         SingleRowTarget = target;
+        const ReductionSettings settings = Settings(rowDifference, conditions);
         state.ResumeTiming();
-        const ReductionResult result = RunVaryingReduction(Settings(rowDifference));
+        const ReductionResult result = RunVaryingReduction(settings);
         candidates += result.candidates;
         rows = result.rows;
     }
@@ -144,6 +173,13 @@ void BM_ReductionLongShots(benchmark::State& state)
 {
     TimeReductions(state, MarkLongShotFrame, static_cast<int32>(state.range(0)),
                    static_cast<int>(state.range(1)));
+}
+
+// Target 200, "Radskillnad" 1; range(0) start-number and as many points conditions, none of
+// which removes a row.
+void BM_ReductionLongShotsWithConditions(benchmark::State& state)
+{
+    TimeReductions(state, MarkLongShotFrame, 200, 1, static_cast<int>(state.range(0)));
 }
 
 void BM_AllPairs(benchmark::State& state)
@@ -177,8 +213,10 @@ BENCHMARK(BM_ReductionLongShots)
     ->Args({300, 1})
     ->Args({264, 1})
     ->Args({200, 1})
+    ->Args({150, 1})
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionLongShotsWithConditions)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

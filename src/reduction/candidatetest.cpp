@@ -1,6 +1,7 @@
 #include "reduction/candidatetest.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "conditions/winnercounts.h"
 #include "model/patterns.h"
@@ -72,6 +73,43 @@ bool PatternPasses(const std::array<int, RaceSlots + 1>& groups, const Reduction
     return true;
 }
 
+// True when the mode's bounds reject no value from low to high (as SumTestRejects and
+// ProductTestRejects judge a value).
+template <typename Value>
+bool RejectsNoneBetween(Value low, Value high, Value min, Value max, int32 mode)
+{
+    if (mode == PointsModeRequire)
+        return min <= low && high <= max;
+    if (mode == PointsModeRemove)
+        return high < min || max < low;
+    return true;
+}
+
+// The lowest and highest sum a row can have, slot by slot.
+std::pair<int32, int32> SumRange(const PreparedSumCondition& sum)
+{
+    int32 low = 0, high = 0;
+    for (int r = 1; r <= RaceSlots; ++r) {
+        const auto [least, most] = std::minmax_element(sum.points[r].begin() + 1, sum.points[r].end());
+        low += *least;
+        high += *most;
+    }
+    return {low, high};
+}
+
+// The lowest and highest product a row can have, multiplied in slot order as a row's product
+// is, so that they bound every row's product exactly.
+std::pair<double, double> ProductRange(const PreparedProductCondition& product)
+{
+    double low = 1.0, high = 1.0;
+    for (int r = 1; r <= RaceSlots; ++r) {
+        const auto [least, most] = std::minmax_element(product.factors[r].begin() + 1, product.factors[r].end());
+        low *= *least;
+        high *= *most;
+    }
+    return {low, high};
+}
+
 }  // namespace
 
 CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
@@ -134,7 +172,8 @@ void CandidateTest::PrepareStartNrTests(const StartNrGroupSettings& groups)
         for (int g = 1; g <= StartNrGroupCount; ++g)
             if (groups.active[g] && groups.member[g][c])
                 test.groups |= static_cast<std::uint8_t>(1u << g);
-        startNr_.push_back(test);
+        if (test.groups != 0 || test.rejectingHits != 0)  // else it removes no row
+            startNr_.push_back(test);
     }
 }
 
@@ -148,7 +187,9 @@ void CandidateTest::PreparePointsTests()
             for (int r = 1; r <= Races; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
                     sum.points[r][h] = CondPoints[r][h][c];
-            sums_.push_back(sum);
+            const auto [low, high] = SumRange(sum);
+            if (!RejectsNoneBetween(low, high, sum.min, sum.max, sum.mode))
+                sums_.push_back(sum);
         }
         if (CondProdActive[c] != 0) {
             PreparedProductCondition product{c,
@@ -159,7 +200,9 @@ void CandidateTest::PreparePointsTests()
             for (int r = 1; r <= RaceSlots; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
                     product.factors[r][h] = std::max<int32>(1, CondPoints[r][h][c]);
-            products_.push_back(product);
+            const auto [low, high] = ProductRange(product);
+            if (!RejectsNoneBetween(low, high, product.min, product.max, product.mode))
+                products_.push_back(product);
         }
     }
 }
@@ -187,7 +230,7 @@ void CandidateTest::PrepareStreckFactors()
 
 CandidateTally CandidateTest::Start() const
 {
-    CandidateTally tally;
+    CandidateTally tally{};
     std::fill_n(tally.products.begin(), products_.size(), 1.0);
     return tally;
 }
@@ -264,7 +307,11 @@ bool CandidateTest::Passes(const CandidateTally& row) const
 
 bool CandidateTest::Passes(const RowNumbers& row) const
 {
-    CandidateTally tally = Start();
+    // Only the entries in use are set: a whole tally is over a kilobyte to clear.
+    CandidateTally tally;
+    std::fill_n(tally.startNrHits.begin(), startNr_.size(), 0);
+    std::fill_n(tally.sums.begin(), sums_.size(), 0);
+    std::fill_n(tally.products.begin(), products_.size(), 1.0);
     for (int r = 1; r <= RaceSlots; ++r)
         Extend(tally, r, row[r], tally);
     return Passes(tally);

@@ -8,7 +8,9 @@
 // streck product and the number counts. A row's CandidateTally is the sum of its slots'
 // contributions, so a walk over many rows keeps one tally per slot level and extends it as
 // one slot changes, and the verdict (Passes) is one function for a drawn row and a walked one.
-// The products are taken in slot order 1-7 either way.
+// The products are taken in slot order 1-7 either way. A condition that can remove no row (its
+// bounds take in every sum or product a row can reach, or no count of hits is forbidden outside
+// a group) is left out, so that it costs nothing.
 
 #include <array>
 #include <cstdint>
@@ -19,14 +21,15 @@
 #include "model/domain.h"
 #include "model/variabl.h"
 
-// What the tests need of a row so far; only the entries of prepared conditions are used.
+// What the tests need of a row so far; only the entries of prepared conditions are used (a tally
+// made with Start() holds zeros in the others).
 struct CandidateTally {
     int pattern = 0;              // the ABCD pattern less 1, built slot by slot
     NumberCounts numberCounts{};  // how often each start number is the pick in races 1-6
     double payoutProduct = 1.0;   // streck percentages, a horse without streck counting as 1
-    std::array<std::uint8_t, ConditionCount> startNrHits{};
-    std::array<int32, ConditionCount> sums{};
-    std::array<double, ConditionCount> products{};
+    std::array<std::uint8_t, ConditionCount> startNrHits;
+    std::array<int32, ConditionCount> sums;
+    std::array<double, ConditionCount> products;
 };
 
 class CandidateTest {

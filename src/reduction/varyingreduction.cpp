@@ -5,6 +5,7 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "conditions/price.h"
 #include "model/notify.h"
@@ -20,6 +21,12 @@ constexpr int DrawRange = 100;
 constexpr std::int64_t TicksBetweenClockChecks = 1024;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
+// AllowedRows walks the rows not yet tested once one in this many was tested alone.
+constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 8;
+// AllowedRows's two bits a row.
+constexpr std::uint64_t Tested = 1;
+constexpr std::uint64_t Passing = 2;
+std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
 
@@ -174,6 +181,7 @@ public:
     }
 
     std::int64_t Count() const { return count_; }
+    const DrawableHorses& Horses() const { return horses_; }
 
     // Calls visit(row, packed) for the rows in ascending packed order (as an odometer) until
     // it returns false.
@@ -199,7 +207,7 @@ public:
     }
 
 private:
-    std::array<std::vector<std::uint8_t>, RaceSlots + 1> horses_;
+    DrawableHorses horses_;
     std::int64_t count_ = 1;
 };
 
@@ -219,9 +227,9 @@ class RowDrawing {
 public:
     RowDrawing(const CandidateTest& tests, const DrawTable& draw, const ReductionSettings& settings,
                std::vector<std::uint32_t>& rows, const ReductionProgress& progress)
-        : tests_(tests),
-          draw_(draw),
+        : draw_(draw),
           drawable_(draw),
+          allowed_(tests, drawable_.Horses(), [this] { return reporter_.Tick(Kept()); }),
           index_(settings.rowDifference),
           maxCandidates_(settings.maxCandidates),
           rows_(rows),
@@ -239,6 +247,7 @@ public:
         Row row{};
         while (Kept() < SingleRowTarget) {
             if (candidates >= maxCandidates_) {
+                ++searches_;
                 std::optional<std::vector<std::uint32_t>> left = KeepableRows(AllOfThem);
                 return left && TakeInOrderOfChance(std::move(*left));
             }
@@ -248,6 +257,7 @@ public:
                 turnedAway = 0;
             } else if (++turnedAway == drawable_.Count()) {
                 // Sought once per row kept: until the next one, the same rows would be found.
+                ++searches_;
                 std::optional<std::vector<std::uint32_t>> left = KeepableRows(Wanted() + 1);
                 if (!left)
                     return false;
@@ -259,6 +269,9 @@ public:
         }
         return false;
     }
+
+    std::int64_t RowsTested() const { return allowed_.RowsTested(); }
+    std::int64_t Searches() const { return searches_; }
 
 private:
     int32 Kept() const { return static_cast<int32>(rows_.size()); }
@@ -274,9 +287,9 @@ private:
         return packed;
     }
 
-    bool WouldBeKept(const Row& row, std::uint32_t packed) const
+    bool WouldBeKept(const Row& row, std::uint32_t packed)
     {
-        return tests_.Passes(row) && !index_.TooClose(packed);
+        return !index_.TooClose(packed) && allowed_.Passes(row);
     }
 
     bool KeepIfAllowed(const Row& row, std::uint32_t packed)
@@ -336,13 +349,14 @@ private:
         return Kept() < SingleRowTarget;
     }
 
-    const CandidateTest& tests_;
     const DrawTable& draw_;
     const DrawableRows drawable_;
+    AllowedRows allowed_;
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
     Reporter reporter_;
+    std::int64_t searches_ = 0;
 };
 
 }  // namespace
@@ -377,6 +391,84 @@ std::uint32_t PackRow(const Row& row)
     for (int r = 1; r <= RaceSlots; ++r)
         packed |= (static_cast<std::uint32_t>(row[r]) & 0xF) << NibbleShift(r);
     return packed;
+}
+
+AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn)
+    : test_(test), horses_(horses), goOn_(std::move(goOn))
+{
+    for (int r = RaceSlots; r >= 1; --r) {
+        for (std::size_t i = 0; i < horses_[r].size(); ++i)
+            offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
+        count_ *= static_cast<std::int64_t>(horses_[r].size());
+    }
+    // The table of the last run is taken over: filling pages already in use costs a fraction of
+    // fresh ones.
+    verdicts_ = std::exchange(spareVerdicts, {});
+    verdicts_.assign(static_cast<std::size_t>(count_ / 32 + 1), 0);
+}
+
+AllowedRows::~AllowedRows()
+{
+    spareVerdicts = std::move(verdicts_);
+}
+
+std::int64_t AllowedRows::Index(const RowNumbers& row) const
+{
+    std::int64_t index = 0;
+    for (int r = 1; r <= RaceSlots; ++r)
+        index += offset_[r][row[r]];
+    return index;
+}
+
+std::uint64_t AllowedRows::Verdict(std::int64_t index) const
+{
+    return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
+}
+
+void AllowedRows::Record(std::int64_t index, bool passes)
+{
+    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested) << (2 * (index % 32));
+    ++tested_;
+}
+
+bool AllowedRows::Passes(const RowNumbers& row)
+{
+    const std::int64_t index = Index(row);
+    if (Verdict(index) == 0) {
+        Record(index, test_.Passes(row));
+        if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
+            TestAll();
+    }
+    return Verdict(index) & Passing;
+}
+
+bool AllowedRows::TestAll()
+{
+    if (tested_ == count_)
+        return true;
+    stopped_ = false;
+    tally_[0] = test_.Start();
+    Walk(1, 0);
+    return !stopped_;
+}
+
+void AllowedRows::Walk(int slot, std::int64_t index)
+{
+    for (const int h : horses_[slot]) {
+        const std::int64_t at = index + offset_[slot][h];
+        test_.Extend(tally_[slot - 1], slot, h, tally_[slot]);
+        if (slot == RaceSlots) {
+            if (Verdict(at) == 0)
+                Record(at, test_.Passes(tally_[slot]));
+            continue;
+        }
+        stopped_ = slot == RaceSlots - 2 && !goOn_();
+        if (stopped_)
+            return;
+        Walk(slot + 1, at);
+        if (stopped_)
+            return;
+    }
 }
 
 RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
@@ -463,7 +555,10 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings, const Red
     const auto rowsBefore = static_cast<int32>(rows.size());
     if (progress.started)
         progress.started();
-    const bool noMoreRows = RowDrawing(tests, draw, settings, rows, progress).Run(result.candidates);
+    RowDrawing drawing(tests, draw, settings, rows, progress);
+    const bool noMoreRows = drawing.Run(result.candidates);
+    result.rowsTested = drawing.RowsTested();
+    result.searches = drawing.Searches();
     result.rows = static_cast<int32>(rows.size());
     if (noMoreRows) {
         result.outcome = ReductionOutcome::NoMoreRows;

@@ -9,12 +9,15 @@
 // order changes nothing but the speed. The row difference is tested with an index of the
 // kept rows (RowDifferenceIndex) instead of a pass over every kept row.
 //
+// Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
+// candidate costs a look-up however many conditions are ticked.
+//
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
 // away in a row as there are drawable rows, it seeks the rows that could still be kept: when
 // there are no more of them than the target still wants and no two of them are too close, the
 // draws could only have ended by finding every one of them, so it keeps them all at once (the
-// rows the draws would have ended with). Once it has drawn maxCandidates candidates (about two
+// rows the draws would have ended with). Once it has drawn maxCandidates candidates (about three
 // seconds), it keeps the rows that could still be kept in order of their chance, the
 // likeliest first, until the target is reached.
 
@@ -30,8 +33,8 @@
 
 // The most single rows one run holds: the five digits of the target edit.
 constexpr int32 MaxSingleRows = 99999;
-// The candidates one run draws at most: about two seconds of drawing.
-constexpr std::int64_t CandidateBudget = std::int64_t{1} << 25;
+// The candidates one run draws at most: about three seconds of drawing.
+constexpr std::int64_t CandidateBudget = std::int64_t{1} << 26;
 
 // What the windows hold for one run.
 struct ReductionSettings {
@@ -67,7 +70,9 @@ enum class ReductionOutcome {
 struct ReductionResult {
     ReductionOutcome outcome = ReductionOutcome::RowsDrawn;
     int32 rows = 0;               // V: the single rows held after the run
-    std::int64_t candidates = 0;  // candidates drawn and tested
+    std::int64_t candidates = 0;  // candidates drawn
+    std::int64_t rowsTested = 0;  // rows given to the candidate test
+    std::int64_t searches = 0;    // searches for the rows that could still be kept
     QString message;              // Refused and NoMoreRows: what the window shows
 };
 
@@ -94,6 +99,48 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings,
                                     const ReductionProgress& progress = {});
 // True while RunVaryingReduction runs (for instance while its progress callback handles events).
 bool ReductionRunning();
+
+// Per race slot 1-7 the start numbers that the draws can give, ascending.
+using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
+
+// The candidate test's verdict on every row that the draws can give, each row tested at most
+// once. A row is tested alone when it is first asked for; once an eighth of the rows have been
+// tested so, the rows not yet tested are tested in one walk race by race, each row's tally
+// extended from that of its first races, which costs a fraction of testing the rows alone.
+class AllowedRows {
+public:
+    // goOn is asked now and then during a walk; false stops it (the rows left are then tested
+    // when asked for).
+    AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn);
+    ~AllowedRows();
+    AllowedRows(const AllowedRows&) = delete;
+    AllowedRows& operator=(const AllowedRows&) = delete;
+    // The drawable rows.
+    std::int64_t Count() const { return count_; }
+    // The verdict on a drawable row of start numbers for race slots 1-7.
+    bool Passes(const RowNumbers& row);
+    // Tests every row not yet tested; false when stopped.
+    bool TestAll();
+    // The rows given to the candidate test so far.
+    std::int64_t RowsTested() const { return tested_; }
+
+private:
+    std::int64_t Index(const RowNumbers& row) const;
+    std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
+    void Record(std::int64_t index, bool passes);
+    void Walk(int slot, std::int64_t index);
+
+    const CandidateTest& test_;
+    const DrawableHorses& horses_;
+    const std::function<bool()> goOn_;
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
+    std::int64_t count_ = 1;
+    std::int64_t tested_ = 0;
+    // Two bits a row, in ascending row order: tested, and passes.
+    std::vector<std::uint64_t> verdicts_;
+    std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
+    bool stopped_ = false;
+};
 
 // A row of race slots 1-7 packed one nibble a slot, race 1 in bits 24-27 (TPackedRow).
 std::uint32_t PackRow(const std::array<int, RaceSlots + 1>& row);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "conditions/pointsconditions.h"
@@ -120,6 +121,31 @@ double ChanceInPercents(const Row& row)
     for (int r = 1; r <= 6; ++r)
         chance *= ReductionChance[HorseIndex(r, row[r])];
     return chance;
+}
+
+// count start-number and count points conditions, all ticked, that remove no row whose start
+// numbers are at most 6 but would remove others: each start-number condition forbids six hits
+// on one start number above 6, and the points, small up to start number 6 and 200 above, must
+// add up to at most 100 and multiply up to at most 1 000 000.
+void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
+{
+    settings.restrictions.startNumbers = settings.restrictions.points = true;
+    for (int c = 1; c <= count; ++c) {
+        StartNrCondActive[c] = 1;
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = 0;
+        StartNrCondForbiddenCounts[6][c] = 1;
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
+        CondSumMax[c] = 100;
+        CondProdMaxMantissa[c] = 1;
+        CondProdMaxExp[c] = 6;
+        for (int r = 1; r <= 6; ++r) {
+            StartNrCondMarks[r][7 + c % 8][c] = 1;
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
+        }
+    }
 }
 
 // The stored packed rows folded into one number (FNV-1a over their bytes).
@@ -303,6 +329,51 @@ TEST_F(ReductionTest, AfterItsCandidatesARunKeepsTheLikeliestRowsLeft)
     for (const Row& row : rows)
         likely += ChanceInPercents(row) >= 1e5;
     EXPECT_EQ(likely, 108);
+}
+
+// However many conditions are ticked, a run gives each drawable row to them at most once and
+// draws against their verdicts; conditions that remove no row leave the rows as they were.
+TEST_F(ReductionTest, ARunTestsEachDrawableRowOnceHoweverManyConditions)
+{
+    constexpr std::int64_t LongShotFrameDrawableRows = 600;
+    std::uint64_t withoutConditions = 0;
+    for (const int conditions : {0, 20, 100}) {
+        ResetGlobals();
+        MarkLongShotFrame(LongShots);
+        SingleRowTarget = 200;
+        ReductionSettings settings = FixedCode();
+        settings.maxCandidates = 200000;
+        AddConditionsThatRemoveNoRow(conditions, settings);
+        const ReductionResult result = RunVaryingReduction(settings);
+        EXPECT_EQ(result.rows, 200) << conditions;
+        EXPECT_EQ(result.candidates, settings.maxCandidates) << conditions;
+        EXPECT_EQ(result.rowsTested, LongShotFrameDrawableRows) << conditions;
+        if (conditions == 0)
+            withoutConditions = StoredRowsFingerprint();
+        EXPECT_EQ(StoredRowsFingerprint(), withoutConditions) << conditions;
+    }
+}
+
+// The rows that could still be kept are sought at most once per row kept: until the next row is
+// kept, the same rows would be found again.
+TEST_F(ReductionTest, ARunSeeksTheRowsLeftAtMostOncePerRowKept)
+{
+    MarkLongShotFrame(LongShots);
+    SingleRowTarget = 200;
+    ReductionSettings settings = FixedCode();
+    settings.maxCandidates = 2000000;
+    const ReductionResult result = RunVaryingReduction(settings);
+    EXPECT_EQ(result.candidates, settings.maxCandidates);
+    EXPECT_GT(result.searches, 1);
+    EXPECT_LE(result.searches, result.rows + 1);
+}
+
+// Code 765 on the long-shot frame: the draws alone end the run to 140 rows after 43 656 261
+// candidates and the run to 150 rows after 57 962 364, too many to draw in a test. The budget
+// lets such runs end by themselves, with the rows they always gave.
+TEST_F(ReductionTest, TheBudgetLetsRunsThatEndedWithinSecondsEndAsBefore)
+{
+    EXPECT_GT(ReductionSettings{}.maxCandidates, 57962364);
 }
 
 // Where the draws used to end the run, the rows of a fixed code stay those it always gave.
@@ -663,6 +734,182 @@ TEST_F(ReductionTest, AWholeRangeRemoveSetDoesNotStopEveryRow)
     ReductionSettings settings = FixedCode();
     settings.restrictions.otherNumbers = true;
     EXPECT_EQ(RunVaryingReduction(settings, StopAtFirstReport()).rows, 20);
+}
+
+// Per race 1-6 the marked start numbers; the dummy race slot 7 has its one horse.
+DrawableHorses MarkedHorses()
+{
+    DrawableHorses horses;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            if (HorseGroups[r][0][h] > 0)
+                horses[r].push_back(static_cast<std::uint8_t>(h));
+    horses[RaceSlots] = {1};
+    return horses;
+}
+
+// Calls visit(row) for every row of the horses.
+void ForEachRow(const DrawableHorses& horses, const std::function<void(const Row&)>& visit)
+{
+    std::function<void(int, Row&)> descend = [&](int slot, Row& row) {
+        for (const int h : horses[slot]) {
+            row[slot] = h;
+            if (slot == RaceSlots)
+                visit(row);
+            else
+                descend(slot + 1, row);
+        }
+    };
+    Row row{};
+    descend(1, row);
+}
+
+// Frames with restrictions of every kind: the verdicts on every row, whether a row was tested
+// alone or in the walk, and whether the walk was stopped first, are the candidate test's own,
+// and each row is tested once.
+TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ReductionSettings&)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"winner counts and start numbers in a group",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 3; ++h)
+                     Mark(r, h, h);
+             WinnerCountAllowed[3][1] = 0;
+             s.restrictions.startNumbers = true;
+             for (int c = 1; c <= 3; ++c) {
+                 StartNrCondActive[c] = 1;
+                 for (int r = c; r <= c + 3; ++r)
+                     StartNrCondMarks[r][1 + (r + c) % 3][c] = 1;
+                 for (int k = 0; k <= 7; ++k)
+                     StartNrCondUnreachableCounts[k][c] = 0;
+                 StartNrCondForbiddenCounts[c][c] = 1;
+             }
+             s.groups.active[1] = true;
+             s.groups.member[1][2] = s.groups.member[1][3] = true;
+             s.groups.low[1] = 1;
+             s.groups.high[1] = 1;
+         }},
+        {"points sum and product, payout with streck",
+         [](ReductionSettings& s) {
+             const int horses[7] = {0, 1, 4, 2, 5, 3, 2};
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= horses[r]; ++h) {
+                     Mark(r, h, 1 + h % 2);
+                     StreckValues[HorseIndex(r, h)] = 10 * h;
+                     for (int c = 1; c <= 2; ++c)
+                         CondPoints[r][h][c] = static_cast<byte>(h + r * c);
+                 }
+             s.restrictions.points = true;
+             CondActive[1] = CondSumActive[1] = 1;
+             CondSumMode[1] = PointsModeRequire;
+             CondSumMin[1] = 30;
+             CondSumMax[1] = 40;
+             CondActive[2] = CondProdActive[2] = 1;
+             CondProdMode[2] = PointsModeRemove;
+             CondProdMinMantissa[2] = 300;
+             CondProdMinExp[2] = 3;
+             CondProdMaxMantissa[2] = 2;
+             CondProdMaxExp[2] = 6;
+             StreckPresent = 1;
+             s.payoutSwitch = true;
+             PayoutMin = 100;
+         }},
+        {"number counts, sets, odd counts and equal numbers",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= (r == 3 ? 6 : 4); ++h)
+                     Mark(r, h, 1 + (h + r) % 4);
+             CompositionNej[CompositionIndex(2, 2, 1)] = 1;
+             s.restrictions.otherNumbers = true;
+             NrCountForbidden[2][3] = 1;
+             NrSetCondCount = 1;
+             NrSetCondRequire[1] = 1;
+             NrSetCondLow[1] = 1;
+             NrSetCondHigh[1] = 4;
+             NrSetCondMarks[1][1] = NrSetCondMarks[4][1] = 1;
+             OddCountForbidden[4] = 1;
+             EqualNrRule[4] = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        ResetGlobals();
+        ReductionSettings settings;
+        c.prepare(settings);
+        const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
+        const DrawableHorses horses = MarkedHorses();
+        bool goOn = false;
+        AllowedRows allowed(test, horses, [&] { return goOn; });
+        std::int64_t row = 0, passing = 0;
+        ForEachRow(horses, [&](const Row& r) {
+            if (row++ % 3 == 0) {
+                ASSERT_EQ(allowed.Passes(r), test.Passes(r)) << c.name;
+            }
+        });
+        EXPECT_FALSE(allowed.TestAll()) << c.name;
+        goOn = true;
+        ForEachRow(horses, [&](const Row& r) {
+            const bool passes = test.Passes(r);
+            ASSERT_EQ(allowed.Passes(r), passes) << c.name;
+            passing += passes;
+        });
+        EXPECT_EQ(row, allowed.Count()) << c.name;
+        EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
+        EXPECT_TRUE(allowed.TestAll()) << c.name;
+        EXPECT_GT(passing, 0) << c.name;
+        EXPECT_LT(passing, allowed.Count()) << c.name;
+    }
+}
+
+// A points condition is left out of the test only where it removes no row: bounds at the lowest
+// or highest sum or product that a row can reach still remove the rows there.
+TEST_F(ReductionTest, PointsBoundsAtTheReachableEndsStillRemoveTheirRows)
+{
+    const Row ones{0, 1, 1, 1, 1, 1, 1, 1};
+    const Row fifteens{0, 15, 15, 15, 15, 15, 15, 1};
+    struct Case {
+        bool sum;  // else product
+        int32 mode, min, max;
+        bool onesPass, fifteensPass;
+    };
+    // Start number h has h points in every race: sums 6-90, products 1-11 390 625.
+    const int32 require = PointsModeRequire, remove = PointsModeRemove;
+    const std::vector<Case> cases = {
+        {true, require, 6, 90, true, true},
+        {true, require, 7, 90, false, true},
+        {true, require, 6, 89, true, false},
+        {true, remove, 91, 99, true, true},
+        {true, remove, 90, 99, true, false},
+        {true, remove, 0, 6, false, true},
+        {false, require, 1, 11390625, true, true},
+        {false, require, 2, 11390625, false, true},
+        {false, require, 1, 11390624, true, false},
+        {false, remove, 11390626, 99999999, true, true},
+        {false, remove, 11390625, 99999999, true, false},
+        {false, remove, 0, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        ResetGlobals();
+        CondActive[1] = 1;
+        (c.sum ? CondSumActive : CondProdActive)[1] = 1;
+        CondSumMode[1] = CondProdMode[1] = c.mode;
+        CondSumMin[1] = CondProdMinMantissa[1] = c.min;
+        CondSumMax[1] = CondProdMaxMantissa[1] = c.max;
+        CondProdMinExp[1] = CondProdMaxExp[1] = 0;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][1] = static_cast<byte>(h);
+        ReductionRestrictions on;
+        on.points = true;
+        const CandidateTest test(on, false, StartNrGroupSettings{});
+        const std::string name = (c.sum ? "sum " : "product ") + std::to_string(c.min) + "-" + std::to_string(c.max);
+        EXPECT_EQ(test.Passes(ones), c.onesPass) << name;
+        EXPECT_EQ(test.Passes(fifteens), c.fifteensPass) << name;
+    }
 }
 
 TEST_F(ReductionTest, IndexFindsExactlyTheRowsThatShareTooManyRaces)
