@@ -104,27 +104,35 @@ protected:
         SendMouse(target, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton);
     }
 
-    // Clicks "Konstruera system". A run still going after some seconds, which the test should
-    // have stopped or which should have ended by itself, fails the test and is stopped.
+    // Clicks "Konstruera system". A run still going after many of its passes through the event
+    // loop, which the test should have stopped at its first or which should have ended by
+    // itself, fails the test and is stopped. Counted in passes, not in time: a loaded machine
+    // makes a run slower, never its test shorter of passes.
     static void RunWithFailSafe()
     {
-        const QObject failSafe;  // the timer ends with the run
-        QTimer::singleShot(10000, &failSafe, [] {
+        constexpr int FailSafePasses = 100;
+        int passes = 0;
+        QTimer failSafe;  // a zero timer: it fires once each time the run lets events through
+        QObject::connect(&failSafe, &QTimer::timeout, [&] {
+            if (++passes < FailSafePasses)
+                return;
+            failSafe.stop();
             ADD_FAILURE() << "The run was still going: the fail-safe stopped it.";
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             ReduceraF->KnAvbryt->click();
         });
+        failSafe.start(0);
         ReduceraF->Konstrueraknapp->click();
     }
 
-    // Runs the reduction with during() called from its event handling; returns whether it
-    // was called while the run went on.
+    // Runs the reduction with during() called from its first pass through the event loop;
+    // returns whether the run was still going then.
     static bool RunWith(const std::function<void()>& during)
     {
         bool calledDuringRun = false;
-        const QObject duringRun;  // a run that ended before the timer leaves during() uncalled
-        QTimer::singleShot(50, &duringRun, [&] {
+        const QObject duringRun;  // a run that ended before any pass leaves during() uncalled
+        QTimer::singleShot(0, &duringRun, [&] {
             calledDuringRun = ReductionRunning();
             during();
         });
@@ -137,9 +145,10 @@ TEST_F(ReductionWindowTest, RunFromTheWindowBlocksInputUntilAvbrytAndShowsTheRow
 {
     PrepareRunThatCannotFinish();
     // During the run a click on the main window's grid is swallowed; then "Avbryt" stops it.
-    QTimer::singleShot(50, [] { Mark(1, GroupB, 3); });
-    QTimer::singleShot(100, [] { ReduceraF->KnAvbryt->click(); });
-    RunWithFailSafe();
+    EXPECT_TRUE(RunWith([] {
+        Mark(1, GroupB, 3);
+        ReduceraF->KnAvbryt->click();
+    }));
 
     EXPECT_EQ(HorseGroups[1][0][3], 0);
     EXPECT_FALSE(ReductionRunning());

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -101,10 +102,17 @@ QByteArray HttpResponse(const QByteArray& statusLine, const QByteArray& body)
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+// A time-out that no load reaches: a check ends by the server's answer or failure, whatever the
+// machine's load. Only the test of the time-out itself sets a short one.
+constexpr std::chrono::minutes TimeOutNoLoadReaches{2};
+// The fail-safe of a check that never reports: longer than any check's time-out.
+constexpr std::chrono::minutes HungCheck{3};
+
 UpdateCheckSettings TrustingSettings(const QUrl& address)
 {
     UpdateCheckSettings settings;
     settings.address = address;
+    settings.timeout = TimeOutNoLoadReaches;
     settings.tls.setCaCertificates({TestCertificate()});
     return settings;
 }
@@ -115,7 +123,8 @@ struct Outcome {
     bool failed = false;
 };
 
-// Runs the event loop until the check has reported and deleted itself; a guard ends a hung test.
+// Runs the event loop until the check has reported and deleted itself; a guard fails and ends a
+// hung test.
 void WaitUntilFinished(UpdateCheck* check)
 {
     QEventLoop loop;
@@ -126,7 +135,7 @@ void WaitUntilFinished(UpdateCheck* check)
         hung = true;
         loop.quit();
     });
-    guard.start(30000);
+    guard.start(HungCheck);
     loop.exec();
     ASSERT_FALSE(hung) << "the update check never finished";
 }
@@ -210,7 +219,8 @@ TEST_F(UpdateNotice, EveryKindOfFailureShowsOnlyTheLabel)
         UpdateCheckSettings settings = TrustingSettings(server.Address());
         if (!c.trusted)
             settings.tls = QSslConfiguration::defaultConfiguration();
-        settings.timeout = std::chrono::milliseconds(500);
+        if (c.behaviour == ServerBehaviour::StayQuiet)
+            settings.timeout = std::chrono::milliseconds(500);  // a server that never answers
         const Outcome outcome = RunCheck(settings);
         EXPECT_TRUE(outcome.failed) << c.what;
         EXPECT_FALSE(outcome.notice.has_value()) << c.what;
