@@ -7,9 +7,10 @@
 // ABCD pattern, the hits of each start-number condition, the points sums and products, the
 // streck product and the number counts. A row's CandidateTally is the sum of its slots'
 // contributions, so a walk over many rows keeps one tally per slot level and extends it as
-// one slot changes, and the verdict (Passes) is one function for a drawn row. A walk judges all
-// horses of race slot 6 at once (PassingHorses): each condition costs a few bit operations or
-// a binary search per row of slots 1-5 instead of a test per row, with the verdicts of Passes.
+// one slot changes, and the verdict (Passes) is one function for a drawn row and a walked one.
+// The reduction's walk judges all horses of race slot 6 at once (PassingHorses), with the
+// verdicts of Passes: each condition costs a few bit operations or a binary search per row of
+// slots 1-5 instead of a test per row.
 // The products are taken in slot order 1-7 either way. A condition that can remove no row (its
 // bounds take in every sum or product a row can reach, or no count of hits is forbidden outside
 // a group) is left out, so that it costs nothing.
