@@ -182,6 +182,13 @@ void BM_ReductionLongShotsWithConditions(benchmark::State& state)
     TimeReductions(state, MarkLongShotFrame, 200, 1, static_cast<int>(state.range(0)));
 }
 
+// 15 horses in every race, target 20 000, "Radskillnad" 3; range(0) start-number and as many
+// points conditions, which here remove rows (they meet start numbers above 6).
+void BM_ReductionWithConditions(benchmark::State& state)
+{
+    TimeReductions(state, MarkEveryHorse, 20000, 3, static_cast<int>(state.range(0)));
+}
+
 void BM_AllPairs(benchmark::State& state)
 {
     const int rowDifference = static_cast<int>(state.range(0));
@@ -217,6 +224,7 @@ BENCHMARK(BM_ReductionLongShots)
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionLongShotsWithConditions)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionWithConditions)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include "conditions/couponmerge.h"
 #include "conditions/horsepercent.h"
+#include "conditions/lanecounter.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "platform/numbers.h"
@@ -147,43 +148,6 @@ bool GoOn(const ConstructionProgress& progress, int32 rows)
     const bool goOn = !progress.progress || progress.progress(rows);
     return goOn && ReduceAbort != 1;
 }
-
-// Counts of up to 255 per lane (start number), one bit plane each.
-struct LaneCounter {
-    std::array<std::uint16_t, 8> planes{};
-
-    void Add(std::uint16_t lanes)
-    {
-        for (std::uint16_t& plane : planes) {
-            const std::uint16_t carry = plane & lanes;
-            plane ^= lanes;
-            lanes = carry;
-            if (!lanes)
-                break;
-        }
-    }
-    // Lanes whose count lies in low..high.
-    std::uint16_t Within(std::uint8_t low, std::uint8_t high) const
-    {
-        std::uint16_t aboveLow = 0, equalLow = 0xFFFF, aboveHigh = 0, equalHigh = 0xFFFF;
-        for (int k = 7; k >= 0; --k) {
-            const std::uint16_t b = planes[k];
-            if ((low >> k) & 1) {
-                equalLow &= b;
-            } else {
-                aboveLow |= equalLow & b;
-                equalLow &= ~b;
-            }
-            if ((high >> k) & 1) {
-                equalHigh &= b;
-            } else {
-                aboveHigh |= equalHigh & b;
-                equalHigh &= ~b;
-            }
-        }
-        return static_cast<std::uint16_t>((aboveLow | equalLow) & ~aboveHigh);
-    }
-};
 
 // One start-number condition as the walk tests it: its index among the prepared ones (its hit
 // byte), its forbidden counts, its groups and its marks in the last race.

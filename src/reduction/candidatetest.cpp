@@ -1,8 +1,11 @@
 #include "reduction/candidatetest.h"
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
 #include <utility>
 
+#include "conditions/lanecounter.h"
 #include "conditions/winnercounts.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
@@ -12,6 +15,9 @@ namespace {
 
 constexpr int Races = 6;
 constexpr int Groups = 4;
+constexpr int LastRace = Races;       // the race slot whose horses PassingHorses judges together
+constexpr int DummySlot = RaceSlots;  // the slot after it
+constexpr std::uint16_t AllHorses = 0x7FFF;
 
 constexpr std::uint16_t Bit(int startNr)
 {
@@ -110,7 +116,58 @@ std::pair<double, double> ProductRange(const PreparedProductCondition& product)
     return {low, high};
 }
 
+// The horses for which bit `hits` of `counts` is set, a horse marked in the last race adding one
+// hit.
+std::uint16_t HorsesWithBit(std::uint8_t counts, int hits, std::uint16_t marked)
+{
+    const std::uint16_t unmarkedOnes = ((counts >> hits) & 1) ? static_cast<std::uint16_t>(~marked) : 0;
+    const std::uint16_t markedOnes = ((counts >> (hits + 1)) & 1) ? marked : 0;
+    return static_cast<std::uint16_t>((unmarkedOnes | markedOnes) & AllHorses);
+}
+
+// The horses whose count lies in low..high (the counts are at most ConditionCount).
+std::uint16_t CountedWithin(const LaneCounter& counts, int low, int high)
+{
+    low = std::max(low, 0);
+    high = std::min(high, 255);
+    if (high < low)
+        return 0;
+    return counts.Within(static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high));
+}
+
+// The horses that pass a sum or product test whose bounds take in exactly `inside`.
+std::uint16_t PassingPointsMode(std::uint16_t inside, int32 mode)
+{
+    if (mode == PointsModeRequire)
+        return inside;
+    if (mode == PointsModeRemove)
+        return static_cast<std::uint16_t>(~inside & AllHorses);
+    return AllHorses;
+}
+
 }  // namespace
+
+template <typename ValueOf, typename Bound>
+std::uint16_t CandidateTest::HorsesByValue::Inside(const ValueOf& valueOf, Bound min, Bound max) const
+{
+    const auto count = [this](auto holds) {
+        return static_cast<std::size_t>(std::partition_point(horses.begin(), horses.end(), holds) - horses.begin());
+    };
+    const std::size_t below = count([&](int h) { return !(min <= valueOf(h)); });
+    const std::size_t upToMax = count([&](int h) { return valueOf(h) <= max; });
+    return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;
+}
+
+CandidateTest::HorsesByValue CandidateTest::SortLastRace(const std::array<int32, StartNumbers + 1>& values)
+{
+    HorsesByValue order;
+    std::iota(order.horses.begin(), order.horses.end(), std::uint8_t{1});
+    std::stable_sort(order.horses.begin(), order.horses.end(),
+                     [&values](int a, int b) { return values[a] < values[b]; });
+    for (std::size_t i = 0; i < order.horses.size(); ++i)
+        order.first[i + 1] = static_cast<std::uint16_t>(order.first[i] | Bit(order.horses[i]));
+    return order;
+}
 
 CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
                              const StartNrGroupSettings& groups)
@@ -120,6 +177,8 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
     for (int r = 1; r <= RaceSlots; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
             patternPart_[r][h] = (GroupOf(r, h) - 1) << (2 * (RaceSlots - r));
+    for (int h = 1; h <= StartNumbers; ++h)
+        lastRaceGroups_[static_cast<std::size_t>(GroupOf(LastRace, h) - 1)] |= Bit(h);
     if (on_.startNumbers)
         PrepareStartNrTests(groups);
     if (on_.points)
@@ -188,8 +247,10 @@ void CandidateTest::PreparePointsTests()
                 for (int h = 1; h <= StartNumbers; ++h)
                     sum.points[r][h] = CondPoints[r][h][c];
             const auto [low, high] = SumRange(sum);
-            if (!RejectsNoneBetween(low, high, sum.min, sum.max, sum.mode))
+            if (!RejectsNoneBetween(low, high, sum.min, sum.max, sum.mode)) {
                 sums_.push_back(sum);
+                sumOrder_.push_back(SortLastRace(sum.points[LastRace]));
+            }
         }
         if (CondProdActive[c] != 0) {
             PreparedProductCondition product{c,
@@ -201,8 +262,10 @@ void CandidateTest::PreparePointsTests()
                 for (int h = 1; h <= StartNumbers; ++h)
                     product.factors[r][h] = std::max<int32>(1, CondPoints[r][h][c]);
             const auto [low, high] = ProductRange(product);
-            if (!RejectsNoneBetween(low, high, product.min, product.max, product.mode))
+            if (!RejectsNoneBetween(low, high, product.min, product.max, product.mode)) {
                 products_.push_back(product);
+                productOrder_.push_back(SortLastRace(product.factors[LastRace]));
+            }
         }
     }
 }
@@ -315,4 +378,105 @@ bool CandidateTest::Passes(const RowNumbers& row) const
     for (int r = 1; r <= RaceSlots; ++r)
         Extend(tally, r, row[r], tally);
     return Passes(tally);
+}
+
+std::uint16_t CandidateTest::PassingHorses(const CandidateTally& firstFive, int dummyHorse) const
+{
+    std::uint16_t passing = PatternPassing(firstFive, dummyHorse);
+    if (on_.startNumbers && passing != 0)
+        passing &= StartNrPassing(firstFive, dummyHorse);
+    if (on_.points && passing != 0)
+        passing &= PointsPassing(firstFive, dummyHorse);
+    if (payoutTest_ && passing != 0)
+        passing = PayoutPassing(firstFive, dummyHorse, passing);
+    if (on_.otherNumbers && passing != 0)
+        passing = OtherNumbersPassing(firstFive, passing);
+    return passing;
+}
+
+// One look-up per group of the last race.
+std::uint16_t CandidateTest::PatternPassing(const CandidateTally& firstFive, int dummyHorse) const
+{
+    const int pattern = firstFive.pattern + patternPart_[DummySlot][dummyHorse];
+    std::uint16_t passing = 0;
+    for (int g = 1; g <= Groups; ++g) {
+        const int part = (g - 1) << (2 * (RaceSlots - LastRace));
+        if (allowedPattern_[static_cast<std::size_t>(pattern + part)])
+            passing |= lastRaceGroups_[static_cast<std::size_t>(g - 1)];
+    }
+    return passing;
+}
+
+// A condition's hits are those of slots 1-5 and 7, or one more for the horses it marks in the
+// last race; the met conditions of a group are counted per horse.
+std::uint16_t CandidateTest::StartNrPassing(const CandidateTally& firstFive, int dummyHorse) const
+{
+    std::uint16_t rejected = 0;
+    std::array<LaneCounter, StartNrGroupCount + 1> met{};
+    for (std::size_t i = 0; i < startNr_.size(); ++i) {
+        const StartNrTest& test = startNr_[i];
+        const int hits = firstFive.startNrHits[i] + ((test.marks[DummySlot] & Bit(dummyHorse)) != 0);
+        const std::uint16_t marked = test.marks[LastRace];
+        if (test.groups == 0) {
+            rejected |= HorsesWithBit(test.rejectingHits, hits, marked);
+            continue;
+        }
+        const std::uint16_t metBy = HorsesWithBit(test.metHits, hits, marked);
+        for (int g = 1; g <= StartNrGroupCount; ++g)
+            if ((test.groups >> g) & 1)
+                met[g].Add(metBy);
+    }
+    for (int g = 1; g <= StartNrGroupCount; ++g)
+        if (groupActive_[g])
+            rejected |= static_cast<std::uint16_t>(~CountedWithin(met[g], groupLow_[g], groupHigh_[g]));
+    return static_cast<std::uint16_t>(~rejected & AllHorses);
+}
+
+// A row's sum or product grows with the points or factor of its last race (the products are
+// multiplied in slot order as Extend does, and multiplying by a positive factor keeps the
+// order), so the horses inside a condition's bounds are a run of its order.
+std::uint16_t CandidateTest::PointsPassing(const CandidateTally& firstFive, int dummyHorse) const
+{
+    std::uint16_t passing = AllHorses;
+    for (std::size_t i = 0; i < sums_.size() && passing != 0; ++i) {
+        const PreparedSumCondition& sum = sums_[i];
+        const auto sumWith = [&](int h) {
+            return firstFive.sums[i] + sum.points[LastRace][h] + sum.points[DummySlot][dummyHorse];
+        };
+        passing &= PassingPointsMode(sumOrder_[i].Inside(sumWith, sum.min, sum.max), sum.mode);
+    }
+    for (std::size_t i = 0; i < products_.size() && passing != 0; ++i) {
+        const PreparedProductCondition& product = products_[i];
+        const auto productWith = [&](int h) {
+            return firstFive.products[i] * product.factors[LastRace][h] * product.factors[DummySlot][dummyHorse];
+        };
+        passing &= PassingPointsMode(productOrder_[i].Inside(productWith, product.min, product.max), product.mode);
+    }
+    return passing;
+}
+
+std::uint16_t CandidateTest::PayoutPassing(const CandidateTally& firstFive, int dummyHorse, std::uint16_t horses) const
+{
+    std::uint16_t passing = horses;
+    for (std::uint16_t rest = horses; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
+        const int h = std::countr_zero(rest) + 1;
+        if (!PassesPayout(firstFive.payoutProduct * streckFactor_[LastRace][h] * streckFactor_[DummySlot][dummyHorse]))
+            passing &= static_cast<std::uint16_t>(~Bit(h));
+    }
+    return passing;
+}
+
+// The last race counts its start number; the dummy slot counts none.
+std::uint16_t CandidateTest::OtherNumbersPassing(const CandidateTally& firstFive, std::uint16_t horses) const
+{
+    std::uint16_t passing = horses;
+    NumberCounts counts = firstFive.numberCounts;
+    for (std::uint16_t rest = horses; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
+        const int h = std::countr_zero(rest) + 1;
+        ++counts[h];
+        if (!PassesOtherNumberConditions(shared_, counts))
+            passing &= static_cast<std::uint16_t>(~Bit(h));
+        --counts[h];
+    }
+    return passing;
 }

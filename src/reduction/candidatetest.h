@@ -8,6 +8,9 @@
 // streck product and the number counts. A row's CandidateTally is the sum of its slots'
 // contributions, so a walk over many rows keeps one tally per slot level and extends it as
 // one slot changes, and the verdict (Passes) is one function for a drawn row and a walked one.
+// The reduction's walk judges all horses of race slot 6 at once (PassingHorses), with the
+// verdicts of Passes: each condition costs a few bit operations or a binary search per row of
+// slots 1-5 instead of a test per row.
 // The products are taken in slot order 1-7 either way. A condition that can remove no row (its
 // bounds take in every sum or product a row can reach, or no count of hits is forbidden outside
 // a group) is left out, so that it costs nothing.
@@ -46,6 +49,9 @@ public:
     bool Passes(const CandidateTally& row) const;
     // The same verdict on a row of start numbers for race slots 1-7.
     bool Passes(const RowNumbers& row) const;
+    // The start numbers h of race slot 6 (bit h - 1) whose rows pass: slots 1-5 as the tally
+    // holds them, h in slot 6 and dummyHorse in slot 7; for each row the verdict of Passes.
+    std::uint16_t PassingHorses(const CandidateTally& firstFive, int dummyHorse) const;
 
 private:
     struct StartNrTest {
@@ -55,6 +61,18 @@ private:
         std::uint8_t groups = 0;         // bit g: member of active group g
     };
 
+    // The start numbers of race slot 6 in ascending order of one condition's points or factors
+    // there, and the first i of them as a mask, so that the horses whose sum or product lies in
+    // a range are found by binary search.
+    struct HorsesByValue {
+        std::array<std::uint8_t, StartNumbers> horses{};
+        std::array<std::uint16_t, StartNumbers + 1> first{};
+        // The horses whose valueOf(h) lies in min..max; valueOf must not fall along horses.
+        template <typename ValueOf, typename Bound>
+        std::uint16_t Inside(const ValueOf& valueOf, Bound min, Bound max) const;
+    };
+    static HorsesByValue SortLastRace(const std::array<int32, StartNumbers + 1>& values);
+
     void PrepareAllowedPatterns();
     void PrepareStartNrTests(const StartNrGroupSettings& groups);
     void PreparePointsTests();
@@ -62,10 +80,16 @@ private:
     bool PassesStartNr(const CandidateTally& row) const;
     bool PassesPoints(const CandidateTally& row) const;
     bool PassesPayout(double product) const;
+    std::uint16_t PatternPassing(const CandidateTally& firstFive, int dummyHorse) const;
+    std::uint16_t StartNrPassing(const CandidateTally& firstFive, int dummyHorse) const;
+    std::uint16_t PointsPassing(const CandidateTally& firstFive, int dummyHorse) const;
+    std::uint16_t PayoutPassing(const CandidateTally& firstFive, int dummyHorse, std::uint16_t horses) const;
+    std::uint16_t OtherNumbersPassing(const CandidateTally& firstFive, std::uint16_t horses) const;
 
     ReductionRestrictions on_;
     std::vector<bool> allowedPattern_;
     std::array<std::array<int, StartNumbers + 1>, RaceSlots + 1> patternPart_{};  // [slot][h]
+    std::array<std::uint16_t, 4> lastRaceGroups_{};  // [g - 1]: the horses of slot 6 in group g
 
     std::vector<StartNrTest> startNr_;
     std::array<bool, StartNrGroupCount + 1> groupActive_{};
@@ -74,6 +98,7 @@ private:
 
     std::vector<PreparedSumCondition> sums_;  // races 1-6 only: race slot 7 keeps 0 points
     std::vector<PreparedProductCondition> products_;
+    std::vector<HorsesByValue> sumOrder_, productOrder_;  // per condition, by slot 6's values
 
     bool payoutTest_ = false;
     std::array<std::array<double, StartNumbers + 1>, RaceSlots + 1> streckFactor_{};

@@ -17,12 +17,15 @@
 namespace {
 
 constexpr int Races = 6;
+constexpr int LastRace = Races;  // the race slot whose horses AllowedRows's walk tests together
 constexpr int DrawRange = 100;
 constexpr std::int64_t TicksBetweenClockChecks = 1024;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
-// AllowedRows walks the rows not yet tested once one in this many was tested alone.
-constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 8;
+// AllowedRows walks the rows not yet tested once one in this many was tested alone: with 15
+// horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
+// extends seven race slots; the walk one per row of races 1-5, judging race 6 at once).
+constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
 // AllowedRows's two bits a row.
 constexpr std::uint64_t Tested = 1;
 constexpr std::uint64_t Passing = 2;
@@ -287,8 +290,12 @@ private:
         return packed;
     }
 
+    // Until every row has its verdict, the row difference is looked up first, so that a row too
+    // close is not tested; after that the verdict is the cheaper look-up.
     bool WouldBeKept(const Row& row, std::uint32_t packed)
     {
+        if (allowed_.RowsTested() == allowed_.Count())
+            return allowed_.Passes(row) && !index_.TooClose(packed);
         return !index_.TooClose(packed) && allowed_.Passes(row);
     }
 
@@ -435,6 +442,7 @@ bool AllowedRows::Passes(const RowNumbers& row)
 {
     const std::int64_t index = Index(row);
     if (Verdict(index) == 0) {
+        ++testedAlone_;
         Record(index, test_.Passes(row));
         if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
             TestAll();
@@ -454,20 +462,32 @@ bool AllowedRows::TestAll()
 
 void AllowedRows::Walk(int slot, std::int64_t index)
 {
+    if (slot == LastRace) {
+        RecordLastRace(index);
+        return;
+    }
     for (const int h : horses_[slot]) {
         const std::int64_t at = index + offset_[slot][h];
         test_.Extend(tally_[slot - 1], slot, h, tally_[slot]);
-        if (slot == RaceSlots) {
-            if (Verdict(at) == 0)
-                Record(at, test_.Passes(tally_[slot]));
-            continue;
-        }
-        stopped_ = slot == RaceSlots - 2 && !goOn_();
+        stopped_ = slot == LastRace - 1 && !goOn_();
         if (stopped_)
             return;
         Walk(slot + 1, at);
         if (stopped_)
             return;
+    }
+}
+
+// The rows of the walk's slots 1-5 not yet tested, all horses of the last race judged at once.
+void AllowedRows::RecordLastRace(std::int64_t index)
+{
+    for (const int dummy : horses_[RaceSlots]) {
+        const std::uint16_t passing = test_.PassingHorses(tally_[LastRace - 1], dummy);
+        for (const int h : horses_[LastRace]) {
+            const std::int64_t at = index + offset_[LastRace][h] + offset_[RaceSlots][dummy];
+            if (Verdict(at) == 0)
+                Record(at, (passing >> (h - 1)) & 1);
+        }
     }
 }
 

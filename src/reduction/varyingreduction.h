@@ -104,9 +104,10 @@ bool ReductionRunning();
 using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
-// once. A row is tested alone when it is first asked for; once an eighth of the rows have been
-// tested so, the rows not yet tested are tested in one walk race by race, each row's tally
-// extended from that of its first races, which costs a fraction of testing the rows alone.
+// once. A row is tested alone when it is first asked for; once a sixty-fourth of the rows have
+// been tested so, the rows not yet tested are tested in one walk race by race, extending the tally
+// of races 1-5 and judging all horses of race 6 at once (CandidateTest::PassingHorses), which
+// costs a fraction of testing the rows alone.
 class AllowedRows {
 public:
     // goOn is asked now and then during a walk; false stops it (the rows left are then tested
@@ -123,12 +124,15 @@ public:
     bool TestAll();
     // The rows given to the candidate test so far.
     std::int64_t RowsTested() const { return tested_; }
+    // Of those, the rows tested alone (the others were judged by the walk).
+    std::int64_t RowsTestedAlone() const { return testedAlone_; }
 
 private:
     std::int64_t Index(const RowNumbers& row) const;
     std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
     void Record(std::int64_t index, bool passes);
     void Walk(int slot, std::int64_t index);
+    void RecordLastRace(std::int64_t index);
 
     const CandidateTest& test_;
     const DrawableHorses& horses_;
@@ -136,6 +140,7 @@ private:
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
     std::int64_t count_ = 1;
     std::int64_t tested_ = 0;
+    std::int64_t testedAlone_ = 0;
     // Two bits a row, in ascending row order: tested, and passes.
     std::vector<std::uint64_t> verdicts_;
     std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level

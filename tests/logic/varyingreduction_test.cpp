@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -764,14 +765,62 @@ void ForEachRow(const DrawableHorses& horses, const std::function<void(const Row
     descend(1, row);
 }
 
-// Frames with restrictions of every kind: the verdicts on every row, whether a row was tested
-// alone or in the walk, and whether the walk was stopped first, are the candidate test's own,
-// and each row is tested once.
+// Start-number condition c, ticked, marking the given start numbers in race slot r
+// (marks[r]) and forbidding the given counts of hits.
+void SetStartNrCondition(int c, const std::array<std::vector<int>, RaceSlots + 1>& marks,
+                         const std::vector<int>& forbidden)
+{
+    StartNrCondActive[c] = 1;
+    for (int k = 0; k <= 7; ++k)
+        StartNrCondUnreachableCounts[k][c] = 0;
+    for (const int k : forbidden)
+        StartNrCondForbiddenCounts[k][c] = 1;
+    for (int r = 1; r <= RaceSlots; ++r)
+        for (const int h : marks[r])
+            StartNrCondMarks[r][h][c] = 1;
+}
+
+// Points conditions 1-4, points 1-11 in races 1-6: 1 and 2 sums, 3 and 4 products (the dummy
+// slot's horses 1 and 2 multiplying by 3 and 2), the bounds the sums or products of two rows:
+// 1 and 3 keep the rows from `low` to `high`, 2 and 4 remove them.
+void SetPointsBoundsAtRows(const Row& low, const Row& high)
+{
+    for (int c = 1; c <= 4; ++c) {
+        CondActive[c] = 1;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>((h * 7 + r * 3 * c) % 11 + 1);
+    }
+    for (int c = 3; c <= 4; ++c) {
+        CondPoints[RaceSlots][1][c] = 3;
+        CondPoints[RaceSlots][2][c] = 2;
+    }
+    for (int c = 1; c <= 2; ++c) {
+        CondSumActive[c] = 1;
+        CondSumMode[c] = c == 1 ? PointsModeRequire : PointsModeRemove;
+        CondSumMin[c] = std::min(PointsRowSum(c, low), PointsRowSum(c, high));
+        CondSumMax[c] = std::max(PointsRowSum(c, low), PointsRowSum(c, high));
+    }
+    for (int c = 3; c <= 4; ++c) {
+        CondProdActive[c] = 1;
+        CondProdMode[c] = c == 3 ? PointsModeRequire : PointsModeRemove;
+        CondProdMinMantissa[c] = static_cast<int32>(std::min(PointsRowProduct(c, low), PointsRowProduct(c, high)));
+        CondProdMaxMantissa[c] = static_cast<int32>(std::max(PointsRowProduct(c, low), PointsRowProduct(c, high)));
+        CondProdMinExp[c] = CondProdMaxExp[c] = 0;
+    }
+}
+
+// Frames with restrictions of every kind, each tested at the walk's horses of race 6 (hits,
+// sums and products at the edges of their bounds, the dummy slot's horse): the verdicts on
+// every row, whether a row was tested alone or in the walk, and whether the walk was stopped
+// first, are the candidate test's own, and each row is tested once. A walk tests no row alone:
+// once a sixty-fourth of the rows were tested so, it judges all the others.
 TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
 {
     struct Case {
         const char* name;
         std::function<void(ReductionSettings&)> prepare;
+        int dummyHorses = 1;  // start numbers 1.. of race slot 7 that the rows take
     };
     const std::vector<Case> cases = {
         {"winner counts and start numbers in a group",
@@ -793,6 +842,36 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
              s.groups.member[1][2] = s.groups.member[1][3] = true;
              s.groups.low[1] = 1;
              s.groups.high[1] = 1;
+         }},
+        {"start numbers alone: no hit, every hit, and the dummy race's hit",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 4; ++h)
+                     Mark(r, h, 1 + (h + r) % 2);
+             s.restrictions.startNumbers = true;
+             SetStartNrCondition(1, {{{}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {}}}, {0, 6});
+             SetStartNrCondition(2, {{{}, {}, {}, {}, {3}, {4}, {1, 3}, {1}}}, {1, 4});
+             SetStartNrCondition(3, {{{}, {4}, {4}, {}, {}, {}, {}, {}}}, {2});
+         }},
+        {"start numbers in two groups, counts at both bounds",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 4; ++h)
+                     Mark(r, h);
+             s.restrictions.startNumbers = true;
+             for (int c = 1; c <= 5; ++c) {
+                 std::array<std::vector<int>, RaceSlots + 1> marks;
+                 for (int r = 1; r <= 6; ++r)
+                     marks[r] = {1 + (r + c) % 4, 1 + (r * c) % 4};
+                 SetStartNrCondition(c, marks, {c % 3, 2 + c % 3});
+             }
+             SetStartNrCondition(6, {{{}, {}, {}, {}, {}, {1}, {2}, {}}}, {2});
+             s.groups.active[1] = s.groups.active[3] = true;
+             s.groups.member[1][1] = s.groups.member[1][2] = s.groups.member[1][3] = true;
+             s.groups.member[3][3] = s.groups.member[3][4] = s.groups.member[3][5] = true;
+             s.groups.low[1] = 1;
+             s.groups.high[1] = 2;
+             s.groups.low[3] = s.groups.high[3] = 2;
          }},
         {"points sum and product, payout with streck",
          [](ReductionSettings& s) {
@@ -819,6 +898,26 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
              s.payoutSwitch = true;
              PayoutMin = 100;
          }},
+        {"sums and products kept and removed from one row's value to another's",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 5; ++h)
+                     Mark(r, h);
+             s.restrictions.points = true;
+             SetPointsBoundsAtRows({0, 2, 1, 3, 2, 1, 2, 1}, {0, 3, 4, 2, 3, 5, 3, 1});
+         }},
+        {"payout between a lowest and a highest",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 4; ++h) {
+                     Mark(r, h);
+                     StreckValues[HorseIndex(r, h)] = 5 + 10 * ((h + r) % 4);
+                 }
+             StreckPresent = 1;
+             s.payoutSwitch = true;
+             PayoutMin = 40;
+             PayoutMax = 4000;
+         }},
         {"number counts, sets, odd counts and equal numbers",
          [](ReductionSettings& s) {
              for (int r = 1; r <= 6; ++r)
@@ -835,31 +934,62 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
              OddCountForbidden[4] = 1;
              EqualNrRule[4] = 1;
          }},
+        {"two horses in the dummy race: groups, hits, products and streck of their own",
+         [](ReductionSettings& s) {
+             for (int r = 1; r <= 6; ++r)
+                 for (int h = 1; h <= 3; ++h) {
+                     Mark(r, h, 1 + (h + r) % 3);
+                     StreckValues[HorseIndex(r, h)] = 10 * h;
+                 }
+             HorseGroups[RaceSlots][0][1] = 1;
+             HorseGroups[RaceSlots][0][2] = 2;
+             StreckValues[HorseIndex(RaceSlots, 1)] = 10;
+             StreckValues[HorseIndex(RaceSlots, 2)] = 90;
+             WinnerCountAllowed[4][2] = 0;
+             s.restrictions.startNumbers = s.restrictions.points = true;
+             SetStartNrCondition(1, {{{}, {1}, {1}, {1}, {1}, {1}, {1}, {2}}}, {6});
+             SetPointsBoundsAtRows({0, 1, 2, 3, 1, 2, 3, 1}, {0, 3, 3, 2, 2, 1, 3, 2});
+             CondSumActive[1] = CondSumActive[2] = CondProdActive[3] = 0;
+             StreckPresent = 1;
+             s.payoutSwitch = true;
+             PayoutMin = 30;
+         },
+         2},
     };
     for (const Case& c : cases) {
         ResetGlobals();
         ReductionSettings settings;
         c.prepare(settings);
         const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
-        const DrawableHorses horses = MarkedHorses();
-        bool goOn = false;
-        AllowedRows allowed(test, horses, [&] { return goOn; });
-        std::int64_t row = 0, passing = 0;
+        DrawableHorses horses = MarkedHorses();
+        horses[RaceSlots].clear();
+        for (int h = 1; h <= c.dummyHorses; ++h)
+            horses[RaceSlots].push_back(static_cast<std::uint8_t>(h));
+        // Stopped after two rows of races 1-5, tested alone meanwhile, then walked to the end.
+        int goOnLeft = 2;
+        AllowedRows allowed(test, horses, [&] { return goOnLeft-- > 0; });
+        std::int64_t row = 0;
         ForEachRow(horses, [&](const Row& r) {
             if (row++ % 3 == 0) {
                 ASSERT_EQ(allowed.Passes(r), test.Passes(r)) << c.name;
             }
         });
         EXPECT_FALSE(allowed.TestAll()) << c.name;
-        goOn = true;
+        goOnLeft = std::numeric_limits<int>::max();
+        EXPECT_TRUE(allowed.TestAll()) << c.name;
+        EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
+        AllowedRows walked(test, horses, [] { return true; });
+        std::int64_t passing = 0;
         ForEachRow(horses, [&](const Row& r) {
             const bool passes = test.Passes(r);
             ASSERT_EQ(allowed.Passes(r), passes) << c.name;
+            ASSERT_EQ(walked.Passes(r), passes) << c.name;
             passing += passes;
         });
         EXPECT_EQ(row, allowed.Count()) << c.name;
         EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
-        EXPECT_TRUE(allowed.TestAll()) << c.name;
+        EXPECT_EQ(walked.RowsTested(), walked.Count()) << c.name;
+        EXPECT_EQ(walked.RowsTestedAlone(), walked.Count() / 64) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
     }
