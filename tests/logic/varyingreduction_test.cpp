@@ -17,6 +17,7 @@
 #include "reduction/normalise.h"
 #include "reduction/percentdisplays.h"
 #include "reduction/varyingreduction.h"
+#include "support/heavyconditions.h"
 
 namespace {
 
@@ -122,31 +123,6 @@ double ChanceInPercents(const Row& row)
     for (int r = 1; r <= 6; ++r)
         chance *= ReductionChance[HorseIndex(r, row[r])];
     return chance;
-}
-
-// count start-number and count points conditions, all ticked, that remove no row whose start
-// numbers are at most 6 but would remove others: each start-number condition forbids six hits
-// on one start number above 6, and the points, small up to start number 6 and 200 above, must
-// add up to at most 100 and multiply up to at most 1 000 000.
-void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
-{
-    settings.restrictions.startNumbers = settings.restrictions.points = true;
-    for (int c = 1; c <= count; ++c) {
-        StartNrCondActive[c] = 1;
-        for (int k = 0; k <= 7; ++k)
-            StartNrCondUnreachableCounts[k][c] = 0;
-        StartNrCondForbiddenCounts[6][c] = 1;
-        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
-        CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
-        CondSumMax[c] = 100;
-        CondProdMaxMantissa[c] = 1;
-        CondProdMaxExp[c] = 6;
-        for (int r = 1; r <= 6; ++r) {
-            StartNrCondMarks[r][7 + c % 8][c] = 1;
-            for (int h = 1; h <= StartNumbers; ++h)
-                CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
-        }
-    }
 }
 
 // The stored packed rows folded into one number (FNV-1a over their bytes).

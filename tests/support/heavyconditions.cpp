@@ -1,5 +1,6 @@
 #include "support/heavyconditions.h"
 
+#include "conditions/pointsconditions.h"
 #include "model/variabl.h"
 #include "support/marks.h"
 
@@ -45,4 +46,25 @@ ConstructionSwitches AllNumberConditions()
     ConstructionSwitches s;
     s.startNumbers = s.otherNumbers = true;
     return s;
+}
+
+void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
+{
+    settings.restrictions.startNumbers = settings.restrictions.points = count > 0;
+    for (int c = 1; c <= count; ++c) {
+        StartNrCondActive[c] = 1;
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = 0;
+        StartNrCondForbiddenCounts[6][c] = 1;
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
+        CondSumMax[c] = 100;
+        CondProdMaxMantissa[c] = 1;
+        CondProdMaxExp[c] = 6;
+        for (int r = 1; r <= 6; ++r) {
+            StartNrCondMarks[r][7 + c % 8][c] = 1;
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
+        }
+    }
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Condition sets for the benchmarks of the construction engine.
+// Condition sets for the benchmarks and tests of the construction engine and the reduction.
 
 #include <vector>
 
 #include "conditions/rowconditions.h"
+#include "reduction/varyingreduction.h"
 
 // Start-number condition c over the horses of the races, with the hit counts that it forbids;
 // used and active.
@@ -14,3 +15,9 @@ void SetStartNrCondition(int c, const std::vector<int>& races, const std::vector
 // 1-33, 34-66 and 67-100), and every kind of other number rule: counts per number, five
 // number sets, equal numbers, odd counts and pairs. Returns the switches that turn them on.
 ConstructionSwitches AllNumberConditions();
+
+// count start-number and count points conditions, all ticked, that remove no row whose start
+// numbers are at most 6 but would remove others: each start-number condition forbids six hits
+// on one start number above 6, and the points, small up to start number 6 and 200 above, must
+// add up to at most 100 and multiply up to at most 1 000 000.
+void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings);
