@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "marks/marking.h"
 #include "conditions/pointsconditions.h"
+#include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/random.h"
 #include "reduction/normalise.h"

@@ -109,7 +109,8 @@ std::pair<double, double> ProductRange(const PreparedProductCondition& product)
 {
     double low = 1.0, high = 1.0;
     for (int r = 1; r <= RaceSlots; ++r) {
-        const auto [least, most] = std::minmax_element(product.factors[r].begin() + 1, product.factors[r].end());
+        const auto [least, most] =
+            std::minmax_element(product.factors[r].begin() + 1, product.factors[r].end());
         low *= *least;
         high *= *most;
     }
@@ -151,7 +152,8 @@ template <typename ValueOf, typename Bound>
 std::uint16_t CandidateTest::HorsesByValue::Inside(const ValueOf& valueOf, Bound min, Bound max) const
 {
     const auto count = [this](auto holds) {
-        return static_cast<std::size_t>(std::partition_point(horses.begin(), horses.end(), holds) - horses.begin());
+        return static_cast<std::size_t>(std::partition_point(horses.begin(), horses.end(), holds) -
+                                        horses.begin());
     };
     const std::size_t below = count([&](int h) { return !(min <= valueOf(h)); });
     const std::size_t upToMax = count([&](int h) { return valueOf(h) <= max; });
@@ -448,19 +450,23 @@ std::uint16_t CandidateTest::PointsPassing(const CandidateTally& firstFive, int 
     for (std::size_t i = 0; i < products_.size() && passing != 0; ++i) {
         const PreparedProductCondition& product = products_[i];
         const auto productWith = [&](int h) {
-            return firstFive.products[i] * product.factors[LastRace][h] * product.factors[DummySlot][dummyHorse];
+            return firstFive.products[i] * product.factors[LastRace][h] *
+                   product.factors[DummySlot][dummyHorse];
         };
-        passing &= PassingPointsMode(productOrder_[i].Inside(productWith, product.min, product.max), product.mode);
+        passing &=
+            PassingPointsMode(productOrder_[i].Inside(productWith, product.min, product.max), product.mode);
     }
     return passing;
 }
 
-std::uint16_t CandidateTest::PayoutPassing(const CandidateTally& firstFive, int dummyHorse, std::uint16_t horses) const
+std::uint16_t CandidateTest::PayoutPassing(const CandidateTally& firstFive, int dummyHorse,
+                                           std::uint16_t horses) const
 {
     std::uint16_t passing = horses;
     for (std::uint16_t rest = horses; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
         const int h = std::countr_zero(rest) + 1;
-        if (!PassesPayout(firstFive.payoutProduct * streckFactor_[LastRace][h] * streckFactor_[DummySlot][dummyHorse]))
+        if (!PassesPayout(firstFive.payoutProduct * streckFactor_[LastRace][h] *
+                          streckFactor_[DummySlot][dummyHorse]))
             passing &= static_cast<std::uint16_t>(~Bit(h));
     }
     return passing;

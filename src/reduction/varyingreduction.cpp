@@ -434,7 +434,8 @@ std::uint64_t AllowedRows::Verdict(std::int64_t index) const
 
 void AllowedRows::Record(std::int64_t index, bool passes)
 {
-    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested) << (2 * (index % 32));
+    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested)
+                                                       << (2 * (index % 32));
     ++tested_;
 }
 

@@ -780,8 +780,10 @@ void SetPointsBoundsAtRows(const Row& low, const Row& high)
     for (int c = 3; c <= 4; ++c) {
         CondProdActive[c] = 1;
         CondProdMode[c] = c == 3 ? PointsModeRequire : PointsModeRemove;
-        CondProdMinMantissa[c] = static_cast<int32>(std::min(PointsRowProduct(c, low), PointsRowProduct(c, high)));
-        CondProdMaxMantissa[c] = static_cast<int32>(std::max(PointsRowProduct(c, low), PointsRowProduct(c, high)));
+        CondProdMinMantissa[c] =
+            static_cast<int32>(std::min(PointsRowProduct(c, low), PointsRowProduct(c, high)));
+        CondProdMaxMantissa[c] =
+            static_cast<int32>(std::max(PointsRowProduct(c, low), PointsRowProduct(c, high)));
         CondProdMinExp[c] = CondProdMaxExp[c] = 0;
     }
 }
@@ -1012,7 +1014,8 @@ TEST_F(ReductionTest, PointsBoundsAtTheReachableEndsStillRemoveTheirRows)
         ReductionRestrictions on;
         on.points = true;
         const CandidateTest test(on, false, StartNrGroupSettings{});
-        const std::string name = (c.sum ? "sum " : "product ") + std::to_string(c.min) + "-" + std::to_string(c.max);
+        const std::string name =
+            (c.sum ? "sum " : "product ") + std::to_string(c.min) + "-" + std::to_string(c.max);
         EXPECT_EQ(test.Passes(ones), c.onesPass) << name;
         EXPECT_EQ(test.Passes(fifteens), c.fifteensPass) << name;
     }

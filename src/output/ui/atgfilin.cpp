@@ -177,7 +177,8 @@ void TATGFilform::WriteBetFile()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteWithHourglass(fileName, content.lines)) {
-        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
+                         QStringLiteral(" kunde inte skrivas."));
         return;
     }
     saveDialogName_ = fileName;

@@ -186,7 +186,8 @@ void TTextfil::SparaClick()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
+                         QStringLiteral(" kunde inte skrivas."));
 }
 
 void TTextfil::Button2Click()
