@@ -40,6 +40,20 @@ namespace {
 
 class MainWindowTest : public WindowSetTest {};
 
+// Shows the main window, without its update check, as the active window with the focus on
+// "Hämta system"; the guard hides it again.
+auto ShowWithTheFocusOnButton8()
+{
+    V65x->UpdateCheckOnShow = false;
+    V65x->Show();
+    QApplication::setActiveWindow(V65x);
+    V65x->Button8->setFocus();
+    return qScopeGuard([] {
+        V65x->hide();
+        V65x->UpdateCheckOnShow = true;
+    });
+}
+
 TEST_F(MainWindowTest, FreshWindowHasTheLayoutsStartState)
 {
     QTemporaryDir dir;
@@ -121,14 +135,7 @@ TEST_F(MainWindowTest, TheCouponReductionIsReachedByTabAndByMouse)
     MarkOneAHorsePerRace();
     V65x->Berekna->click();
     ASSERT_TRUE(V65x->KnReducera->isEnabled());
-    V65x->UpdateCheckOnShow = false;
-    const auto hide = qScopeGuard([] {
-        V65x->hide();
-        V65x->UpdateCheckOnShow = true;
-    });
-    V65x->Show();
-    QApplication::setActiveWindow(V65x);
-    V65x->Button8->setFocus();
+    const auto hide = ShowWithTheFocusOnButton8();
     ASSERT_EQ(QApplication::focusWidget(), V65x->Button8);
 
     QStringList passed;
@@ -157,14 +164,7 @@ TEST_F(MainWindowTest, TheCouponReductionIsReachedByTabAndByMouse)
 // round from "Hämta system" past "Nej på alla" and "0" and back with no stop elsewhere.
 TEST_F(MainWindowTest, EveryTabStopIsAControlOfTheClientArea)
 {
-    V65x->UpdateCheckOnShow = false;
-    const auto hide = qScopeGuard([] {
-        V65x->hide();
-        V65x->UpdateCheckOnShow = true;
-    });
-    V65x->Show();
-    QApplication::setActiveWindow(V65x);
-    V65x->Button8->setFocus();
+    const auto hide = ShowWithTheFocusOnButton8();
     ASSERT_EQ(QApplication::focusWidget(), V65x->Button8);
 
     QStringList elsewhere;

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
 #include "conditions/ui/grpvlk.h"
@@ -243,15 +242,7 @@ TEST_F(SystemFileWindowsTest, DismissingTheQuestionBeforeALoadCancelsTheLoad)
         BuildSystem();
         TestDialogs() = DialogSeam();  // the real question box
         QString asked;
-        QTimer::singleShot(0, [&asked, &c] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            TestDialogs().Reset();
-            if (box == nullptr) {
-                if (modal != nullptr)
-                    modal->close();
-                return;
-            }
+        AnswerTheNextBox([&asked, &c](QMessageBox* box) {
             asked = box->text();
             c.answer(box);
         });
@@ -397,15 +388,7 @@ TEST_F(SystemFileWindowsTest, TheDeleteQuestionHasTheButtonsOkAndAvbryt)
         TestDialogs() = DialogSeam();  // the real question box
         QString asked;
         QStringList buttons;
-        QTimer::singleShot(0, [&asked, &buttons, answer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            TestDialogs().Reset();
-            if (box == nullptr) {
-                if (modal != nullptr)
-                    modal->close();
-                return;
-            }
+        AnswerTheNextBox([&asked, &buttons, answer](QMessageBox* box) {
             asked = box->text();
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
