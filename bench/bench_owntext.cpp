@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextLayout>
 
 #include "output/owntext.h"
 #include "output/ui/xtratext.h"
@@ -89,21 +88,7 @@ BENCHMARK(BM_OwnTextCursorBlinkAtTheLongest)->Arg(0)->Arg(1)->Unit(benchmark::kM
 void BM_LongestRunLaidOut(benchmark::State& state)
 {
     ShowWithText(QString());
-    const QString run = LongestText(0);
-    QTextOption option;
-    option.setWrapMode(state.range(0) == 1 ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int lines = 0;
-    for (auto _ : state) {
-        QTextLayout layout(run, Egentext->Memo1->font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(250);
-        layout.endLayout();
-        lines = layout.lineCount();
-    }
-    state.counters["lines"] = lines;
+    LayOutEveryIteration(state, LongestText(0), Egentext->Memo1->font(), 250);
 }
 BENCHMARK(BM_LongestRunLaidOut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

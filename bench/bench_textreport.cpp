@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextLayout>
 
 #include "model/variabl.h"
 #include "output/textreport.h"
@@ -132,23 +131,9 @@ BENCHMARK(BM_TextReportLoadTheLongest)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 // anywhere, as the memo does; 0 between words first, as the memo once did.
 void BM_TextReportLongestRunLaidOut(benchmark::State& state)
 {
-    const QString run(TextReportMaxLength, QLatin1Char('x'));
-    QTextOption option;
-    option.setWrapMode(state.range(0) == 1 ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
     Textfil->Show();
-    const qreal width = Textfil->MemoTextfil->viewport()->width();
-    int lines = 0;
-    for (auto _ : state) {
-        QTextLayout layout(run, Textfil->MemoTextfil->font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width);
-        layout.endLayout();
-        lines = layout.lineCount();
-    }
-    state.counters["lines"] = lines;
+    LayOutEveryIteration(state, QString(TextReportMaxLength, QLatin1Char('x')), Textfil->MemoTextfil->font(),
+                         Textfil->MemoTextfil->viewport()->width());
 }
 BENCHMARK(BM_TextReportLongestRunLaidOut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
