@@ -330,8 +330,8 @@ TEST_F(GradingWindowTest, TheResultIsSavedAsTextOnlyWhenGraded)
 TEST_F(GradingWindowTest, TheResultIsPrintedOnlyWhenGraded)
 {
     const QString pdf = dir_.filePath(QStringLiteral("resultat.pdf"));
-    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SharedPrinter().setOutputFileName(pdf);
+    TestPrinterFiles().push_back(pdf);
+    Retta2->Button5->click();  // "Skrivare"
     SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
     StoreCoupons();
     Retta2->Button3->click();

@@ -2,6 +2,7 @@
 // The window tests that print: the shared printer writes A4 PDF into a file of the test's own
 // folder, and the printer font that a print-out leaves in force is put back afterwards.
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,13 +17,22 @@
 #include "platform/ui/printer.h"
 #include "windowset.h"
 
-// Answers the file question of the next print from a window without a printer choice with
-// path, and the overwrite question, when path exists, with "Ja".
+// Answers the file question of the next print into a file that its window did not choose (every
+// print to a file from a window without a printer choice) with path, and the overwrite question,
+// when path exists, with "Ja".
 inline void AnswerPrintFileWith(const QString& path)
 {
     TestDialogs().fileNames.push_back(path);
     if (QFile::exists(path))
         TestDialogs().answers.push_back(true);
+}
+
+// Chooses path as the output file in the printer dialog that printerButton ("Skrivare") opens:
+// the prints of that button's window then go into it unasked.
+inline void ChoosePrinterFile(QAbstractButton* printerButton, const QString& path)
+{
+    TestPrinterFiles().push_back(path);
+    printerButton->click();
 }
 
 class PdfPrintingTest : public WindowSetTest {
@@ -36,9 +46,11 @@ protected:
         SharedPrinter().setOutputFileName(pdf_);
         SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
         savedFont_ = PrinterFont();
+        TestPrinterFiles().clear();
     }
     void TearDown() override
     {
+        TestPrinterFiles().clear();
         SharedPrinter().setOutputFileName(QString());
         SetPrinterFont(savedFont_);
         WindowSetTest::TearDown();
@@ -57,6 +69,11 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // A PDF that its writer finished: it ends with the end marker. A whole print need not match
+    // the first one byte for byte: the race data takes its line height from the printer font
+    // that the print before it left.
+    static bool EndsWhole(const QString& path) { return ReadAll(path).trimmed().endsWith("%%EOF"); }
 
     QTemporaryDir dir_;
     QString pdf_;

@@ -33,6 +33,7 @@ protected:
     {
         TestDialogs().Reset();
         TestFontChoices().clear();
+        TestPrinterFiles().clear();
         savedFont_ = PrinterFont();
         ASSERT_TRUE(dir_.isValid());
         pdf_ = dir_.filePath(QStringLiteral("utskrift.pdf"));
@@ -45,11 +46,21 @@ protected:
         SharedPrinter().setOutputFileName(QString());
         SetPrinterFont(savedFont_);
         TestFontChoices().clear();
+        TestPrinterFiles().clear();
         TestDialogs() = DialogSeam();
+    }
+
+    // A window whose printer dialog chose file: its print jobs go there unasked.
+    QWidget* WindowThatChose(const QString& file)
+    {
+        TestPrinterFiles().push_back(file);
+        ChoosePrinter(&window_);
+        return &window_;
     }
 
     QTemporaryDir dir_;
     QString pdf_;
+    QWidget window_;
 
 private:
     QFont savedFont_;
@@ -171,7 +182,7 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
 {
     const QFont font(QStringLiteral("Liberation Mono"), 12);
     {
-        PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
+        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_));
         ASSERT_TRUE(job.IsActive());
         job.SetFont(font);
         job.TextOut(100, 100, QStringLiteral("Sida 1"));
@@ -187,8 +198,8 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
 
 TEST_F(Printing, APrinterThatCannotStartIsReported)
 {
-    SharedPrinter().setOutputFileName(dir_.filePath(QStringLiteral("saknas/utskrift.pdf")));
-    PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
+    PrintJob job(QStringLiteral("Prov"),
+                 WindowThatChose(dir_.filePath(QStringLiteral("saknas/utskrift.pdf"))));
     EXPECT_FALSE(job.IsActive());
     job.TextOut(0, 0, QStringLiteral("inget"));  // does nothing
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
@@ -203,8 +214,8 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
         std::function<bool()> print;
     } ways[] = {
         {"print job",
-         [] {
-             PrintJob job(QStringLiteral("Prov"), PrinterChoice::InWindow);
+         [this] {
+             PrintJob job(QStringLiteral("Prov"), &window_);
              return job.IsActive() && job.Finish();
          }},
         {"print canvas",
@@ -219,7 +230,7 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
         SharedPrinter().setPageOrientation(QPageLayout::Landscape);
         EXPECT_FALSE(way.print()) << way.name;
 
-        SharedPrinter().setOutputFileName(pdf_);
+        WindowThatChose(pdf_);
         EXPECT_EQ(SharedPrinter().outputFileName(), pdf_) << way.name;
         EXPECT_TRUE(way.print()) << way.name;
         EXPECT_EQ(PdfPageCount(pdf_), 1) << way.name;

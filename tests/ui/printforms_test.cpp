@@ -413,8 +413,8 @@ protected:
     {
         WindowSetTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
-        SharedPrinter().setOutputFileName(dir_.filePath(QStringLiteral("kuponger.pdf")));
+        TestPrinterFiles().push_back(dir_.filePath(QStringLiteral("kuponger.pdf")));
+        Fyllikup->Button1->click();  // "Skrivare"
     }
     void TearDown() override
     {

@@ -1,71 +1,66 @@
-// A print from a window that offers no printer choice goes into the file that the user names
-// for it, not unasked into the one that another window's print chose.
+// A print goes unasked only into the file that its own window chose in its printer dialog; into
+// a file that another window chose it goes only once the user has named the file and agreed to
+// replace it.
 
 #include <gtest/gtest.h>
 
-#include <QPrinter>
-#include <QPushButton>
-#include <functional>
+#include <QFile>
+#include <QStringList>
+#include <string>
+#include <vector>
 
-#include "core/ui/info.h"
-#include "grading/ui/ekonomiu.h"
-#include "model/variabl.h"
-#include "output/ui/fyllakup.h"
 #include "pdfprinting.h"
-#include "racedata/ui/datavisa.h"
-#include "support/startlists.h"
-#include "views/ui/streckford.h"
+#include "printpaths.h"
 
 namespace {
 
 class PrintTarget : public PdfPrintingTest {};
 
-TEST_F(PrintTarget, APrintWithoutAPrinterChoiceAsksForItsFileAndReplacesOneOnlyOnYes)
+TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAgrees)
 {
-    const struct {
-        const char* window;
-        VForm* form;
-        std::function<void()> prepare;
-        std::function<void()> print;
-    } prints[] = {
-        {"ledger", Ekonomi, [] {}, [] { Ekonomi->Button4->click(); }},
-        {"race data", Data,
-         [] {
-             FillRace3();
-             StartListLoaded = 1;
-         },
-         [] { Data->Button13->click(); }},
-        {"row distribution", Streckf, [] {}, [] { Streckf->Button5->click(); }},
-        {"getting-started guide", Information, [] {},
-         [] { Information->findChild<QPushButton*>(QStringLiteral("Button2"))->click(); }},
-    };
     const QString own = dir_.filePath(QStringLiteral("egen.pdf"));
-    for (const auto& p : prints) {
-        StartClean();
-        QFile::remove(own);
-        SharedPrinter().setOutputFileName(pdf_);
-        ShowActive(Fyllikup);
-        Fyllikup->Button4->click();  // a test coupon into the file of the printer chosen there
-        const QByteArray coupon = ReadAll(pdf_);
-        ASSERT_TRUE(coupon.trimmed().endsWith("%%EOF")) << p.window;
+    const std::vector<PrintPath> paths = EveryPrintPath();
+    for (const PrintPath& first : paths) {
+        if (first.printerButton == nullptr)
+            continue;
+        for (const PrintPath& next : paths) {
+            if (next.window == first.window)
+                continue;
+            const std::string pair = std::string(first.name) + " then " + next.name;
+            StartClean();
+            QFile::remove(pdf_);
+            QFile::remove(own);
+            first.prepare();
+            ShowActive(first.window);
+            ChoosePrinterFile(first.printerButton, pdf_);
+            first.print();  // into the file of its own choice, unasked
+            const QByteArray chosen = ReadAll(pdf_);
+            ASSERT_TRUE(EndsWhole(pdf_)) << pair;
+            ASSERT_TRUE(TestDialogs().proposedNames.isEmpty()) << pair;
 
-        p.prepare();
-        ShowActive(p.form);
-        p.print();  // the file dialog cancelled
-        TestDialogs().fileNames.push_back(pdf_);
-        p.print();  // the coupon's file, kept on "Nej"
-        TestDialogs().fileNames.push_back(own);
-        p.print();
+            next.prepare();
+            ShowActive(next.window);
+            next.print();  // the file dialog cancelled
+            TestDialogs().fileNames.push_back(pdf_);
+            TestDialogs().answers.push_back(false);
+            next.print();  // the first window's file, kept on "Nej"
+            EXPECT_EQ(ReadAll(pdf_), chosen) << pair;
+            TestDialogs().fileNames.push_back(own);
+            next.print();
+            EXPECT_EQ(ReadAll(pdf_), chosen) << pair;
+            EXPECT_TRUE(EndsWhole(own)) << pair;
+            TestDialogs().fileNames.push_back(pdf_);
+            TestDialogs().answers.push_back(true);
+            next.print();  // the first window's file, replaced on "Ja"
 
-        EXPECT_EQ(TestDialogs().proposedNames, QStringList({pdf_, pdf_, pdf_})) << p.window;
-        EXPECT_EQ(TestDialogs().questions,
-                  QStringList{QStringLiteral("Ska filen utskrift.pdf skrivas över?")})
-            << p.window;
-        EXPECT_TRUE(TestDialogs().messages.isEmpty())
-            << p.window << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(ReadAll(pdf_), coupon) << p.window;
-        EXPECT_TRUE(ReadAll(own).trimmed().endsWith("%%EOF")) << p.window;
-        EXPECT_EQ(SharedPrinter().outputFileName(), own) << p.window;  // proposed next time
+            EXPECT_EQ(TestDialogs().proposedNames, QStringList({pdf_, pdf_, pdf_, own})) << pair;
+            const QString replace = QStringLiteral("Ska filen utskrift.pdf skrivas över?");
+            EXPECT_EQ(TestDialogs().questions, QStringList({replace, replace})) << pair;
+            EXPECT_TRUE(TestDialogs().messages.isEmpty())
+                << pair << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(EndsWhole(pdf_)) << pair;
+            EXPECT_NE(ReadAll(pdf_), chosen) << pair;
+        }
     }
 }
 

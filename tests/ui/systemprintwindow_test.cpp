@@ -24,6 +24,12 @@ namespace {
 
 class SystemPrintWindow : public PdfPrintingTest {
 protected:
+    void SetUp() override
+    {
+        PdfPrintingTest::SetUp();
+        ChoosePrinterFile(Skriva->Button3, pdf_);  // "Skrivare"
+    }
+
     int PdfPages() const
     {
         QFile file(pdf_);

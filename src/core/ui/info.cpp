@@ -111,7 +111,7 @@ int TInformation::PrintText()
         return 0;
     }
     const QStringList lines = Info->toPlainText().split(QLatin1Char('\n'));
-    PrintJob job(windowTitle(), PrinterChoice::None);
+    PrintJob job(windowTitle(), this);
     if (!job.IsActive())
         return 0;
     for (int i = 0; i < lines.size(); ++i) {

@@ -255,7 +255,7 @@ void TEkonomi::Button4Click()
     const LedgerPrintout printout = LayOutLedgerPrintout(
         PrinterPage(), PointSizeOf(font),
         [&font](const QString& text) { return PrinterTextWidth(font, text); }, Cells());
-    PrintJob job(QStringLiteral("Ekonomi"), PrinterChoice::None);
+    PrintJob job(QStringLiteral("Ekonomi"), this);
     if (!job.IsActive())
         return;
     job.SetFont(font);

@@ -128,9 +128,9 @@ void PlayResultPrintout(PrintJob& job, const ResultPrintout& printout, const QFo
 }
 
 // Plays the print-out as one job; the job reports a print that the printer could not finish.
-void PrintResult(const ResultPrintout& printout, const QFont& font)
+void PrintResult(const ResultPrintout& printout, const QFont& font, QWidget* window)
 {
-    PrintJob job(QStringLiteral("Resultat"), PrinterChoice::InWindow);
+    PrintJob job(QStringLiteral("Resultat"), window);
     PlayResultPrintout(job, printout, font);
 }
 
@@ -624,7 +624,7 @@ void TRetta2::Button3Click()
         ShowMessage(printout.refusal);
         return;
     }
-    PrintResult(printout, font);
+    PrintResult(printout, font, this);
 }
 
 void TRetta2::Button4Click()

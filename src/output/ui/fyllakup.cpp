@@ -257,6 +257,8 @@ void TFyllikup::KnappsparaClick()
 void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)
 {
     TakeChoices();
+    if (!MayPrintFrom(this))
+        return;
     QString failure;
     {
         const HourglassCursor hourglass;

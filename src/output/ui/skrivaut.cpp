@@ -255,6 +255,8 @@ void TSkriva::Button1Click()
 void TSkriva::Button2Click()
 {
     const SystemPrintOptions options = Options();
+    if (!MayPrintFrom(this))
+        return;
     SystemPrintResult result;
     {
         const HourglassCursor hourglass;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -134,19 +135,52 @@ bool ReplaceWith(const QString& part, const QString& target)
     return std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-// The user names the file that a print from a window without a printer choice goes into, when
-// the shared printer prints to a file; false when the user cancels or keeps an existing file.
-bool ChoosePrintFile()
+// The file that a window's printer dialog chose for the shared printer, with that window: its
+// prints go into that file without a question. A file named for one print replaces it.
+struct FileChosenInDialog {
+    QPointer<QWidget> window;
+    QString file;
+};
+
+FileChosenInDialog& LastFileChosenInDialog()
+{
+    // Kept for the whole run, past the end of the application object.
+    static auto* chosen = new FileChosenInDialog;
+    return *chosen;
+}
+
+bool ChoseFileInDialog(QWidget* window, const QString& file)
+{
+    const FileChosenInDialog& chosen = LastFileChosenInDialog();
+    return window != nullptr && chosen.window == window && chosen.file == file;
+}
+
+// The printer dialog, or under the dialog seam the next queued file; true when a choice was made.
+bool RunPrinterDialog(QWidget* parent)
+{
+    if (!TestDialogs().active) {
+        QPrintDialog dialog(&SharedPrinter(), parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::deque<QString>& files = TestPrinterFiles();
+    if (files.empty())
+        return false;
+    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    SharedPrinter().setOutputFileName(files.front());
+    files.pop_front();
+    return true;
+}
+
+// The user names the file that one print from window goes into, proposing the printer's file;
+// false when the user cancels or keeps an existing file.
+bool ChoosePrintFile(QWidget* window)
 {
     QPrinter& printer = SharedPrinter();
-    if (printer.outputFileName().isEmpty())
-        return true;
-    const QString chosen = ChooseSaveFileName(nullptr, PrintFileFilter, printer.outputFileName());
-    if (chosen.isEmpty())
-        return false;
-    if (!MayReplaceFile(chosen))
+    const QString chosen = ChooseSaveFileName(window, PrintFileFilter, printer.outputFileName());
+    if (chosen.isEmpty() || !MayReplaceFile(chosen))
         return false;
     printer.setOutputFileName(chosen);
+    LastFileChosenInDialog() = FileChosenInDialog();
     return true;
 }
 
@@ -211,12 +245,24 @@ double PrinterTextWidth(const QFont& font, const QString& text)
     return QFontMetricsF(font, &SharedPrinter()).horizontalAdvance(text);
 }
 
-bool ChoosePrinter(QWidget* parent)
+bool ChoosePrinter(QWidget* window)
 {
-    if (TestDialogs().active)
+    if (!RunPrinterDialog(window))
         return false;
-    QPrintDialog dialog(&SharedPrinter(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    LastFileChosenInDialog() = FileChosenInDialog{window, SharedPrinter().outputFileName()};
+    return true;
+}
+
+bool MayPrintFrom(QWidget* window)
+{
+    const QString file = SharedPrinter().outputFileName();
+    return file.isEmpty() || ChoseFileInDialog(window, file) || ChoosePrintFile(window);
+}
+
+std::deque<QString>& TestPrinterFiles()
+{
+    static std::deque<QString> files;
+    return files;
 }
 
 std::deque<std::optional<QFont>>& TestFontChoices()
@@ -245,9 +291,9 @@ bool FontDialog::Execute(QWidget* parent)
     return chosen.has_value();
 }
 
-PrintJob::PrintJob(const QString& title, PrinterChoice choice)
+PrintJob::PrintJob(const QString& title, QWidget* window)
 {
-    if (choice == PrinterChoice::None && !ChoosePrintFile())
+    if (!MayPrintFrom(window))
         return;
     QPrinter& printer = SharedPrinter();
     printer.setDocName(title);

@@ -42,8 +42,18 @@ PageMetrics PrinterPage();
 // The width of text in font, in the shared printer's pixels.
 double PrinterTextWidth(const QFont& font, const QString& text);
 
-// The platform's printer dialog for the shared printer; true when the user chose one.
-bool ChoosePrinter(QWidget* parent);
+// The platform's printer dialog for the shared printer, over window; true when the user chose
+// a printer. A file chosen there is window's consent to print into it: window's prints go there
+// without a question until a file is chosen again, in any window.
+bool ChoosePrinter(QWidget* window);
+
+// Whether a print from window may go where the shared printer prints: to a printer, or into the
+// file that window chose in its own printer dialog. Into any other file (one that another
+// window's dialog chose, or one named for an earlier print) the print goes only once the user
+// has named the file, proposing that one, and an existing file only after the overwrite
+// question; the printer then prints into the named file. False when the user cancels or keeps
+// the file: then nothing is printed.
+bool MayPrintFrom(QWidget* window);
 
 // A font dialog that keeps its font from one showing to the next.
 class FontDialog {
@@ -59,15 +69,12 @@ private:
     QFont font_;
 };
 
-// While the dialog seam (platform/dialogs.h) is active no printer or font dialog is shown:
-// the printer dialog counts as cancelled, and each font dialog takes the next queued answer,
-// a font (confirmed) or nothing (cancelled); an empty queue cancels.
+// While the dialog seam (platform/dialogs.h) is active no printer or font dialog is shown: each
+// printer dialog takes the next queued file, which the printer then prints into as PDF, as when
+// the user chose that file in the dialog; each font dialog takes the next queued answer, a font
+// (confirmed) or nothing (cancelled). An empty queue cancels.
+std::deque<QString>& TestPrinterFiles();
 std::deque<std::optional<QFont>>& TestFontChoices();
-
-// Whether the window that prints offers the user a choice of printer. One that does not cannot
-// tell which file the shared printer writes into: another window may have chosen it for
-// another print.
-enum class PrinterChoice { InWindow, None };
 
 // One document on the shared printer, started on construction in the canvas font and ended by
 // Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
@@ -75,12 +82,12 @@ enum class PrinterChoice { InWindow, None };
 // Coordinates are printer pixels of the printable area.
 class PrintJob {
 public:
-    // title: the document's name in the print queue. When the printer cannot start, the
-    // user is told and the job is inactive: nothing it is asked to do is printed. Without a
-    // printer choice in the window, a printer that prints to a file first has the user name
-    // the file (proposing the last one; an existing file only after the overwrite question);
-    // when the user declines the job is inactive without a word.
-    PrintJob(const QString& title, PrinterChoice choice);
+    // title: the document's name in the print queue; window: the window that prints. When the
+    // printer cannot start, the user is told and the job is inactive: nothing it is asked to
+    // do is printed. A printer that prints into a file that window did not choose first has the
+    // user name the file (MayPrintFrom); when the user declines the job is inactive without a
+    // word.
+    PrintJob(const QString& title, QWidget* window);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;

@@ -12,12 +12,12 @@
 QFont ToQFont(const PrintFont& font);
 PrintFont ToPrintFont(const QFont& font);
 
-// Draws on SharedPrinter(). Each document starts in the printer's canvas font
-// (PrinterFont()); a font set on the canvas becomes the printer's canvas font, so it stays
-// in force for later print-outs. EndDocument() answers whether the document printed, for the
-// print-out to report; a document that a print-out leaves open is ended by the next
-// BeginDocument() or the canvas's end, which then report a failure themselves
-// (PrintFailedMessage).
+// Draws on SharedPrinter(); a window asks MayPrintFrom before it prints on one. Each document
+// starts in the printer's canvas font (PrinterFont()); a font set on the canvas becomes the
+// printer's canvas font, so it stays in force for later print-outs. EndDocument() answers
+// whether the document printed, for the print-out to report; a document that a print-out leaves
+// open is ended by the next BeginDocument() or the canvas's end, which then report a failure
+// themselves (PrintFailedMessage).
 class PrinterCanvas : public PrintCanvas {
 public:
     PrinterCanvas() = default;

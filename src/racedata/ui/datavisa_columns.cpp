@@ -72,9 +72,9 @@ void WriteChosenFile(const QString& path, const QStringList& lines)
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
 }
 
-void PlayPrintout(const RaceDataPrintout& printout, const QFont& font)
+void PlayPrintout(const RaceDataPrintout& printout, const QFont& font, QWidget* window)
 {
-    PrintJob job(QStringLiteral("Startlistor"), PrinterChoice::None);
+    PrintJob job(QStringLiteral("Startlistor"), window);
     int page = 0;
     for (const PrintedText& text : printout.texts) {
         while (page < text.page) {
@@ -216,7 +216,7 @@ void PrintRaceDataClick(TData& data)
         ShowMessage(printout.refusal);
         return;
     }
-    PlayPrintout(printout, font);
+    PlayPrintout(printout, font, &data);
 }
 
 void ExportRaceDataCsvClick(TData& data)

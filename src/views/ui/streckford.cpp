@@ -169,7 +169,7 @@ void TStreckf::Button5Click()
         ShowMessage(PageTooSmallMessage);
         return;
     }
-    PrintJob job(QStringLiteral("Streckfördelning"), PrinterChoice::None);
+    PrintJob job(QStringLiteral("Streckfördelning"), this);
     job.SetFont(font);
     job.TextOut(left, top, RowDistributionPrintHeading());
     double y = top + lineHeight;
