@@ -4,30 +4,52 @@
 // the plain run checks that they do.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
+#include "conditions/groupconditions.h"
+#include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
+#include "conditions/startnrconditions.h"
 #include "grading/chance.h"
-#include "marks/marking.h"
 #include "model/variabl.h"
 #include "reduction/candidatetest.h"
+#include "support/heavyconditions.h"
+#include "support/marks.h"
 
 namespace {
 
-// 15 horses in all six races in the groups A A A A B B B B C C C C D D D, points 1-15, the
-// correct row 1-2-3-4-5-6, and a condition of every kind switched on and ticked.
-void WorstCase()
+constexpr const char* FifteenHorses = "AAAABBBBCCCCDDD";
+
+// For 15 horses in every race: points 1-15, the correct row 1-2-3-4-5-6, streck 15 down to 1
+// and the payout interval 100 - 5 000 000 kr.
+void PointsStreckAndPayouts()
 {
-    ResetGlobals();
     for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= StartNumbers; ++h) {
-            ClickedMarkCode = MarkCode(1 + (h - 1) / 4, h);
-            ToggleGroupMark(r);
+        for (int h = 1; h <= StartNumbers; ++h)
             ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(h);
-        }
     for (int r = 1; r <= 6; ++r)
         ChanceCorrectRow[r] = static_cast<byte>(r);
+    StreckPresent = 1;
+    GameType = QStringLiteral("v64");
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            StreckValues[HorseIndex(r, h)] = 16 - h;
+    PayoutMin = 100;
+    PayoutMax = 5000000;
+    PayoutPerHits[2] = 250000;
+    PayoutPerHits[1] = 900;
+    ChanceSystemRows = 500;
+}
+
+// A condition of every kind switched on: three start-number conditions, two of them in group 1,
+// a points sum and product, the payout interval, number counts, equal numbers, odd counts and a
+// pair rule.
+void OneConditionOfEachKind()
+{
+    MarkEveryRace(FifteenHorses);
+    PointsStreckAndPayouts();
     for (int c = 1; c <= 3; ++c) {
         StartNrCondActive[c] = 1;
         StartNrCondUsed[c] = 1;
@@ -52,26 +74,92 @@ void WorstCase()
     for (int r = 1; r <= 6; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
             CondPoints[r][h][1] = static_cast<byte>(h);
-    StreckPresent = 1;
-    GameType = QStringLiteral("v64");
-    for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= StartNumbers; ++h)
-            StreckValues[HorseIndex(r, h)] = 16 - h;
-    PayoutMin = 100;
-    PayoutMax = 5000000;
     ConditionSwitches.payout = true;
     NrCountForbidden[15][3] = 1;
     EqualNrRule[5] = 1;
     OddCountForbidden[0] = 1;
     PairRules[3] = 2;
-    PayoutPerHits[2] = 250000;
-    PayoutPerHits[1] = 900;
-    ChanceSystemRows = 500;
 }
 
-ChanceBoxes EveryBoxTicked()
+// All 100 start-number conditions in three groups and every kind of other number rule, on the
+// same 15 horses; the hit counts that the marks cannot reach kept as the window keeps them.
+void StartNumberConditions()
 {
-    return ChanceBoxes{true, true, true, true, true, true, true, {false, true, false, false}};
+    AllNumberConditions();
+    for (int c = 1; c <= ConditionCount; ++c)
+        UpdateStartNrConditionUsage(c);
+    PointsStreckAndPayouts();
+}
+
+// Points condition c: points 0-8 per horse, every value in every race, a sum that must lie in
+// 6-42 and a product from 100 000 up that is removed: each removes rows.
+void SetRemovingPointsCondition(int c)
+{
+    const int step = std::array{1, 2, 4, 5, 7, 8}[static_cast<std::size_t>(c % 6)];  // prime to 9
+    CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+    CondSumMode[c] = PointsModeRequire;
+    CondSumMin[c] = 6;
+    CondSumMax[c] = 42;
+    CondProdMode[c] = PointsModeRemove;
+    CondProdMinMantissa[c] = 100;
+    CondProdMinExp[c] = 3;
+    CondProdMaxMantissa[c] = 1;
+    CondProdMaxExp[c] = 12;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            CondPoints[r][h][c] = static_cast<byte>((r * c + h * step) % 9);
+}
+
+// ABCD group condition c: one group selected in every race, all six hits forbidden (five and
+// six for every third condition).
+void SetGroupCondition(int c)
+{
+    for (int r = 1; r <= 6; ++r)
+        GroupCondCells[r][1 + (c + r) % 4][c] = 1;
+    UpdateGroupConditionReach(c);
+    GroupCondForbiddenHits[6][c] = 1;
+    GroupCondForbiddenHits[5][c] = c % 3 == 0 ? 1 : 0;
+}
+
+// The start-number conditions above, 100 points conditions and 100 ABCD group conditions that
+// remove rows, and the payout interval.
+void EveryCondition()
+{
+    StartNumberConditions();
+    for (int c = 1; c <= ConditionCount; ++c) {
+        SetRemovingPointsCondition(c);
+        SetGroupCondition(c);
+    }
+    ConditionSwitches.payout = true;
+}
+
+ChanceBoxes TickedBoxes(bool everyBox)
+{
+    ChanceBoxes boxes;
+    boxes.startNumbers = boxes.otherNumbers = true;
+    boxes.points = boxes.payout = everyBox;
+    boxes.groups = {false, true, true, true};
+    return boxes;
+}
+
+const struct {
+    const char* label;
+    void (*prepare)();
+    ChanceBoxes boxes;
+} Cases[] = {
+    {"one condition of each kind", OneConditionOfEachKind,
+     ChanceBoxes{true, true, true, true, true, true, true, {false, true, false, false}}},
+    {"100 start-number conditions", StartNumberConditions, TickedBoxes(false)},
+    {"every condition", EveryCondition, TickedBoxes(true)},
+};
+
+const auto& Prepare(benchmark::State& state)
+{
+    const auto& c = Cases[state.range(0)];
+    ResetGlobals();
+    c.prepare();
+    state.SetLabel(c.label);
+    return c;
 }
 
 struct PlainFigures {
@@ -79,11 +167,15 @@ struct PlainFigures {
     long double weight = 0, weight6 = 0, weight5 = 0, weight4 = 0;
 };
 
-PlainFigures PlainEvaluation()
+PlainFigures PlainEvaluation(const ChanceBoxes& boxes)
 {
-    const ChanceBoxes boxes = EveryBoxTicked();
     ChanceCorrectRow[7] = 1;
-    const StartNrGroupSettings groups = CurrentStartNrGroupSettings();
+    StartNrGroupSettings groups = CurrentStartNrGroupSettings();
+    for (int g = 1; g <= StartNrGroupCount; ++g) {
+        groups.active[g] = boxes.groups[static_cast<std::size_t>(g)];
+        for (int c = 1; c <= ConditionCount; ++c)
+            groups.member[g][c] = groups.active[g] && ConditionGroupMembers[g][c] == 1;
+    }
     const CandidateTest test({boxes.winnerCounts, boxes.abcdList, boxes.groupConditions, boxes.startNumbers,
                               boxes.points, boxes.otherNumbers},
                              boxes.payout && ConditionSwitches.payout, groups);
@@ -120,10 +212,10 @@ PlainFigures PlainEvaluation()
 
 void BM_ChanceEvaluation(benchmark::State& state)
 {
-    WorstCase();
+    const auto& c = Prepare(state);
     std::int64_t passed = 0;
     for (auto _ : state) {
-        const ChanceResult result = EvaluateChances(EveryBoxTicked());
+        const ChanceResult result = EvaluateChances(c.boxes);
         passed = result.rowsPassed;
         benchmark::DoNotOptimize(result.figures.value6);
     }
@@ -132,10 +224,10 @@ void BM_ChanceEvaluation(benchmark::State& state)
 
 void BM_PlainRowByRow(benchmark::State& state)
 {
-    WorstCase();
-    const ChanceResult engine = EvaluateChances(EveryBoxTicked());
+    const auto& c = Prepare(state);
+    const ChanceResult engine = EvaluateChances(c.boxes);
     for (auto _ : state) {
-        const PlainFigures plain = PlainEvaluation();
+        const PlainFigures plain = PlainEvaluation(c.boxes);
         const ChanceFigures& e = engine.figures;
         if (plain.passed != engine.rowsPassed || plain.weight != e.weight || plain.weight6 != e.weight6 ||
             plain.weight5 != e.weight5 || plain.weight4 != e.weight4) {
@@ -148,7 +240,13 @@ void BM_PlainRowByRow(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ChanceEvaluation)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainRowByRow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// /0 one condition of each kind, /1 100 start-number conditions, /2 every condition. The CPU
+// time is that of every thread of the process.
+BENCHMARK(BM_ChanceEvaluation)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainRowByRow)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -65,8 +65,10 @@ struct WalkPlan {
     std::array<int, RaceSlots + 1> correct{};
 };
 
-// One block of rows (a horse of race 1 and one of race 2), walked as an odometer: level r
-// holds the tally, weight and hits of slots 1..r and is extended from level r - 1.
+// One block of rows (a horse of race 1 and one of race 2), walked as an odometer over slots
+// 1-5: level r holds the tally, weight and hits of slots 1..r and is extended from level r - 1.
+// The horses of race 6 are judged together for each horse of the dummy slot, and the rows
+// that pass go to the sink in odometer order.
 template <typename Sink>
 class BlockWalk {
 public:
@@ -85,31 +87,25 @@ public:
     }
 
 private:
-    // With one horse in the last slot (the dummy race) its tally is made in place of the level
-    // above, which the next horse of that level makes afresh.
-    CandidateTally& Level(int slot)
-    {
-        return slot == RaceSlots && lastInPlace_ ? tally_[slot - 1] : tally_[slot];
-    }
+    static constexpr int LastRace = RaceSlots - 1;
 
     void Enter(int slot, int h)
     {
         row_[slot] = h;
-        plan_.test.Extend(tally_[slot - 1], slot, h, Level(slot));
+        plan_.test.Extend(tally_[slot - 1], slot, h, tally_[slot]);
         weight_[slot] = weight_[slot - 1] * plan_.points[slot][h];
         hits_[slot] = hits_[slot - 1] + (h == plan_.correct[slot]);
     }
 
     void Descend(int slot)
     {
+        if (slot == LastRace) {
+            JudgeTheLastRaces();
+            return;
+        }
         for (int h : plan_.horses[slot]) {
             Enter(slot, h);
-            if (slot == RaceSlots) {
-                if (plan_.test.Passes(Level(slot)))
-                    sink_.Pass(row_, weight_[slot], hits_[slot]);
-                continue;
-            }
-            if (slot == RaceSlots - 2 && stop_.load(std::memory_order_relaxed))
+            if (slot == LastRace - 1 && stop_.load(std::memory_order_relaxed))
                 return;
             Descend(slot + 1);
         }
@@ -117,13 +113,33 @@ private:
             sink_.Report();
     }
 
+    // The rows of slots 1-5 as the tally holds them with every marked horse of slot 6 and of the
+    // dummy slot 7: the horses of slot 6 judged together for each horse of slot 7.
+    void JudgeTheLastRaces()
+    {
+        const CandidateTally& firstFive = tally_[LastRace - 1];
+        for (int d : plan_.horses[RaceSlots])
+            passing_[d] = plan_.test.PassingHorses(firstFive, d);
+        for (int h : plan_.horses[LastRace]) {
+            row_[LastRace] = h;
+            const std::uint64_t weight = weight_[LastRace - 1] * plan_.points[LastRace][h];
+            const int hits = hits_[LastRace - 1] + (h == plan_.correct[LastRace]);
+            for (int d : plan_.horses[RaceSlots])
+                if ((passing_[d] >> (h - 1)) & 1) {
+                    row_[RaceSlots] = d;
+                    sink_.Pass(row_, weight * plan_.points[RaceSlots][d],
+                               hits + (d == plan_.correct[RaceSlots]));
+                }
+        }
+    }
+
     const WalkPlan& plan_;
     Sink& sink_;
     const std::atomic<bool>& stop_;
-    const bool lastInPlace_ = plan_.horses[RaceSlots].size() == 1;
-    std::array<CandidateTally, RaceSlots + 1> tally_{};
-    std::array<std::uint64_t, RaceSlots + 1> weight_{1, 0, 0, 0, 0, 0, 0, 0};
-    std::array<int, RaceSlots + 1> hits_{};
+    std::array<CandidateTally, LastRace> tally_{};
+    std::array<std::uint64_t, LastRace> weight_{1, 0, 0, 0, 0, 0};
+    std::array<int, LastRace> hits_{};
+    std::array<std::uint16_t, StartNumbers + 1> passing_{};  // [dummy horse]: passing horses of slot 6
     RowNumbers row_{};
 };
 

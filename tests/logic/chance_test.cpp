@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "conditions/groupconditions.h"
+#include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
+#include "conditions/startnrconditions.h"
 #include "grading/chance.h"
+#include "model/patterns.h"
 #include "model/variabl.h"
 #include "reduction/candidatetest.h"
 #include "reduction/varyingreduction.h"
+#include "support/heavyconditions.h"
 #include "support/marks.h"
 
 namespace {
@@ -293,6 +301,56 @@ void RandomConditions(std::mt19937& random)
         PairRules[k] = chance(60) ? 0 : static_cast<int32>(1 + random() % 2);
 }
 
+// The rows of the marked horses that the candidate test passes, judged one by one: packed, in
+// odometer order, and their weights summed exactly by the hits in races 1-6.
+struct RowByRow {
+    std::vector<std::uint32_t> rows;
+    int rejected = 0;
+    std::array<std::uint64_t, 7> weightByHits{};
+
+    std::uint64_t Weight() const
+    {
+        return std::accumulate(weightByHits.begin(), weightByHits.end(), std::uint64_t{0});
+    }
+};
+
+RowByRow JudgeRowByRow(const ChanceBoxes& boxes)
+{
+    const ReductionRestrictions on{boxes.winnerCounts, boxes.abcdList, boxes.groupConditions,
+                                   boxes.startNumbers, boxes.points,   boxes.otherNumbers};
+    const CandidateTest test(on, boxes.payout && ConditionSwitches.payout, CurrentStartNrGroupSettings());
+    std::array<std::vector<int>, 7> marked;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            if (HorseGroups[r][0][h] > 0)
+                marked[r].push_back(h);
+    RowByRow result;
+    std::array<std::size_t, 7> at{};
+    for (;;) {
+        RowNumbers row{0, 0, 0, 0, 0, 0, 0, 1};
+        std::uint32_t packed = 1;
+        std::uint64_t weight = 1;
+        int hits = 0;
+        for (int r = 1; r <= 6; ++r) {
+            row[r] = marked[r][at[r]];
+            packed |= static_cast<std::uint32_t>(row[r]) << (4 * (7 - r));
+            weight *= ReductionPoints[HorseIndex(r, row[r])];
+            hits += row[r] == ChanceCorrectRow[r];
+        }
+        if (test.Passes(row)) {
+            result.rows.push_back(packed);
+            result.weightByHits[static_cast<std::size_t>(hits)] += weight;
+        } else {
+            ++result.rejected;
+        }
+        int r = 6;
+        while (r >= 1 && ++at[r] == marked[r].size())
+            at[r--] = 0;
+        if (r < 1)
+            return result;
+    }
+}
+
 TEST_F(ChanceTest, AcceptsExactlyTheRowsOfTheReductionsCandidateTest)
 {
     std::mt19937 random(20261211);
@@ -321,57 +379,144 @@ TEST_F(ChanceTest, AcceptsExactlyTheRowsOfTheReductionsCandidateTest)
         for (int g = 1; g <= 3; ++g)
             boxes.groups[static_cast<std::size_t>(g)] = ConditionGroupActive[g] == 1;
 
-        const ReductionRestrictions on{boxes.winnerCounts, boxes.abcdList, boxes.groupConditions,
-                                       boxes.startNumbers, boxes.points,   boxes.otherNumbers};
-        const CandidateTest test(on, ConditionSwitches.payout, CurrentStartNrGroupSettings());
-        std::vector<std::uint32_t> expected;
-        int rejected = 0;
-        double weight = 0, weight6 = 0;
-        RowNumbers row{};
-        row[7] = 1;
-        for (int a = 1; a <= 4; ++a)
-            for (int b = 1; b <= 4; ++b)
-                for (int c = 1; c <= 4; ++c)
-                    for (int d = 1; d <= 4; ++d)
-                        for (int e = 1; e <= 4; ++e)
-                            for (int f = 1; f <= 4; ++f) {
-                                row = {0, a, b, c, d, e, f, 1};
-                                bool marked = true;
-                                for (int r = 1; r <= 6; ++r)
-                                    marked = marked && HorseGroups[r][0][row[r]] > 0;
-                                if (!marked)
-                                    continue;
-                                if (!test.Passes(row)) {
-                                    ++rejected;
-                                    continue;
-                                }
-                                std::uint32_t packed = 1;
-                                double w = 1;
-                                int hits = 0;
-                                for (int r = 1; r <= 6; ++r) {
-                                    packed |= static_cast<std::uint32_t>(row[r]) << (4 * (7 - r));
-                                    w *= ReductionPoints[HorseIndex(r, row[r])];
-                                    hits += row[r] == ChanceCorrectRow[r];
-                                }
-                                expected.push_back(packed);
-                                weight += w;
-                                weight6 += hits == 6 ? w : 0;
-                            }
-        withRows += !expected.empty();
-        withRejections += rejected > 0;
-        EXPECT_EQ(ChancePassingRows(boxes), expected);
+        const RowByRow expected = JudgeRowByRow(boxes);
+        withRows += !expected.rows.empty();
+        withRejections += expected.rejected > 0;
+        EXPECT_EQ(ChancePassingRows(boxes), expected.rows);
         const ChanceResult result = EvaluateChances(boxes);
-        EXPECT_EQ(result.rowsPassed, static_cast<std::int64_t>(expected.size()));
+        EXPECT_EQ(result.rowsPassed, static_cast<std::int64_t>(expected.rows.size()));
         if (result.outcome == ChanceOutcome::Evaluated) {
-            EXPECT_EQ(static_cast<double>(result.figures.weight), weight);
-            EXPECT_EQ(static_cast<double>(result.figures.weight6), weight6);
+            EXPECT_EQ(result.figures.weight, static_cast<long double>(expected.Weight()));
+            EXPECT_EQ(result.figures.weight6, static_cast<long double>(expected.weightByHits[6]));
         } else {
             EXPECT_EQ(result.outcome, ChanceOutcome::NoWeight);
-            EXPECT_EQ(weight, 0);
+            EXPECT_EQ(expected.Weight(), 0);
         }
     }
     EXPECT_GE(withRows, 10);
     EXPECT_GE(withRejections, 10);
+}
+
+// A condition of every kind the chance window counts, over start numbers up to 15: start-number
+// conditions alone and in the three groups, points sums and products, the payout interval, the
+// other number rules, ABCD group conditions, winner counts and the ABCD list.
+void EveryKindOfCondition()
+{
+    SetStartNrCondition(1, {1, 6}, {2, 9, 15}, {2});
+    SetStartNrCondition(2, {3, 4, 6}, {1, 8, 12}, {0});
+    SetStartNrCondition(3, {2, 5, 6}, {3, 9, 14}, {0});
+    SetStartNrCondition(4, {1, 2, 3, 6}, {4, 5, 15}, {3, 4});
+    SetStartNrCondition(5, {4, 5, 6}, {6, 7, 10, 13}, {0});
+    for (int c = 1; c <= 5; ++c)
+        UpdateStartNrConditionUsage(c);
+    ConditionGroupMembers[1][2] = ConditionGroupMembers[1][3] = 1;
+    ConditionGroupMembers[2][4] = 1;
+    ConditionGroupMembers[3][5] = 1;
+    const byte limits[] = {0, 1, 2, 1, 1, 0, 1};
+    for (int g = 1; g <= 3; ++g) {
+        ConditionGroupActive[g] = 1;
+        ConditionGroupLimits[2 * g - 1] = limits[2 * g - 1];
+        ConditionGroupLimits[2 * g] = limits[2 * g];
+    }
+    for (int c = 1; c <= 2; ++c) {
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = PointsModeRequire;
+        CondSumMin[c] = 12;
+        CondSumMax[c] = 40;
+        CondProdMode[c] = PointsModeRemove;
+        CondProdMinMantissa[c] = 20;
+        CondProdMinExp[c] = 3;
+        CondProdMaxMantissa[c] = 1;
+        CondProdMaxExp[c] = 6;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>((r * c + 3 * h) % 10);
+    }
+    StreckPresent = 1;
+    GameType = QStringLiteral("v64");
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            StreckValues[HorseIndex(r, h)] = (7 * h + r) % 20 + 1;
+    PayoutMin = 1000000;
+    PayoutMax = 50000000;
+    ConditionSwitches.payout = true;
+    NrCountForbidden[15][2] = 1;
+    NrSetCondCount = 1;
+    NrSetCondMarks[1][1] = NrSetCondMarks[2][1] = NrSetCondMarks[3][1] = 1;
+    NrSetCondRequire[1] = 1;
+    NrSetCondHigh[1] = 3;
+    EqualNrRule[3] = 1;
+    OddCountForbidden[6] = 1;
+    PairRules[3] = 2;
+    for (int c = 1; c <= 2; ++c) {
+        for (int r = 1; r <= 6; ++r)
+            GroupCondCells[r][c == 1 ? GroupA : GroupB][c] = 1;
+        UpdateGroupConditionReach(c);
+        GroupCondForbiddenHits[c == 1 ? 5 : 0][c] = 1;
+    }
+    WinnerCountAllowed[5][GroupB] = 0;
+    CompositionNej[CompositionIndex(2, 2, 2)] = 1;
+}
+
+// Frames with start numbers up to 15 and a condition of every kind: the walk, which judges the
+// horses of race 6 together, passes exactly the rows the candidate test passes one by one, and
+// the evaluation's figures are their exact sums, as they always were.
+TEST_F(ChanceTest, WalkJudgesRaceSixAsTheTestJudgesEachRow)
+{
+    struct Figures {
+        std::int64_t passed;
+        long double weight, weight4, weight5, weight6;
+    };
+    const struct {
+        const char* name;
+        std::array<std::string, 6> races;
+        std::array<byte, 6> correct;  // a passing row, so that W6 weighs
+        Figures figures;
+    } frames[] = {
+        {"race 6 full",
+         {"A.......B......", "..A.........C..", ".B..A..........", "......C.....A..", "A.............D",
+          "AAAABBBBCCCCDDD"},
+         {1, 3, 2, 7, 15, 9},
+         {127, 3227240, 1052268, 227766, 9702}},
+        {"race 6 scattered, high numbers",
+         {"........A.B..CD", "..........A.B.C", "A......B......D", ".........C.A..B", ".......A.....BA",
+          ".A......B.....C"},
+         {11, 13, 8, 12, 14, 2},
+         {124, 13882376, 6620520, 2184624, 112320}},
+        {"races 1 and 2 wide",
+         {"ABCDA..........", "..ABCD.........", "............AB.", "...C.....A.....", "..B...........A",
+          ".....A.B.C.D..A"},
+         {3, 4, 13, 4, 3, 8},
+         {209, 3139630, 256036, 49416, 4320}},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        MarkRaces(frame.races);
+        EveryKindOfCondition();
+        for (int r = 1; r <= 6; ++r) {
+            ChanceCorrectRow[r] = frame.correct[static_cast<std::size_t>(r - 1)];
+            for (int h = 1; h <= StartNumbers; ++h)
+                ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(1 + (h * r) % 13);
+        }
+        ChanceBoxes boxes{true, true, true, true, true, true, true, {false, true, true, true}};
+
+        const RowByRow expected = JudgeRowByRow(boxes);
+        EXPECT_GT(expected.rows.size(), 0U);
+        EXPECT_GT(expected.rejected, 0);
+        EXPECT_EQ(ChancePassingRows(boxes), expected.rows);
+        const ChanceResult result = EvaluateChances(boxes);
+        ASSERT_EQ(result.outcome, ChanceOutcome::Evaluated);
+        EXPECT_EQ(result.rowsPassed, static_cast<std::int64_t>(expected.rows.size()));
+        EXPECT_EQ(result.figures.weight, static_cast<long double>(expected.Weight()));
+        EXPECT_EQ(result.figures.weight6, static_cast<long double>(expected.weightByHits[6]));
+        EXPECT_EQ(result.figures.weight5, static_cast<long double>(expected.weightByHits[5]));
+        EXPECT_EQ(result.figures.weight4, static_cast<long double>(expected.weightByHits[4]));
+        EXPECT_EQ(result.rowsPassed, frame.figures.passed);
+        EXPECT_EQ(result.figures.weight, frame.figures.weight);
+        EXPECT_EQ(result.figures.weight4, frame.figures.weight4);
+        EXPECT_EQ(result.figures.weight5, frame.figures.weight5);
+        EXPECT_EQ(result.figures.weight6, frame.figures.weight6);
+    }
 }
 
 }  // namespace
