@@ -61,7 +61,7 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    // The winners of races 1-6, with every row of the system single row 1-1-1-1-1-1.
+    // A system of one single row, horse 1 in every race, and the winners of races 1-6.
     static void GradeOneSingleRow(std::initializer_list<int> winners)
     {
         for (int race = 1; race <= RaceSlots; ++race)
