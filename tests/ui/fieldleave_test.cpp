@@ -135,6 +135,7 @@ TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
              ShowActive(Ekonomi);
              TestDialogs().fileNames.push_back(LedgerPath());
              QTableWidget* grid = Ekonomi->StringGrid1;
+             grid->setCurrentItem(nullptr);  // the click opens the cell's editor at once
              ClickInto(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
          },
          "1000", [] { return Ekonomi->Button3; },
