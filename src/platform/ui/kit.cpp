@@ -120,6 +120,19 @@ QLabel* NewShape(QWidget* parent, const QString& name, QRect rect, const QColor&
     return shape;
 }
 
+namespace {
+
+// A pressed button takes the focus, whether by the mouse or by its shortcut (whose click follows
+// the press later), so the field that had the focus is left, and takes its value, before the
+// button acts on it.
+void TakeFocusWhenPressed(QPushButton* button)
+{
+    QObject::connect(button, &QAbstractButton::pressed, button,
+                     [button] { button->setFocus(Qt::OtherFocusReason); });
+}
+
+}  // namespace
+
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
                        const QFont& font)
 {
@@ -129,6 +142,7 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
     button->setFont(font);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
+    TakeFocusWhenPressed(button);
     return button;
 }
 

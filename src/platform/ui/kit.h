@@ -45,6 +45,8 @@ QLabel* NewBox(QWidget* parent, const QString& name, const QString& caption, QRe
                const QColor& background, const QColor& text = Qt::black);
 // A filled rectangle with a thin black border.
 QLabel* NewShape(QWidget* parent, const QString& name, QRect rect, const QColor& fill);
+// A button that Tab reaches and that takes the focus when it is pressed (by the mouse or by its
+// shortcut), so that the field the user leaves takes its value before the button acts.
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
                        const QFont& font = SansFont(12));
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, QRect rect);

@@ -1,0 +1,180 @@
+// A field that takes its value when it is left is left by a click on a button: what the user
+// typed is what the button acts on, in every window with such a field. A button pressed by its
+// shortcut takes the focus before it clicks as well.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "grading/gradinginputs.h"
+#include "grading/ui/chanser.h"
+#include "grading/ui/ekonomiu.h"
+#include "grading/ui/rettar2.h"
+#include "model/notify.h"
+#include "platform/textfile.h"
+#include "platform/ui/kit.h"
+#include "reduction/ui/reducu.h"
+#include "support/marks.h"
+#include "windowset.h"
+
+namespace {
+
+class FieldLeaveTest : public WindowSetTest {
+protected:
+    void SetUp() override
+    {
+        WindowSetTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    // The window shown and active, as after the user's click on it.
+    static void ShowActive(VForm* window)
+    {
+        window->Show();
+        QApplication::setActiveWindow(window);
+    }
+
+    static void GiveHorseOnePoints(int points)
+    {
+        for (int race = 1; race <= 6; ++race)
+            ReductionPoints[HorseIndex(race, 1)] = points;
+    }
+
+    static void ClickInto(QWidget* field, QPoint at = {})
+    {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // Replaces the text of the field that has the focus with text, key by key.
+    static void TypeOver(const QString& text)
+    {
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // A system of one single row, horse 1 in every race, and the winners of races 1-6.
+    static void GradeOneSingleRow(std::initializer_list<int> winners)
+    {
+        for (int race = 1; race <= RaceSlots; ++race)
+            RowStore[race][1] = 1;
+        SingleRowCount = 1;
+        SingleRowsBuilt = 1;
+        int race = 1;
+        for (int winner : winners)
+            SetRaceWinner(race++, winner);
+    }
+
+    QString LedgerPath() const { return dir_.filePath(QStringLiteral("bok.eko")); }
+
+    QTemporaryDir dir_;
+};
+
+struct FieldLeaveCase {
+    const char* what;
+    std::function<void()> prepare;  // ends with the user's click into the field
+    const char* typed;
+    std::function<QPushButton*()> button;
+    std::function<void()> checkTheTypedValueWasUsed;
+};
+
+TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
+{
+    const FieldLeaveCase cases[] = {
+        {"grading: the payout of 4 rätt, Rätta",
+         [] {
+             GradeOneSingleRow({1, 1, 1, 1, 2, 2});  // four right
+             ShowActive(Retta2);
+             ClickInto(Retta2->PayoutEdits[0]);
+         },
+         "50", [] { return Retta2->Button1; },
+         [] {
+             EXPECT_EQ(Retta2->CountLabels[3]->text(), QStringLiteral("1 st"));
+             EXPECT_EQ(Retta2->AmountLabels[0]->text(), QStringLiteral("      50"));
+         }},
+        {"chance: the payout of 6 rätt, Beräkna",
+         [] {
+             MarkOneAHorsePerRace();
+             GiveHorseOnePoints(100);
+             for (int race = 1; race <= 6; ++race)
+                 SetRaceWinner(race, 1);
+             ChanceSystemRows = 1;
+             Events::ChanceSystemRowsChanged.Emit();
+             ShowActive(Chans);
+             ClickInto(Chans->Utd7Edit);
+         },
+         "1000", [] { return Chans->Button2; },
+         [] { EXPECT_EQ(Chans->Lverde7->text(), QStringLiteral("100000")); }},
+        // Race 2's second horse has no points: the target of two rows is reached only once it
+        // has some.
+        {"reduction: the points of race 2 horse 2, Konstruera system",
+         [] {
+             MarkOneAHorsePerRace();
+             Mark(2, GroupA, 2);
+             GiveHorseOnePoints(1);
+             V65x->Bereknaerader->click();
+             QApplication::setActiveWindow(ReduceraF);
+             ReduceraF->Editradantal->setText(QStringLiteral("2"));
+             ClickInto(ReduceraF->p[2][2]);
+         },
+         "100", [] { return ReduceraF->Konstrueraknapp; },
+         [] {
+             EXPECT_EQ(ReduceraF->LRader->text(), QStringLiteral("2"));
+             EXPECT_TRUE(TestDialogs().messages.isEmpty());
+         }},
+        {"ledger: a cell of the grid, Spara",
+         [this] {
+             ShowActive(Ekonomi);
+             TestDialogs().fileNames.push_back(LedgerPath());
+             QTableWidget* grid = Ekonomi->StringGrid1;
+             grid->setCurrentItem(nullptr);  // the click opens the cell's editor at once
+             ClickInto(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+         },
+         "1000", [] { return Ekonomi->Button3; },
+         [this] {
+             const std::optional<QStringList> lines = ReadTextLines(LedgerPath());
+             ASSERT_TRUE(lines);
+             EXPECT_EQ(lines->value(2 * LedgerColumns + 1), QStringLiteral("1000"));
+         }},
+    };
+    for (const FieldLeaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.prepare();
+        TypeOver(QString::fromLatin1(c.typed));
+        QTest::mouseClick(c.button(), Qt::LeftButton);
+        c.checkTheTypedValueWasUsed();
+    }
+}
+
+// No window's button has a shortcut today; the kit's buttons take the focus for one all the same.
+TEST_F(FieldLeaveTest, AButtonPressedByItsShortcutTakesTheTypedValueFirst)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    QString taken;
+    QObject::connect(field, &QLineEdit::editingFinished, [&] { taken = field->text(); });
+    QPushButton* button = NewButton(&window, QStringLiteral("Rakna"), QStringLiteral("&Räkna"), {0, 30, 80, 25});
+    QString actedOn;
+    QObject::connect(button, &QPushButton::clicked, [&] { actedOn = taken; });
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ClickInto(field);
+    TypeOver(QStringLiteral("50"));
+    QTest::keyClick(field, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(taken, QStringLiteral("50"));
+    ASSERT_TRUE(clicks.wait(60000));  // the shortcut's click follows its press
+    EXPECT_EQ(actedOn, QStringLiteral("50"));
+}
+
+}  // namespace
