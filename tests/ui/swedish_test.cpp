@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
@@ -259,6 +262,72 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
         EXPECT_GT(cells.dateNeeds, 0) << d.dialog;
         EXPECT_GE(cells.dateColumn, cells.dateNeeds) << d.dialog;
     }
+    TestDialogs() = DialogSeam();
+}
+
+// Qt sizes the file dialog's size and type columns for short English texts ("128.88 GB",
+// "mp3Folder"), so Swedish ones were cut ("30,…KiB", "PD…nt"): over a folder of files of a few
+// sizes and types, every column of the detail view is as wide as its heading and every cell's
+// text.
+TEST(SwedishDialogs, EveryColumnOfAFileDialogShowsItsTextsWhole)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, qint64> files[] = {
+        {"a.txt", 3}, {"dokument.pdf", 31250}, {"system.SV6", 1536}, {"arkiv.zip", 2500000}, {"bild.png", 0}};
+    for (const auto& [name, size] : files) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mapp")));
+    const int entries = static_cast<int>(std::size(files)) + 1;
+
+    TestDialogs() = DialogSeam();  // the real dialog
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    QStringList cut;
+    int cells = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        auto* details = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(model && details);
+        // The folder's files and their details arrive from another thread; a fail-safe stops
+        // the wait.
+        const QModelIndex folder = model->index(dir.path());
+        const auto loaded = [&] {
+            for (int row = 0; row < model->rowCount(folder); ++row)
+                if (model->data(model->index(row, 2, folder)).toString().isEmpty())
+                    return false;
+            return model->rowCount(folder) == entries;
+        };
+        bool gaveUp = false;
+        QTimer failSafe;
+        QObject::connect(&failSafe, &QTimer::timeout, [&gaveUp] { gaveUp = true; });
+        failSafe.start(20000);
+        while (!loaded() && !gaveUp)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // the view takes the last of them in
+        EXPECT_FALSE(gaveUp) << "the folder never showed all its files";
+        const auto* proxy = qobject_cast<const QAbstractProxyModel*>(details->model());
+        ASSERT_NE(proxy, nullptr);
+        QHeaderView* header = details->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString heading = details->model()->headerData(column, Qt::Horizontal).toString();
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
+                cut << QStringLiteral("heading ") + heading;
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                const QModelIndex cell = proxy->mapFromSource(model->index(row, column, folder));
+                ++cells;
+                if (header->sectionSize(column) < details->sizeHintForIndex(cell).width())
+                    cut << heading + QStringLiteral(": ") + cell.data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    ChooseOpenFileName(nullptr, QStringLiteral("Alla filer (*)"), dir.filePath(QStringLiteral("a.txt")));
+    EXPECT_EQ(cells, 4 * entries);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     TestDialogs() = DialogSeam();
 }
 

@@ -303,16 +303,18 @@ QList<QFont> TitleFonts()
     return fonts;
 }
 
-// A window's caption in a real title bar, in either title font, beside the window's icon and
-// its three buttons, which take about 110 pixels together.
+// A window's caption in a real title bar, in either title font, centred between the window's
+// icon and its three buttons: openbox's default title bar (Clearlooks, bold 11 points) shows a
+// caption whole only when it has 132 pixels beside it (2 x 64 for the buttons' side and the
+// bar's end, 2 x 2 of blank edge).
 std::optional<Misfit> CaptionMisfit(const QWidget* window)
 {
-    constexpr int IconAndButtons = 110;
+    constexpr int BesideCaption = 132;
     const QString caption = window->windowTitle();
     if (caption.trimmed().isEmpty())
         return std::nullopt;
     for (const QFont& font : TitleFonts()) {
-        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + IconAndButtons, 0);
+        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + BesideCaption, 0);
         if (needed.width() > window->width())
             return Misfit{caption + QStringLiteral(" in ") + font.family(), needed,
                           QSize(window->width(), 0)};

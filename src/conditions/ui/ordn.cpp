@@ -23,7 +23,7 @@ const QColor Maroon{128, 0, 0};
 // three buttons shows the caption "Ordningsföljd" whole; the window grows to the left of its
 // designed place.
 constexpr QSize ListingSize{114, 408};
-constexpr int WindowWidth = 225;
+constexpr int WindowWidth = 247;
 constexpr int ListingLeft = (WindowWidth - ListingSize.width()) / 2;
 
 struct RaceButton {

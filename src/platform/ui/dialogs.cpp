@@ -195,16 +195,16 @@ QString QtFilter(const QString& filter)
 }
 
 // Qt's own open or save dialog; it shows the files' sizes and dates in Swedish
-// (ShowEveryFileDialogInSwedish).
+// (ShowEveryFileDialogInSwedish). Both pass a typed name on whether or not a file of that name
+// exists: an open dialog's caller puts its own extension to it ("mitt" reads mitt.odg) and
+// tells of a missing file in its own words.
 QString RunFileDialog(QWidget* parent, const QString& filter, const QString& startName,
                       QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, QString(), startName, QtFilter(filter));
     dialog.setAcceptMode(mode);
-    if (mode == QFileDialog::AcceptOpen)
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    else
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

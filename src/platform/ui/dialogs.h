@@ -46,7 +46,8 @@ enum class Answer { Yes, No, Cancel };
 Answer AskYesNoOrCancel(const QString& text);
 // The platform's open and save dialogs with one filter ("Vimsta V6 (*.SV6)|*.SV6" style or
 // Qt style), proposing startName (the file the dialog last held; empty: none). Empty when
-// cancelled. The callers force extensions and ask before overwriting.
+// cancelled. Both pass on a typed name as it stands, also one that names no file: the callers
+// force extensions, tell of a missing file and ask before overwriting.
 QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString& startName = QString());
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName = QString());
 // A file dialog of a window: one filter; Execute returns the chosen name, empty when cancelled.

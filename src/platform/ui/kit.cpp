@@ -173,15 +173,30 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
     return edit;
 }
 
+// The room beside the caption in the title bar of openbox's default theme (Clearlooks: padding 3,
+// the layout icon, caption, iconify, maximize, close) with a bold 11-point title font, 17 pixels
+// high. The label is as high as the font and its 1-pixel shadow, made even: 18; each button is 2
+// less, 16, with padding + 1 = 4 beside it, and the bar keeps 4 at either end. Right of the
+// caption that makes 3 x (16 + 4) + 4 = 64; left of it the icon (2 wider than a button) and the
+// end make 26. The caption is centred over the whole bar, so it has the wider side on both sides,
+// and a blank edge of 2 on either side of its text: 2 x 64 + 2 x 2 = 132.
+namespace {
+constexpr int TitleButton = 16;
+constexpr int BesideTitleButton = 4;
+constexpr int TitleBarEnd = 4;
+constexpr int CaptionEdge = 2;
+constexpr int TitleButtonSide = 3 * (TitleButton + BesideTitleButton) + TitleBarEnd;
+constexpr int BesideCaption = 2 * TitleButtonSide + 2 * CaptionEdge;
+}  // namespace
+
 int TitleBarWidthFor(const QString& caption)
 {
-    constexpr int IconAndButtons = 110;
     QFont dejaVu(QStringLiteral("DejaVu Sans"));
     dejaVu.setPixelSize(15);
     dejaVu.setBold(true);
     const int widest = std::max(QFontMetrics(SansFont(15, true)).horizontalAdvance(caption),
                                 QFontMetrics(dejaVu).horizontalAdvance(caption));
-    return widest + IconAndButtons;
+    return widest + BesideCaption;
 }
 
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect)

@@ -58,8 +58,8 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 void SetFittedText(QLabel* label, const QString& text);
 // The width that a window needs for a title bar to show its caption whole: the caption in a title
 // bar's font (bold, 15 pixels: the 11 points of common desktops; Liberation Sans or the wider
-// DejaVu Sans, whichever the desktop uses) beside the icon and the three buttons of a title bar,
-// about 110 pixels together.
+// DejaVu Sans, whichever the desktop uses) centred between the icon and the three buttons of
+// openbox's default title bar, which take 132 pixels beside it.
 int TitleBarWidthFor(const QString& caption);
 // The yellow-on-blue captions over boxes.
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect);

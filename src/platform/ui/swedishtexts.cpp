@@ -10,6 +10,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -187,8 +188,9 @@ QString OwnSwedishText(const char* context, const char* source)
 
 namespace {
 
-// The file dialog's columns of size and date.
-enum FileColumn { Size = 1, Date = 3 };
+// The file dialog's detail columns.
+enum FileColumn { Size = 1, Type = 2, Date = 3 };
+constexpr FileColumn DetailColumns[] = {Size, Type, Date};
 
 // The file dialog's files as its model gives them, the size and the date written in the
 // default locale.
@@ -208,24 +210,55 @@ public:
     }
 };
 
+// Widens a column to width; a column as wide or wider (the user's own width) stays.
+void WidenColumn(QTreeView& details, int column, int width)
+{
+    details.header()->resizeSection(column, std::max(details.header()->sectionSize(column), width));
+}
+
 // Qt sizes the date column for a short English date ("10/29/81 02:02PM"), too narrow for a
 // Swedish one: the column takes the width of the widest date with the cell's margins (and a
-// pixel for the text's fraction).
+// pixel for the text's fraction), whichever files the folder holds.
 void FitDateColumn(QTreeView& details)
 {
     const QString widest =
         QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
     const int margins =
         2 * (details.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &details) + 1);
-    const int width = details.fontMetrics().horizontalAdvance(widest) + margins + 1;
-    details.header()->resizeSection(Date, std::max(details.header()->sectionSize(Date), width));
+    WidenColumn(details, Date, details.fontMetrics().horizontalAdvance(widest) + margins + 1);
+}
+
+// Qt sizes the size and type columns for short English texts ("128.88 GB", "mp3Folder"): each
+// detail column takes the width of its heading and of the widest cell the view holds, as the
+// folder's files arrive.
+void FitDetailColumnsToTheirTexts(QTreeView& details)
+{
+    const QAbstractItemView& view = details;  // the tree view's own measure, public as a view's
+    for (const FileColumn column : DetailColumns)
+        WidenColumn(details, column,
+                    std::max(details.header()->sectionSizeHint(column), view.sizeHintForColumn(column)));
 }
 
 void ShowFileDetailsInSwedish(QFileDialog& dialog)
 {
-    dialog.setProxyModel(new SwedishFileDetails(&dialog));
-    if (auto* details = dialog.findChild<QTreeView*>())
-        FitDateColumn(*details);
+    auto* files = new SwedishFileDetails(&dialog);
+    dialog.setProxyModel(files);
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    FitDateColumn(*details);
+    // Once after every pass of the event loop in which files or their details arrived, when the
+    // view has taken them in.
+    auto* fit = new QTimer(details);
+    fit->setSingleShot(true);
+    fit->setInterval(0);
+    QObject::connect(fit, &QTimer::timeout, details, [details] { FitDetailColumnsToTheirTexts(*details); });
+    const auto refit = qOverload<>(&QTimer::start);
+    QObject::connect(files, &QAbstractItemModel::rowsInserted, fit, refit);
+    QObject::connect(files, &QAbstractItemModel::dataChanged, fit, refit);
+    QObject::connect(files, &QAbstractItemModel::layoutChanged, fit, refit);
+    QObject::connect(files, &QAbstractItemModel::modelReset, fit, refit);
+    fit->start();
 }
 
 // Catches every file dialog as it is shown, Qt's own too.

@@ -10,8 +10,9 @@ QString OwnSwedishText(const char* context, const char* source);
 
 // Qt's file dialog writes each file's size and date in the system's locale, which the program's
 // Swedish (the default locale) does not reach, so a system set to English or to none shows
-// "11 Dec", and sizes its date column for a short English date. Every file dialog, the program's
-// own and those that Qt's dialogs open themselves (the printer dialog's choice of output file),
-// shows them in the default locale instead, in a date column as wide as its dates, from the
-// moment it is shown.
+// "11 Dec", and sizes its size, type and date columns for short English texts. Every file
+// dialog, the program's own and those that Qt's dialogs open themselves (the printer dialog's
+// choice of output file), shows them in the default locale instead, from the moment it is shown,
+// in a date column as wide as its dates and detail columns as wide as their headings and the
+// texts of the files that the folder shows.
 void ShowEveryFileDialogInSwedish();

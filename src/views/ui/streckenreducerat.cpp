@@ -6,7 +6,7 @@
 
 TStreckreducerat::TStreckreducerat()
     : TOlderStreckGrid(QStringLiteral("Streckfördelningen i det reducerade systemet (procent)"),
-                       QSize(585, 185))
+                       QSize(607, 185))
 {
     setObjectName(QStringLiteral("Streckreducerat"));
     Button2 = NewButton(this, QStringLiteral("Button2"), QStringLiteral("Stäng"), {466, 150, 75, 25});

@@ -8,7 +8,7 @@
 
 Tstreckoreduc::Tstreckoreduc()
     : TOlderStreckGrid(QStringLiteral("Streckfördelningen i det oreducerade systemet (procent)"),
-                       QSize(596, 181))
+                       QSize(618, 181))
 {
     setObjectName(QStringLiteral("streckoreduc"));
     Button1 = NewButton(this, QStringLiteral("Button1"),
