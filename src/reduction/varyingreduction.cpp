@@ -252,7 +252,7 @@ public:
             if (candidates >= maxCandidates_) {
                 ++searches_;
                 std::optional<std::vector<std::uint32_t>> left = KeepableRows(AllOfThem);
-                return left && TakeInOrderOfChance(std::move(*left));
+                return left && TakeInOrderOfChance(*left);
             }
             const std::uint32_t packed = DrawCandidate(row);
             ++candidates;
@@ -265,7 +265,7 @@ public:
                 if (!left)
                     return false;
                 if (OnlyTheseCanEnd(*left))
-                    return TakeInOrderOfChance(std::move(*left));
+                    return TakeInOrderOfChance(*left);
             }
             if (!reporter_.Tick(Kept()))
                 return false;
@@ -291,12 +291,18 @@ private:
     }
 
     // Until every row has its verdict, the row difference is looked up first, so that a row too
-    // close is not tested; after that the verdict is the cheaper look-up.
+    // close is not tested; after that the verdict is the cheaper look-up, and a row found too
+    // close (as it stays, the kept rows only growing) is turned away by the verdict next time.
     bool WouldBeKept(const Row& row, std::uint32_t packed)
     {
-        if (allowed_.RowsTested() == allowed_.Count())
-            return allowed_.Passes(row) && !index_.TooClose(packed);
-        return !index_.TooClose(packed) && allowed_.Passes(row);
+        if (allowed_.RowsTested() < allowed_.Count())
+            return !index_.TooClose(packed) && allowed_.Passes(row);
+        if (!allowed_.Passes(row))
+            return false;
+        if (!index_.TooClose(packed))
+            return true;
+        allowed_.TurnAway(row);
+        return false;
     }
 
     bool KeepIfAllowed(const Row& row, std::uint32_t packed)
@@ -340,14 +346,16 @@ private:
     // Keeps the rows of `left` that are still allowed, the likeliest first (ties in ascending
     // order), until the target is reached. True when it is not reached: no drawable row can be
     // kept any more. False as well when the run is stopped meanwhile.
-    bool TakeInOrderOfChance(std::vector<std::uint32_t> left)
+    bool TakeInOrderOfChance(const std::vector<std::uint32_t>& left)
     {
-        std::sort(left.begin(), left.end(), [](std::uint32_t a, std::uint32_t b) {
-            const std::uint64_t chanceA = RowChance(a);
-            const std::uint64_t chanceB = RowChance(b);
-            return chanceA != chanceB ? chanceA > chanceB : a < b;
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> byChance;  // (chance, row)
+        byChance.reserve(left.size());
+        for (std::uint32_t packed : left)
+            byChance.emplace_back(RowChance(packed), packed);
+        std::sort(byChance.begin(), byChance.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
-        for (std::uint32_t packed : left) {
+        for (const auto& [chance, packed] : byChance) {
             if (Kept() == SingleRowTarget || !reporter_.Tick(Kept()))
                 return false;
             if (!index_.TooClose(packed))
@@ -451,6 +459,12 @@ bool AllowedRows::Passes(const RowNumbers& row)
     return Verdict(index) & Passing;
 }
 
+void AllowedRows::TurnAway(const RowNumbers& row)
+{
+    const std::int64_t index = Index(row);
+    verdicts_[static_cast<std::size_t>(index / 32)] &= ~(Passing << (2 * (index % 32)));
+}
+
 bool AllowedRows::TestAll()
 {
     if (tested_ == count_)
@@ -500,20 +514,20 @@ RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
         if (std::popcount(mask) != shared)
             continue;
         Subset subset;
-        for (int r = 1; r <= Races; ++r)
-            if (mask & (1u << (r - 1)))
-                subset.shifts[subset.size++] = NibbleShift(r);
+        int run = -1;
+        int placed = 0;  // nibbles of the key below the race looked at
+        for (int r = Races; r >= 1; --r) {
+            if (!(mask & (1u << (r - 1))))
+                continue;
+            const bool continuesRun = r < Races && (mask & (1u << r));
+            if (!continuesRun)
+                subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
+            subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
+            ++placed;
+        }
         subset.bits.assign((std::size_t{1} << (4 * shared)) / 64 + 1, 0);
         subsets_.push_back(std::move(subset));
     }
-}
-
-std::uint32_t RowDifferenceIndex::Subset::Key(std::uint32_t packed) const
-{
-    std::uint32_t key = 0;
-    for (int i = 0; i < size; ++i)
-        key = (key << 4) | ((packed >> shifts[i]) & 0xF);
-    return key;
 }
 
 bool RowDifferenceIndex::TooClose(std::uint32_t packed) const

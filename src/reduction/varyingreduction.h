@@ -120,6 +120,9 @@ public:
     std::int64_t Count() const { return count_; }
     // The verdict on a drawable row of start numbers for race slots 1-7.
     bool Passes(const RowNumbers& row);
+    // From now on Passes answers false for the tested row: the run found it too close to a
+    // kept row, which it stays.
+    void TurnAway(const RowNumbers& row);
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
     // The rows given to the candidate test so far.
@@ -166,11 +169,17 @@ public:
     bool AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const;
 
 private:
+    // The subset's races, as runs of neighbouring race nibbles: a key is the packed row with the
+    // other races' nibbles taken out, each run shifted down into place (at most three runs).
     struct Subset {
-        std::array<int, 6> shifts{};  // bit positions of the subset's race nibbles
-        int size = 0;
+        std::array<int, 3> shifts{};
+        std::array<std::uint32_t, 3> masks{};  // in place in the key; 0 for no run
         std::vector<std::uint64_t> bits;
-        std::uint32_t Key(std::uint32_t packed) const;
+        std::uint32_t Key(std::uint32_t packed) const
+        {
+            return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
+                   ((packed >> shifts[2]) & masks[2]);
+        }
     };
     std::vector<Subset> subsets_;
 };
