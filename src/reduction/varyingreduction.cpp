@@ -26,6 +26,9 @@ constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
 // horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
 // extends seven race slots; the walk one per row of races 1-5, judging race 6 at once).
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
+// AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
+// that a draw into a block with none left is turned away without reading its row's verdict.
+constexpr int BlockRaces = 4;
 // AllowedRows's two bits a row.
 constexpr std::uint64_t Tested = 1;
 constexpr std::uint64_t Passing = 2;
@@ -412,10 +415,16 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
     : test_(test), horses_(horses), goOn_(std::move(goOn))
 {
     for (int r = RaceSlots; r >= 1; --r) {
-        for (std::size_t i = 0; i < horses_[r].size(); ++i)
+        if (r == BlockRaces)
+            rowsPerBlock_ = count_;
+        for (std::size_t i = 0; i < horses_[r].size(); ++i) {
             offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
+            if (r <= BlockRaces)
+                blockOffset_[r][horses_[r][i]] = offset_[r][horses_[r][i]] / rowsPerBlock_;
+        }
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
+    passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
     // The table of the last run is taken over: filling pages already in use costs a fraction of
     // fresh ones.
     verdicts_ = std::exchange(spareVerdicts, {});
@@ -427,10 +436,18 @@ AllowedRows::~AllowedRows()
     spareVerdicts = std::move(verdicts_);
 }
 
-std::int64_t AllowedRows::Index(const RowNumbers& row) const
+std::int64_t AllowedRows::Block(const RowNumbers& row) const
 {
-    std::int64_t index = 0;
-    for (int r = 1; r <= RaceSlots; ++r)
+    std::int64_t block = 0;
+    for (int r = 1; r <= BlockRaces; ++r)
+        block += blockOffset_[r][row[r]];
+    return block;
+}
+
+std::int64_t AllowedRows::Index(std::int64_t block, const RowNumbers& row) const
+{
+    std::int64_t index = block * rowsPerBlock_;
+    for (int r = BlockRaces + 1; r <= RaceSlots; ++r)
         index += offset_[r][row[r]];
     return index;
 }
@@ -440,19 +457,23 @@ std::uint64_t AllowedRows::Verdict(std::int64_t index) const
     return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
 }
 
-void AllowedRows::Record(std::int64_t index, bool passes)
+void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
 {
     verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested)
                                                        << (2 * (index % 32));
     ++tested_;
+    passingIn_[static_cast<std::size_t>(block)] += passes;
 }
 
 bool AllowedRows::Passes(const RowNumbers& row)
 {
-    const std::int64_t index = Index(row);
+    const std::int64_t block = Block(row);
+    if (tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0)
+        return false;
+    const std::int64_t index = Index(block, row);
     if (Verdict(index) == 0) {
         ++testedAlone_;
-        Record(index, test_.Passes(row));
+        Record(index, block, test_.Passes(row));
         if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
             TestAll();
     }
@@ -461,7 +482,10 @@ bool AllowedRows::Passes(const RowNumbers& row)
 
 void AllowedRows::TurnAway(const RowNumbers& row)
 {
-    const std::int64_t index = Index(row);
+    const std::int64_t block = Block(row);
+    const std::int64_t index = Index(block, row);
+    if (Verdict(index) & Passing)
+        --passingIn_[static_cast<std::size_t>(block)];
     verdicts_[static_cast<std::size_t>(index / 32)] &= ~(Passing << (2 * (index % 32)));
 }
 
@@ -496,12 +520,13 @@ void AllowedRows::Walk(int slot, std::int64_t index)
 // The rows of the walk's slots 1-5 not yet tested, all horses of the last race judged at once.
 void AllowedRows::RecordLastRace(std::int64_t index)
 {
+    const std::int64_t block = index / rowsPerBlock_;
     for (const int dummy : horses_[RaceSlots]) {
         const std::uint16_t passing = test_.PassingHorses(tally_[LastRace - 1], dummy);
         for (const int h : horses_[LastRace]) {
             const std::int64_t at = index + offset_[LastRace][h] + offset_[RaceSlots][dummy];
             if (Verdict(at) == 0)
-                Record(at, (passing >> (h - 1)) & 1);
+                Record(at, block, (passing >> (h - 1)) & 1);
         }
     }
 }

@@ -131,9 +131,10 @@ public:
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
 
 private:
-    std::int64_t Index(const RowNumbers& row) const;
+    std::int64_t Block(const RowNumbers& row) const;
+    std::int64_t Index(std::int64_t block, const RowNumbers& row) const;
     std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
-    void Record(std::int64_t index, bool passes);
+    void Record(std::int64_t index, std::int64_t block, bool passes);
     void Walk(int slot, std::int64_t index);
     void RecordLastRace(std::int64_t index);
 
@@ -141,11 +142,16 @@ private:
     const DrawableHorses& horses_;
     const std::function<bool()> goOn_;
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> blockOffset_{};  // [slot][h]
     std::int64_t count_ = 1;
+    std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
     // Two bits a row, in ascending row order: tested, and passes.
     std::vector<std::uint64_t> verdicts_;
+    // Per block of rows that share races 1-4 (the rows of one block follow each other), the
+    // rows tested that pass.
+    std::vector<std::uint16_t> passingIn_;
     std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
     bool stopped_ = false;
 };

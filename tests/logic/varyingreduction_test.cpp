@@ -973,6 +973,31 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
     }
 }
 
+// Once every row has its verdict, a row found too close is turned away: it answers false from
+// then on, and every other row keeps its verdict, also when a row was turned away twice and only
+// one passing row is left among those that share races 1-4 with it.
+TEST_F(ReductionTest, ARowTurnedAwayAloneStopsPassing)
+{
+    ResetGlobals();
+    MarkHorses(2);
+    const CandidateTest test(ReductionRestrictions{}, false, {});
+    const DrawableHorses horses = MarkedHorses();
+    AllowedRows allowed(test, horses, [] { return true; });
+    ASSERT_TRUE(allowed.TestAll());
+    ForEachRow(horses, [&](const Row& row) { ASSERT_TRUE(allowed.Passes(row)); });
+    const std::vector<Row> turnedAway = {
+        {0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 2, 1}, {0, 1, 1, 1, 1, 2, 1, 1}};
+    for (const Row& row : turnedAway)
+        allowed.TurnAway(row);
+    std::int64_t passing = 0;
+    ForEachRow(horses, [&](const Row& row) {
+        const bool away = std::find(turnedAway.begin(), turnedAway.end(), row) != turnedAway.end();
+        EXPECT_EQ(allowed.Passes(row), !away);
+        passing += allowed.Passes(row);
+    });
+    EXPECT_EQ(passing, 64 - 3);
+}
+
 // A points condition is left out of the test only where it removes no row: bounds at the lowest
 // or highest sum or product that a row can reach still remove the rows there.
 TEST_F(ReductionTest, PointsBoundsAtTheReachableEndsStillRemoveTheirRows)
