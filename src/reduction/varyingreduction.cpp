@@ -29,9 +29,11 @@ constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
-// AllowedRows's two bits a row.
+// AllowedRows's two bits a row: tested and passing, tested and failing or turned away, not tested
+// yet, or turned away before it was tested.
 constexpr std::uint64_t Tested = 1;
 constexpr std::uint64_t Passing = 2;
+constexpr std::uint64_t TurnedAwayUntested = Passing;
 std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
@@ -293,20 +295,7 @@ private:
         return packed;
     }
 
-    // Until every row has its verdict, the row difference is looked up first, so that a row too
-    // close is not tested; after that the verdict is the cheaper look-up, and a row found too
-    // close (as it stays, the kept rows only growing) is turned away by the verdict next time.
-    bool WouldBeKept(const Row& row, std::uint32_t packed)
-    {
-        if (allowed_.RowsTested() < allowed_.Count())
-            return !index_.TooClose(packed) && allowed_.Passes(row);
-        if (!allowed_.Passes(row))
-            return false;
-        if (!index_.TooClose(packed))
-            return true;
-        allowed_.TurnAway(row);
-        return false;
-    }
+    bool WouldBeKept(const Row& row, std::uint32_t packed) { return allowed_.MayKeep(row, packed, index_); }
 
     bool KeepIfAllowed(const Row& row, std::uint32_t packed)
     {
@@ -457,10 +446,16 @@ std::uint64_t AllowedRows::Verdict(std::int64_t index) const
     return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
 }
 
+void AllowedRows::SetVerdict(std::int64_t index, std::uint64_t verdict)
+{
+    std::uint64_t& word = verdicts_[static_cast<std::size_t>(index / 32)];
+    const auto shift = static_cast<unsigned>(2 * (index % 32));
+    word = (word & ~(std::uint64_t{3} << shift)) | (verdict << shift);
+}
+
 void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
 {
-    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested)
-                                                       << (2 * (index % 32));
+    SetVerdict(index, passes ? Tested | Passing : Tested);
     ++tested_;
     passingIn_[static_cast<std::size_t>(block)] += passes;
 }
@@ -468,25 +463,39 @@ void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
 bool AllowedRows::Passes(const RowNumbers& row)
 {
     const std::int64_t block = Block(row);
+    const std::int64_t index = Index(block, row);
+    return Verdict(index) == 0 ? PassesAlone(row, block, index) : Verdict(index) == (Tested | Passing);
+}
+
+bool AllowedRows::PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index)
+{
+    ++testedAlone_;
+    const bool passes = test_.Passes(row);
+    Record(index, block, passes);
+    if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
+        TestAll();
+    return passes;
+}
+
+bool AllowedRows::MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept)
+{
+    const std::int64_t block = Block(row);
     if (tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0)
         return false;
     const std::int64_t index = Index(block, row);
-    if (Verdict(index) == 0) {
-        ++testedAlone_;
-        Record(index, block, test_.Passes(row));
-        if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
-            TestAll();
+    const std::uint64_t verdict = Verdict(index);
+    if (verdict == Tested || verdict == TurnedAwayUntested)
+        return false;
+    if (kept.TooClose(packed)) {
+        if (verdict == 0) {
+            SetVerdict(index, TurnedAwayUntested);
+        } else {
+            SetVerdict(index, Tested);
+            --passingIn_[static_cast<std::size_t>(block)];
+        }
+        return false;
     }
-    return Verdict(index) & Passing;
-}
-
-void AllowedRows::TurnAway(const RowNumbers& row)
-{
-    const std::int64_t block = Block(row);
-    const std::int64_t index = Index(block, row);
-    if (Verdict(index) & Passing)
-        --passingIn_[static_cast<std::size_t>(block)];
-    verdicts_[static_cast<std::size_t>(index / 32)] &= ~(Passing << (2 * (index % 32)));
+    return verdict != 0 || PassesAlone(row, block, index);
 }
 
 bool AllowedRows::TestAll()
@@ -525,8 +534,9 @@ void AllowedRows::RecordLastRace(std::int64_t index)
         const std::uint16_t passing = test_.PassingHorses(tally_[LastRace - 1], dummy);
         for (const int h : horses_[LastRace]) {
             const std::int64_t at = index + offset_[LastRace][h] + offset_[RaceSlots][dummy];
-            if (Verdict(at) == 0)
-                Record(at, block, (passing >> (h - 1)) & 1);
+            const std::uint64_t verdict = Verdict(at);
+            if (verdict == 0 || verdict == TurnedAwayUntested)
+                Record(at, block, verdict == 0 && ((passing >> (h - 1)) & 1));
         }
     }
 }

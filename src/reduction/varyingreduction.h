@@ -103,6 +103,8 @@ bool ReductionRunning();
 // Per race slot 1-7 the start numbers that the draws can give, ascending.
 using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
 
+class RowDifferenceIndex;
+
 // The candidate test's verdict on every row that the draws can give, each row tested at most
 // once. A row is tested alone when it is first asked for; once a sixty-fourth of the rows have
 // been tested so, the rows not yet tested are tested in one walk race by race, extending the tally
@@ -118,11 +120,15 @@ public:
     AllowedRows& operator=(const AllowedRows&) = delete;
     // The drawable rows.
     std::int64_t Count() const { return count_; }
-    // The verdict on a drawable row of start numbers for race slots 1-7.
+    // The verdict on a drawable row of start numbers for race slots 1-7 (false for a row
+    // turned away).
     bool Passes(const RowNumbers& row);
-    // From now on Passes answers false for the tested row: the run found it too close to a
-    // kept row, which it stays.
-    void TurnAway(const RowNumbers& row);
+    // Whether the row could be kept now: it passes and is not too close to a row of `kept`. A
+    // row found too close is turned away, answered false from then on without a look at `kept`
+    // (the kept rows only grow); before every row has its verdict, `kept` is asked before the
+    // test, so that a row too close is not tested. Once every row has its verdict, a row whose
+    // block of rows sharing races 1-4 has none passing left is answered at once.
+    bool MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept);
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
     // The rows given to the candidate test so far.
@@ -134,7 +140,9 @@ private:
     std::int64_t Block(const RowNumbers& row) const;
     std::int64_t Index(std::int64_t block, const RowNumbers& row) const;
     std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
+    void SetVerdict(std::int64_t index, std::uint64_t verdict);
     void Record(std::int64_t index, std::int64_t block, bool passes);
+    bool PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index);
     void Walk(int slot, std::int64_t index);
     void RecordLastRace(std::int64_t index);
 
@@ -147,10 +155,11 @@ private:
     std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
-    // Two bits a row, in ascending row order: tested, and passes.
+    // Two bits a row, in ascending row order: tested, and passes (a row turned away: tested and
+    // failing, or only the second bit when it was not tested yet).
     std::vector<std::uint64_t> verdicts_;
     // Per block of rows that share races 1-4 (the rows of one block follow each other), the
-    // rows tested that pass.
+    // rows tested that pass and were not turned away.
     std::vector<std::uint16_t> passingIn_;
     std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
     bool stopped_ = false;

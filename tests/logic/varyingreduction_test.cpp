@@ -973,9 +973,10 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
     }
 }
 
-// Once every row has its verdict, a row found too close is turned away: it answers false from
-// then on, and every other row keeps its verdict, also when a row was turned away twice and only
-// one passing row is left among those that share races 1-4 with it.
+// A row found too close to a kept row is turned away, before it was tested or after: it is
+// answered false from then on, as the walk leaves it, and every other row keeps its verdict, also
+// when a row was turned away twice and one passing row is left among those that share races 1-4
+// with it.
 TEST_F(ReductionTest, ARowTurnedAwayAloneStopsPassing)
 {
     ResetGlobals();
@@ -983,19 +984,26 @@ TEST_F(ReductionTest, ARowTurnedAwayAloneStopsPassing)
     const CandidateTest test(ReductionRestrictions{}, false, {});
     const DrawableHorses horses = MarkedHorses();
     AllowedRows allowed(test, horses, [] { return true; });
+    RowDifferenceIndex kept(1);  // too close: the same row
+    const Row a{0, 1, 1, 1, 1, 1, 1, 1}, b{0, 1, 1, 1, 1, 1, 2, 1}, c{0, 1, 1, 1, 1, 2, 1, 1};
+    kept.Add(PackRow(a));
+    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
+    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
+    EXPECT_TRUE(allowed.MayKeep(b, PackRow(b), kept));
     ASSERT_TRUE(allowed.TestAll());
-    ForEachRow(horses, [&](const Row& row) { ASSERT_TRUE(allowed.Passes(row)); });
-    const std::vector<Row> turnedAway = {
-        {0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 2, 1}, {0, 1, 1, 1, 1, 2, 1, 1}};
-    for (const Row& row : turnedAway)
-        allowed.TurnAway(row);
-    std::int64_t passing = 0;
+    EXPECT_EQ(allowed.RowsTested(), allowed.Count());
+    EXPECT_FALSE(allowed.Passes(a));
+    kept.Add(PackRow(b));
+    kept.Add(PackRow(c));
+    for (const Row& row : {a, b, b, c})
+        EXPECT_FALSE(allowed.MayKeep(row, PackRow(row), kept));
+    std::int64_t keepable = 0;
     ForEachRow(horses, [&](const Row& row) {
-        const bool away = std::find(turnedAway.begin(), turnedAway.end(), row) != turnedAway.end();
-        EXPECT_EQ(allowed.Passes(row), !away);
-        passing += allowed.Passes(row);
+        const bool away = row == a || row == b || row == c;
+        EXPECT_EQ(allowed.MayKeep(row, PackRow(row), kept), !away);
+        keepable += !away;
     });
-    EXPECT_EQ(passing, 64 - 3);
+    EXPECT_EQ(keepable, 64 - 3);
 }
 
 // A points condition is left out of the test only where it removes no row: bounds at the lowest
