@@ -308,6 +308,21 @@ TEST_F(ReductionTest, AfterItsCandidatesARunKeepsTheLikeliestRowsLeft)
     EXPECT_EQ(likely, 108);
 }
 
+// The rows kept without drawing go by chance, the likeliest first, and among rows of one chance
+// by ascending start numbers, race 1 first.
+TEST_F(ReductionTest, RowsOfEqualChanceAreKeptInAscendingOrder)
+{
+    MarkHorses(2);
+    ReductionPoints[HorseIndex(6, 2)] = 3;  // race 6: 25 % and 75 %, the others 50 % each
+    SingleRowTarget = 3;
+    ReductionSettings settings = FixedCode();
+    settings.maxCandidates = 0;
+    EXPECT_EQ(RunVaryingReduction(settings).rows, 3);
+    const std::vector<Row> expected = {
+        {0, 1, 1, 1, 1, 1, 2, 1}, {0, 1, 1, 1, 1, 2, 2, 1}, {0, 1, 1, 1, 2, 1, 2, 1}};
+    EXPECT_EQ(StoredRows(), expected);
+}
+
 // However many conditions are ticked, a run gives each drawable row to them at most once and
 // draws against their verdicts; conditions that remove no row leave the rows as they were.
 TEST_F(ReductionTest, ARunTestsEachDrawableRowOnceHoweverManyConditions)
