@@ -10,16 +10,17 @@
 // kept rows (RowDifferenceIndex) instead of a pass over every kept row.
 //
 // Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
-// candidate costs a look-up however many conditions are ticked.
+// candidate costs a look-up however many conditions are ticked; a row found too close to a kept
+// row is turned away there too, as it stays too close.
 //
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
 // away in a row as there are drawable rows, it seeks the rows that could still be kept: when
 // there are no more of them than the target still wants and no two of them are too close, the
 // draws could only have ended by finding every one of them, so it keeps them all at once (the
-// rows the draws would have ended with). Once it has drawn maxCandidates candidates (about three
-// seconds), it keeps the rows that could still be kept in order of their chance, the
-// likeliest first, until the target is reached.
+// rows the draws would have ended with). Once it has drawn maxCandidates candidates, it keeps
+// the rows that could still be kept in order of their chance, the likeliest first, until the
+// target is reached.
 
 #include <QString>
 #include <array>
@@ -33,7 +34,7 @@
 
 // The most single rows one run holds: the five digits of the target edit.
 constexpr int32 MaxSingleRows = 99999;
-// The candidates one run draws at most: about three seconds of drawing.
+// The candidates one run draws at most.
 constexpr std::int64_t CandidateBudget = std::int64_t{1} << 26;
 
 // What the windows hold for one run.
