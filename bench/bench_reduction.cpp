@@ -20,7 +20,6 @@
 #include "reduction/normalise.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
-#include "support/marks.h"
 
 namespace {
 
