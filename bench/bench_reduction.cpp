@@ -2,13 +2,15 @@
 // candidate compared, slot by slot, with every kept row. Both draw the same candidates from
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
-// hours to find, with and without many conditions that remove no row.
+// hours to find, with and without many conditions that remove no row, and runs with a condition
+// of every kind, many of each, whose target the conditions do not let the run reach.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "conditions/pointsconditions.h"
@@ -56,12 +58,75 @@ void MarkLongShotFrame()
     RandomCode = Code;
 }
 
+// 15 horses in every race in the groups A A A A B B B B C C C C D D D, with every kind of
+// condition, each ticked and removing rows: the 100 start-number conditions in three groups and
+// every other number rule (AllNumberConditions), 100 points conditions each with a sum and a
+// product, the payout interval and 100 ABCD group conditions. favourite: the points of start
+// number 1 in every race (the others have 1).
+void MarkEveryConditionFrame(int favourite)
+{
+    AllNumberConditions();
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(h == 1 ? favourite : 1);
+    for (int c = 1; c <= ConditionCount; ++c) {
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = k > 3 ? 1 : 0;
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = CondProdMode[c] = PointsModeRequire;
+        CondSumMin[c] = 12 + c % 5;
+        CondSumMax[c] = 45 + c % 7;
+        CondProdMinMantissa[c] = 1;
+        CondProdMinExp[c] = 3;
+        CondProdMaxMantissa[c] = 100 + c;
+        CondProdMaxExp[c] = 6;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>((h + 2 * r + c) % 10 + 1);
+        for (int r = 1; r <= 6; ++r)
+            for (int g = 1; g <= 4; ++g)
+                GroupCondCells[r][g][c] = (r + g + c) % 4 == 0 ? 1 : 0;
+        for (int k = 0; k <= 7; ++k)
+            GroupCondUnreachableHits[k][c] = k > 6 ? 1 : 0;
+        GroupCondForbiddenHits[c % 3 + 4][c] = 1;
+    }
+    StreckPresent = 1;
+    GameType = QStringLiteral("v64");
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            StreckValues[HorseIndex(r, h)] = 16 - h;
+    PayoutMin = 100;
+    PayoutMax = 5000000;
+    RandomCode = Code;
+}
+
+void MarkEveryConditionOnePointEach()
+{
+    MarkEveryConditionFrame(1);
+}
+
+void MarkEveryConditionLongShots()
+{
+    MarkEveryConditionFrame(86);
+}
+
 ReductionSettings Settings(int rowDifference, int conditions = 0)
 {
     ReductionSettings settings;
     settings.fixedCode = true;
     settings.rowDifference = rowDifference;
     AddConditionsThatRemoveNoRow(conditions, settings);
+    return settings;
+}
+
+// Every restriction ticked, as MarkEveryConditionFrame sets them.
+ReductionSettings EveryConditionSettings(int rowDifference)
+{
+    ReductionSettings settings = Settings(rowDifference);
+    settings.restrictions.startNumbers = settings.restrictions.points = true;
+    settings.restrictions.otherNumbers = true;
+    settings.payoutSwitch = true;
+    settings.groups = CurrentStartNrGroupSettings();
     return settings;
 }
 
@@ -115,8 +180,8 @@ std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int6
 
 // Runs the reduction once an iteration, the frame marked by mark() and the conditions set
 // before each run (untimed); reports the candidates a run drew and the rows it kept.
-void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int rowDifference,
-                    int conditions = 0)
+void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
+                    const std::function<ReductionSettings()>& settingsNow)
 {
     std::int64_t candidates = 0;
     int32 rows = 0;
@@ -124,7 +189,7 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int r
         state.PauseTiming();
         mark();
         SingleRowTarget = target;
-        const ReductionSettings settings = Settings(rowDifference, conditions);
+        const ReductionSettings settings = settingsNow();
         state.ResumeTiming();
         const ReductionResult result = RunVaryingReduction(settings);
         candidates += result.candidates;
@@ -135,6 +200,12 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int r
     state.counters["candidates/s"] =
         benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["rows"] = rows;
+}
+
+void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int rowDifference,
+                    int conditions = 0)
+{
+    TimeReductions(state, mark, target, [=] { return Settings(rowDifference, conditions); });
 }
 
 // range(0): "Radskillnad"; range(1): the target.
@@ -163,6 +234,16 @@ void BM_ReductionLongShotsWithConditions(benchmark::State& state)
 void BM_ReductionWithConditions(benchmark::State& state)
 {
     TimeReductions(state, MarkEveryHorse, 20000, 3, static_cast<int>(state.range(0)));
+}
+
+// Every condition (MarkEveryConditionFrame), a target of 99 999 rows that the conditions do not
+// let the run reach. range(0): "Radskillnad"; range(1): the points of start number 1 (1: one
+// point each, 86: long shots).
+void BM_ReductionEveryCondition(benchmark::State& state)
+{
+    const int rowDifference = static_cast<int>(state.range(0));
+    TimeReductions(state, state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots,
+                   MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
 }
 
 void BM_AllPairs(benchmark::State& state)
@@ -201,6 +282,14 @@ BENCHMARK(BM_ReductionLongShots)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionLongShotsWithConditions)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionWithConditions)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEveryCondition)
+    ->Args({1, 1})
+    ->Args({3, 1})
+    ->Args({4, 1})
+    ->Args({2, 86})
+    ->Args({3, 86})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

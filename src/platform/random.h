@@ -4,7 +4,19 @@
 
 #include <cstdint>
 
-std::uint32_t& RandSeed();
+// Inline, as the varying reduction draws hundreds of millions of times a run.
+inline std::uint32_t& RandSeed()
+{
+    static std::uint32_t seed = 0;
+    return seed;
+}
+
 void SeedRandomFromClock();
+
 // A draw in 0..n-1 (0 when n is 0).
-std::uint32_t RandomBelow(std::uint32_t n);
+inline std::uint32_t RandomBelow(std::uint32_t n)
+{
+    std::uint32_t& seed = RandSeed();
+    seed = seed * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed) >> 32);
+}

@@ -155,6 +155,13 @@ std::uint16_t CandidateTest::HorsesByValue::Inside(const ValueOf& valueOf, Bound
         return static_cast<std::size_t>(std::partition_point(horses.begin(), horses.end(), holds) -
                                         horses.begin());
     };
+    // The extremes decide most calls without a search: every horse inside, or none.
+    const auto lowest = valueOf(horses.front());
+    const auto highest = valueOf(horses.back());
+    if (min <= lowest && highest <= max)
+        return first.back();
+    if (highest < min || max < lowest)
+        return 0;
     const std::size_t below = count([&](int h) { return !(min <= valueOf(h)); });
     const std::size_t upToMax = count([&](int h) { return valueOf(h) <= max; });
     return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;
@@ -191,6 +198,7 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
     shared_ = PrepareRowConditions(shared, groups);
     payoutTest_ = shared_.payoutTest();
     PrepareStreckFactors();
+    PrepareContributions();
 }
 
 // [pattern - 1]: the pattern passes the ticked pattern-level restrictions.
@@ -308,13 +316,41 @@ void CandidateTest::Extend(const CandidateTally& base, int slot, int h, Candidat
     if (slot <= Races)
         ++out.numberCounts[h];
     out.payoutProduct = base.payoutProduct * streckFactor_[slot][h];
+    const std::size_t cell = Cell(slot, h);
+    const std::uint8_t* hits = startNrHitOf_.data() + cell * startNr_.size();
     for (std::size_t i = 0; i < startNr_.size(); ++i)
-        out.startNrHits[i] =
-            static_cast<std::uint8_t>(base.startNrHits[i] + ((startNr_[i].marks[slot] & Bit(h)) != 0));
+        out.startNrHits[i] = static_cast<std::uint8_t>(base.startNrHits[i] + hits[i]);
+    const int32* points = pointsOf_.data() + cell * sums_.size();
     for (std::size_t i = 0; i < sums_.size(); ++i)
-        out.sums[i] = base.sums[i] + sums_[i].points[slot][h];
+        out.sums[i] = base.sums[i] + points[i];
+    const double* factors = factorOf_.data() + cell * products_.size();
     for (std::size_t i = 0; i < products_.size(); ++i)
-        out.products[i] = base.products[i] * products_[i].factors[slot][h];
+        out.products[i] = base.products[i] * factors[i];
+}
+
+std::size_t CandidateTest::Cell(int slot, int h)
+{
+    return static_cast<std::size_t>(slot * (StartNumbers + 1) + h);
+}
+
+// Per race slot and start number, what each prepared condition adds to a tally, side by side,
+// so that an extension runs along one array per kind.
+void CandidateTest::PrepareContributions()
+{
+    const auto cells = static_cast<std::size_t>((RaceSlots + 1) * (StartNumbers + 1));
+    startNrHitOf_.assign(cells * startNr_.size(), 0);
+    pointsOf_.assign(cells * sums_.size(), 0);
+    factorOf_.assign(cells * products_.size(), 1.0);
+    for (int r = 1; r <= RaceSlots; ++r)
+        for (int h = 1; h <= StartNumbers; ++h) {
+            const std::size_t cell = Cell(r, h);
+            for (std::size_t i = 0; i < startNr_.size(); ++i)
+                startNrHitOf_[cell * startNr_.size() + i] = (startNr_[i].marks[r] & Bit(h)) != 0;
+            for (std::size_t i = 0; i < sums_.size(); ++i)
+                pointsOf_[cell * sums_.size() + i] = sums_[i].points[r][h];
+            for (std::size_t i = 0; i < products_.size(); ++i)
+                factorOf_[cell * products_.size() + i] = products_[i].factors[r][h];
+        }
 }
 
 bool CandidateTest::PassesStartNr(const CandidateTally& row) const

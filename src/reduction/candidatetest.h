@@ -77,6 +77,8 @@ private:
     void PrepareStartNrTests(const StartNrGroupSettings& groups);
     void PreparePointsTests();
     void PrepareStreckFactors();
+    void PrepareContributions();
+    static std::size_t Cell(int slot, int h);
     bool PassesStartNr(const CandidateTally& row) const;
     bool PassesPoints(const CandidateTally& row) const;
     bool PassesPayout(double product) const;
@@ -99,6 +101,12 @@ private:
     std::vector<PreparedSumCondition> sums_;  // races 1-6 only: race slot 7 keeps 0 points
     std::vector<PreparedProductCondition> products_;
     std::vector<HorsesByValue> sumOrder_, productOrder_;  // per condition, by slot 6's values
+
+    // [Cell(slot, h) * conditions + i]: what prepared condition i adds in the slot with start
+    // number h (a hit, points, a factor).
+    std::vector<std::uint8_t> startNrHitOf_;
+    std::vector<int32> pointsOf_;
+    std::vector<double> factorOf_;
 
     bool payoutTest_ = false;
     std::array<std::array<double, StartNumbers + 1>, RaceSlots + 1> streckFactor_{};

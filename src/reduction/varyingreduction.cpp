@@ -26,9 +26,14 @@ constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
 // horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
 // extends seven race slots; the walk one per row of races 1-5, judging race 6 at once).
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
-// AllowedRows's two bits a row.
+// AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
+// that a draw into a block with none left is turned away without reading its row's verdict.
+constexpr int BlockRaces = 4;
+// AllowedRows's two bits a row: tested and passing, tested and failing or turned away, not tested
+// yet, or turned away before it was tested.
 constexpr std::uint64_t Tested = 1;
 constexpr std::uint64_t Passing = 2;
+constexpr std::uint64_t TurnedAwayUntested = Passing;
 std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
@@ -252,7 +257,7 @@ public:
             if (candidates >= maxCandidates_) {
                 ++searches_;
                 std::optional<std::vector<std::uint32_t>> left = KeepableRows(AllOfThem);
-                return left && TakeInOrderOfChance(std::move(*left));
+                return left && TakeInOrderOfChance(*left);
             }
             const std::uint32_t packed = DrawCandidate(row);
             ++candidates;
@@ -265,7 +270,7 @@ public:
                 if (!left)
                     return false;
                 if (OnlyTheseCanEnd(*left))
-                    return TakeInOrderOfChance(std::move(*left));
+                    return TakeInOrderOfChance(*left);
             }
             if (!reporter_.Tick(Kept()))
                 return false;
@@ -290,14 +295,7 @@ private:
         return packed;
     }
 
-    // Until every row has its verdict, the row difference is looked up first, so that a row too
-    // close is not tested; after that the verdict is the cheaper look-up.
-    bool WouldBeKept(const Row& row, std::uint32_t packed)
-    {
-        if (allowed_.RowsTested() == allowed_.Count())
-            return allowed_.Passes(row) && !index_.TooClose(packed);
-        return !index_.TooClose(packed) && allowed_.Passes(row);
-    }
+    bool WouldBeKept(const Row& row, std::uint32_t packed) { return allowed_.MayKeep(row, packed, index_); }
 
     bool KeepIfAllowed(const Row& row, std::uint32_t packed)
     {
@@ -340,14 +338,16 @@ private:
     // Keeps the rows of `left` that are still allowed, the likeliest first (ties in ascending
     // order), until the target is reached. True when it is not reached: no drawable row can be
     // kept any more. False as well when the run is stopped meanwhile.
-    bool TakeInOrderOfChance(std::vector<std::uint32_t> left)
+    bool TakeInOrderOfChance(const std::vector<std::uint32_t>& left)
     {
-        std::sort(left.begin(), left.end(), [](std::uint32_t a, std::uint32_t b) {
-            const std::uint64_t chanceA = RowChance(a);
-            const std::uint64_t chanceB = RowChance(b);
-            return chanceA != chanceB ? chanceA > chanceB : a < b;
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> byChance;  // (chance, row)
+        byChance.reserve(left.size());
+        for (std::uint32_t packed : left)
+            byChance.emplace_back(RowChance(packed), packed);
+        std::sort(byChance.begin(), byChance.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
-        for (std::uint32_t packed : left) {
+        for (const auto& [chance, packed] : byChance) {
             if (Kept() == SingleRowTarget || !reporter_.Tick(Kept()))
                 return false;
             if (!index_.TooClose(packed))
@@ -404,10 +404,16 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
     : test_(test), horses_(horses), goOn_(std::move(goOn))
 {
     for (int r = RaceSlots; r >= 1; --r) {
-        for (std::size_t i = 0; i < horses_[r].size(); ++i)
+        if (r == BlockRaces)
+            rowsPerBlock_ = count_;
+        for (std::size_t i = 0; i < horses_[r].size(); ++i) {
             offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
+            if (r <= BlockRaces)
+                blockOffset_[r][horses_[r][i]] = offset_[r][horses_[r][i]] / rowsPerBlock_;
+        }
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
+    passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
     // The table of the last run is taken over: filling pages already in use costs a fraction of
     // fresh ones.
     verdicts_ = std::exchange(spareVerdicts, {});
@@ -419,10 +425,18 @@ AllowedRows::~AllowedRows()
     spareVerdicts = std::move(verdicts_);
 }
 
-std::int64_t AllowedRows::Index(const RowNumbers& row) const
+std::int64_t AllowedRows::Block(const RowNumbers& row) const
 {
-    std::int64_t index = 0;
-    for (int r = 1; r <= RaceSlots; ++r)
+    std::int64_t block = 0;
+    for (int r = 1; r <= BlockRaces; ++r)
+        block += blockOffset_[r][row[r]];
+    return block;
+}
+
+std::int64_t AllowedRows::Index(std::int64_t block, const RowNumbers& row) const
+{
+    std::int64_t index = block * rowsPerBlock_;
+    for (int r = BlockRaces + 1; r <= RaceSlots; ++r)
         index += offset_[r][row[r]];
     return index;
 }
@@ -432,23 +446,56 @@ std::uint64_t AllowedRows::Verdict(std::int64_t index) const
     return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
 }
 
-void AllowedRows::Record(std::int64_t index, bool passes)
+void AllowedRows::SetVerdict(std::int64_t index, std::uint64_t verdict)
 {
-    verdicts_[static_cast<std::size_t>(index / 32)] |= (passes ? Tested | Passing : Tested)
-                                                       << (2 * (index % 32));
+    std::uint64_t& word = verdicts_[static_cast<std::size_t>(index / 32)];
+    const auto shift = static_cast<unsigned>(2 * (index % 32));
+    word = (word & ~(std::uint64_t{3} << shift)) | (verdict << shift);
+}
+
+void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
+{
+    SetVerdict(index, passes ? Tested | Passing : Tested);
     ++tested_;
+    passingIn_[static_cast<std::size_t>(block)] += passes;
 }
 
 bool AllowedRows::Passes(const RowNumbers& row)
 {
-    const std::int64_t index = Index(row);
-    if (Verdict(index) == 0) {
-        ++testedAlone_;
-        Record(index, test_.Passes(row));
-        if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
-            TestAll();
+    const std::int64_t block = Block(row);
+    const std::int64_t index = Index(block, row);
+    return Verdict(index) == 0 ? PassesAlone(row, block, index) : Verdict(index) == (Tested | Passing);
+}
+
+bool AllowedRows::PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index)
+{
+    ++testedAlone_;
+    const bool passes = test_.Passes(row);
+    Record(index, block, passes);
+    if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
+        TestAll();
+    return passes;
+}
+
+bool AllowedRows::MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept)
+{
+    const std::int64_t block = Block(row);
+    if (tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0)
+        return false;
+    const std::int64_t index = Index(block, row);
+    const std::uint64_t verdict = Verdict(index);
+    if (verdict == Tested || verdict == TurnedAwayUntested)
+        return false;
+    if (kept.TooClose(packed)) {
+        if (verdict == 0) {
+            SetVerdict(index, TurnedAwayUntested);
+        } else {
+            SetVerdict(index, Tested);
+            --passingIn_[static_cast<std::size_t>(block)];
+        }
+        return false;
     }
-    return Verdict(index) & Passing;
+    return verdict != 0 || PassesAlone(row, block, index);
 }
 
 bool AllowedRows::TestAll()
@@ -482,12 +529,14 @@ void AllowedRows::Walk(int slot, std::int64_t index)
 // The rows of the walk's slots 1-5 not yet tested, all horses of the last race judged at once.
 void AllowedRows::RecordLastRace(std::int64_t index)
 {
+    const std::int64_t block = index / rowsPerBlock_;
     for (const int dummy : horses_[RaceSlots]) {
         const std::uint16_t passing = test_.PassingHorses(tally_[LastRace - 1], dummy);
         for (const int h : horses_[LastRace]) {
             const std::int64_t at = index + offset_[LastRace][h] + offset_[RaceSlots][dummy];
-            if (Verdict(at) == 0)
-                Record(at, (passing >> (h - 1)) & 1);
+            const std::uint64_t verdict = Verdict(at);
+            if (verdict == 0 || verdict == TurnedAwayUntested)
+                Record(at, block, verdict == 0 && ((passing >> (h - 1)) & 1));
         }
     }
 }
@@ -500,20 +549,20 @@ RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
         if (std::popcount(mask) != shared)
             continue;
         Subset subset;
-        for (int r = 1; r <= Races; ++r)
-            if (mask & (1u << (r - 1)))
-                subset.shifts[subset.size++] = NibbleShift(r);
+        int run = -1;
+        int placed = 0;  // nibbles of the key below the race looked at
+        for (int r = Races; r >= 1; --r) {
+            if (!(mask & (1u << (r - 1))))
+                continue;
+            const bool continuesRun = r < Races && (mask & (1u << r));
+            if (!continuesRun)
+                subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
+            subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
+            ++placed;
+        }
         subset.bits.assign((std::size_t{1} << (4 * shared)) / 64 + 1, 0);
         subsets_.push_back(std::move(subset));
     }
-}
-
-std::uint32_t RowDifferenceIndex::Subset::Key(std::uint32_t packed) const
-{
-    std::uint32_t key = 0;
-    for (int i = 0; i < size; ++i)
-        key = (key << 4) | ((packed >> shifts[i]) & 0xF);
-    return key;
 }
 
 bool RowDifferenceIndex::TooClose(std::uint32_t packed) const

@@ -10,16 +10,17 @@
 // kept rows (RowDifferenceIndex) instead of a pass over every kept row.
 //
 // Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
-// candidate costs a look-up however many conditions are ticked.
+// candidate costs a look-up however many conditions are ticked; a row found too close to a kept
+// row is turned away there too, as it stays too close.
 //
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
 // away in a row as there are drawable rows, it seeks the rows that could still be kept: when
 // there are no more of them than the target still wants and no two of them are too close, the
 // draws could only have ended by finding every one of them, so it keeps them all at once (the
-// rows the draws would have ended with). Once it has drawn maxCandidates candidates (about three
-// seconds), it keeps the rows that could still be kept in order of their chance, the
-// likeliest first, until the target is reached.
+// rows the draws would have ended with). Once it has drawn maxCandidates candidates, it keeps
+// the rows that could still be kept in order of their chance, the likeliest first, until the
+// target is reached.
 
 #include <QString>
 #include <array>
@@ -33,7 +34,7 @@
 
 // The most single rows one run holds: the five digits of the target edit.
 constexpr int32 MaxSingleRows = 99999;
-// The candidates one run draws at most: about three seconds of drawing.
+// The candidates one run draws at most.
 constexpr std::int64_t CandidateBudget = std::int64_t{1} << 26;
 
 // What the windows hold for one run.
@@ -103,6 +104,8 @@ bool ReductionRunning();
 // Per race slot 1-7 the start numbers that the draws can give, ascending.
 using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
 
+class RowDifferenceIndex;
+
 // The candidate test's verdict on every row that the draws can give, each row tested at most
 // once. A row is tested alone when it is first asked for; once a sixty-fourth of the rows have
 // been tested so, the rows not yet tested are tested in one walk race by race, extending the tally
@@ -118,8 +121,15 @@ public:
     AllowedRows& operator=(const AllowedRows&) = delete;
     // The drawable rows.
     std::int64_t Count() const { return count_; }
-    // The verdict on a drawable row of start numbers for race slots 1-7.
+    // The verdict on a drawable row of start numbers for race slots 1-7 (false for a row
+    // turned away).
     bool Passes(const RowNumbers& row);
+    // Whether the row could be kept now: it passes and is not too close to a row of `kept`. A
+    // row found too close is turned away, answered false from then on without a look at `kept`
+    // (the kept rows only grow); before every row has its verdict, `kept` is asked before the
+    // test, so that a row too close is not tested. Once every row has its verdict, a row whose
+    // block of rows sharing races 1-4 has none passing left is answered at once.
+    bool MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept);
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
     // The rows given to the candidate test so far.
@@ -128,9 +138,12 @@ public:
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
 
 private:
-    std::int64_t Index(const RowNumbers& row) const;
+    std::int64_t Block(const RowNumbers& row) const;
+    std::int64_t Index(std::int64_t block, const RowNumbers& row) const;
     std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
-    void Record(std::int64_t index, bool passes);
+    void SetVerdict(std::int64_t index, std::uint64_t verdict);
+    void Record(std::int64_t index, std::int64_t block, bool passes);
+    bool PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index);
     void Walk(int slot, std::int64_t index);
     void RecordLastRace(std::int64_t index);
 
@@ -138,11 +151,17 @@ private:
     const DrawableHorses& horses_;
     const std::function<bool()> goOn_;
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> blockOffset_{};  // [slot][h]
     std::int64_t count_ = 1;
+    std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
-    // Two bits a row, in ascending row order: tested, and passes.
+    // Two bits a row, in ascending row order: tested, and passes (a row turned away: tested and
+    // failing, or only the second bit when it was not tested yet).
     std::vector<std::uint64_t> verdicts_;
+    // Per block of rows that share races 1-4 (the rows of one block follow each other), the
+    // rows tested that pass and were not turned away.
+    std::vector<std::uint16_t> passingIn_;
     std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
     bool stopped_ = false;
 };
@@ -166,11 +185,17 @@ public:
     bool AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const;
 
 private:
+    // The subset's races, as runs of neighbouring race nibbles: a key is the packed row with the
+    // other races' nibbles taken out, each run shifted down into place (at most three runs).
     struct Subset {
-        std::array<int, 6> shifts{};  // bit positions of the subset's race nibbles
-        int size = 0;
+        std::array<int, 3> shifts{};
+        std::array<std::uint32_t, 3> masks{};  // in place in the key; 0 for no run
         std::vector<std::uint64_t> bits;
-        std::uint32_t Key(std::uint32_t packed) const;
+        std::uint32_t Key(std::uint32_t packed) const
+        {
+            return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
+                   ((packed >> shifts[2]) & masks[2]);
+        }
     };
     std::vector<Subset> subsets_;
 };

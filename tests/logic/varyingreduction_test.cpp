@@ -308,6 +308,21 @@ TEST_F(ReductionTest, AfterItsCandidatesARunKeepsTheLikeliestRowsLeft)
     EXPECT_EQ(likely, 108);
 }
 
+// The rows kept without drawing go by chance, the likeliest first, and among rows of one chance
+// by ascending start numbers, race 1 first.
+TEST_F(ReductionTest, RowsOfEqualChanceAreKeptInAscendingOrder)
+{
+    MarkHorses(2);
+    ReductionPoints[HorseIndex(6, 2)] = 3;  // race 6: 25 % and 75 %, the others 50 % each
+    SingleRowTarget = 3;
+    ReductionSettings settings = FixedCode();
+    settings.maxCandidates = 0;
+    EXPECT_EQ(RunVaryingReduction(settings).rows, 3);
+    const std::vector<Row> expected = {
+        {0, 1, 1, 1, 1, 1, 2, 1}, {0, 1, 1, 1, 1, 2, 2, 1}, {0, 1, 1, 1, 2, 1, 2, 1}};
+    EXPECT_EQ(StoredRows(), expected);
+}
+
 // However many conditions are ticked, a run gives each drawable row to them at most once and
 // draws against their verdicts; conditions that remove no row leave the rows as they were.
 TEST_F(ReductionTest, ARunTestsEachDrawableRowOnceHoweverManyConditions)
@@ -971,6 +986,39 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
     }
+}
+
+// A row found too close to a kept row is turned away, before it was tested or after: it is
+// answered false from then on, as the walk leaves it, and every other row keeps its verdict, also
+// when a row was turned away twice and one passing row is left among those that share races 1-4
+// with it.
+TEST_F(ReductionTest, ARowTurnedAwayAloneStopsPassing)
+{
+    ResetGlobals();
+    MarkHorses(2);
+    const CandidateTest test(ReductionRestrictions{}, false, {});
+    const DrawableHorses horses = MarkedHorses();
+    AllowedRows allowed(test, horses, [] { return true; });
+    RowDifferenceIndex kept(1);  // too close: the same row
+    const Row a{0, 1, 1, 1, 1, 1, 1, 1}, b{0, 1, 1, 1, 1, 1, 2, 1}, c{0, 1, 1, 1, 1, 2, 1, 1};
+    kept.Add(PackRow(a));
+    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
+    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
+    EXPECT_TRUE(allowed.MayKeep(b, PackRow(b), kept));
+    ASSERT_TRUE(allowed.TestAll());
+    EXPECT_EQ(allowed.RowsTested(), allowed.Count());
+    EXPECT_FALSE(allowed.Passes(a));
+    kept.Add(PackRow(b));
+    kept.Add(PackRow(c));
+    for (const Row& row : {a, b, b, c})
+        EXPECT_FALSE(allowed.MayKeep(row, PackRow(row), kept));
+    std::int64_t keepable = 0;
+    ForEachRow(horses, [&](const Row& row) {
+        const bool away = row == a || row == b || row == c;
+        EXPECT_EQ(allowed.MayKeep(row, PackRow(row), kept), !away);
+        keepable += !away;
+    });
+    EXPECT_EQ(keepable, 64 - 3);
 }
 
 // A points condition is left out of the test only where it removes no row: bounds at the lowest
