@@ -228,6 +228,9 @@ public:
     // every row below.
     bool Advance(int m, int h)
     {
+        openCount_[m] = 0;
+        if (openCount_[m - 1] == 0)
+            return true;
         const std::int64_t* parts = parts_.data() + (std::size_t(m) * 16 + h) * n_;
         const Decided* decided = decided_.data() + std::size_t(m) * n_;
         const std::vector<Open>& from = open_[m - 1];
