@@ -9,9 +9,9 @@
 #include "conditions/construction.h"
 #include "conditions/couponmerge.h"
 #include "conditions/rowconditions.h"
+#include "everycondition.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
-#include "everycondition.h"
 #include "support/heavyconditions.h"
 #include "support/marks.h"
 

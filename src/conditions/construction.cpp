@@ -150,6 +150,9 @@ WalkPlan PlanWalk(const SlotOrder& order)
     return plan;
 }
 
+// What start number h at position m adds to a row's sum or multiplies its product by: [m][h].
+using PositionParts = std::array<std::array<std::int64_t, StartNumbers + 1>, Positions + 1>;
+
 // A sum adds the points of its positions and is tested as it is.
 struct SumKind {
     using Bound = std::int64_t;
@@ -158,8 +161,8 @@ struct SumKind {
     static Bound Tested(std::int64_t value) { return value; }
 };
 
-// A product multiplies the factors of its positions, none below 0 and at most 255 (so the integer
-// of seven is exact), and is tested as a double.
+// A product multiplies the factors of its positions (0 to 255, so that the product of seven is an
+// exact 64-bit integer) and is tested as a double.
 struct ProductKind {
     using Bound = double;
     static constexpr std::int64_t None = 1;
@@ -189,9 +192,8 @@ template <typename Kind>
 class BoundTests {
 public:
     using Bound = typename Kind::Bound;
-    using Parts = std::array<std::array<std::int64_t, StartNumbers + 1>, Positions + 1>;  // [m][h]
 
-    void Add(Bound min, Bound max, bool removeInside, const Parts& parts)
+    void Add(Bound min, Bound max, bool removeInside, const PositionParts& parts)
     {
         tests_.push_back({min, max, removeInside, parts});
     }
@@ -273,7 +275,7 @@ private:
     struct Test {
         Bound min, max;
         bool removeInside;
-        Parts parts;
+        PositionParts parts;
     };
     // Where a test is decided at one level, by the value v of positions 1..level: every row
     // below lies within the bounds when allInsideFrom <= v <= allInsideTo, and outside them when
@@ -290,8 +292,8 @@ private:
     };
 
     // The least and the most that one of the position's horses adds.
-    static std::pair<std::int64_t, std::int64_t> Reach(const PositionHorses& pos,
-                                                       const std::array<std::int64_t, StartNumbers + 1>& parts)
+    static std::pair<std::int64_t, std::int64_t> Reach(
+        const PositionHorses& pos, const std::array<std::int64_t, StartNumbers + 1>& parts)
     {
         if (pos.count == 0)
             return {Kind::None, Kind::None};
@@ -326,10 +328,13 @@ private:
             const auto highest = [&](std::int64_t v) { return Kind::Tested(Kind::With(v, rest[m].second)); };
             Decided& at = decided_[std::size_t(m) * n_ + i];
             at.removeInside = test.removeInside;
-            at.someInsideFrom = FirstHolding(from, to, [&](std::int64_t v) { return test.min <= highest(v); });
-            at.someInsideTo = FirstHolding(from, to, [&](std::int64_t v) { return test.max < lowest(v); }) - 1;
+            at.someInsideFrom =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.min <= highest(v); });
+            at.someInsideTo =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.max < lowest(v); }) - 1;
             at.allInsideFrom = FirstHolding(from, to, [&](std::int64_t v) { return test.min <= lowest(v); });
-            at.allInsideTo = FirstHolding(from, to, [&](std::int64_t v) { return test.max < highest(v); }) - 1;
+            at.allInsideTo =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.max < highest(v); }) - 1;
             if (test.max < test.min)
                 at.someInsideFrom = to + 1;
         }
@@ -337,9 +342,9 @@ private:
 
     std::vector<Test> tests_;
     std::size_t n_ = 0;
-    std::vector<std::int64_t> parts_;              // [m][h][test]
-    std::vector<Decided> decided_;                 // [level][test]
-    std::vector<HorsesByValue> lastOrder_;         // [test]
+    std::vector<std::int64_t> parts_;                // [m][h][test]
+    std::vector<Decided> decided_;                   // [level][test]
+    std::vector<HorsesByValue> lastOrder_;           // [test]
     std::array<std::vector<Open>, Positions> open_;  // [level]
     std::array<std::size_t, Positions> openCount_{};
     bool removesEveryRow_ = false;
@@ -437,7 +442,8 @@ private:
                 sums_.Add(cond.min, cond.max, cond.mode == PointsModeRemove, InPositionOrder(cond.points));
         for (const PreparedProductCondition& cond : c_.products)
             if (c_.switches.points && IsPointsTest(cond.mode))
-                products_.Add(cond.min, cond.max, cond.mode == PointsModeRemove, InPositionOrder(cond.factors));
+                products_.Add(cond.min, cond.max, cond.mode == PointsModeRemove,
+                              InPositionOrder(cond.factors));
         if (c_.payoutTest()) {
             constexpr double Infinity = std::numeric_limits<double>::infinity();
             products_.Add(c_.payoutHighOn ? c_.boundHigh : -Infinity, c_.payoutLowOn ? c_.boundLow : Infinity,
@@ -451,9 +457,9 @@ private:
 
     // [m][h] from [slot][h].
     template <typename PerSlot>
-    std::array<std::array<std::int64_t, StartNumbers + 1>, Positions + 1> InPositionOrder(const PerSlot& values) const
+    PositionParts InPositionOrder(const PerSlot& values) const
     {
-        std::array<std::array<std::int64_t, StartNumbers + 1>, Positions + 1> parts{};
+        PositionParts parts{};
         for (int m = 1; m <= Positions; ++m)
             for (int h = 1; h <= StartNumbers; ++h)
                 parts[m][h] = values[plan_.order[m]][h];
@@ -561,7 +567,8 @@ private:
         std::array<LaneCounter, StartNrGroupCount + 1> metByLane;
         for (const StartNrTest& t : groupedByLane_) {
             const int hits = Hits(t.index);
-            const bool metUnmarked = !((t.forbidden >> hits) & 1), metMarked = !((t.forbidden >> (hits + 1)) & 1);
+            const bool metUnmarked = !((t.forbidden >> hits) & 1),
+                       metMarked = !((t.forbidden >> (hits + 1)) & 1);
             if (metUnmarked == metMarked) {
                 metByAll += metUnmarked ? t.groupUnits : 0;
                 continue;
@@ -574,7 +581,8 @@ private:
         for (int g = 1; g <= StartNrGroupCount; ++g) {
             if (!c_.groupActive[g])
                 continue;
-            const int low = c_.groupLow[g] - GroupField(metByAll, g), high = c_.groupHigh[g] - GroupField(metByAll, g);
+            const int low = c_.groupLow[g] - GroupField(metByAll, g),
+                      high = c_.groupHigh[g] - GroupField(metByAll, g);
             if (high < 0 || high < low)
                 return AllNumbers;
             rejected |= static_cast<std::uint16_t>(~metByLane[g].Within(
