@@ -9,6 +9,7 @@
 #include "conditions/construction.h"
 #include "conditions/couponmerge.h"
 #include "conditions/rowconditions.h"
+#include "everycondition.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "support/heavyconditions.h"
@@ -157,44 +158,73 @@ ConstructionResult RunBuild(benchmark::State& state, const ConstructionSwitches&
     return result;
 }
 
-void BM_CountHeavyConditions(benchmark::State& state)
+// Counts on switches with the engine, then skips the benchmark with an error unless the engine
+// kept exactly the rows of the plain walk.
+void CountAndCheck(benchmark::State& state, const ConstructionSwitches& switches)
 {
-    const ConstructionSwitches switches = HeavyConditions();
-    const ConstructionResult result = RunEngine(state, switches, 0);
+    RunEngine(state, switches, 0);
     std::vector<int32> plain;
     PlainWalk(switches, plain);
-    if (static_cast<std::size_t>(result.rowsAccepted) != plain.size())
+    std::sort(plain.begin(), plain.end());
+    if (!std::equal(plain.begin(), plain.end(), PackedRows + 1, PackedRows + RowsAccepted + 1))
         state.SkipWithError("the engine and the plain walk keep different rows");
 }
 
-void BM_CountHeavyConditionsPlain(benchmark::State& state)
+void CountPlain(benchmark::State& state, const ConstructionSwitches& switches)
 {
-    const ConstructionSwitches switches = HeavyConditions();
     std::vector<int32> rows;
     rows.reserve(11390625);
     for (auto _ : state)
         PlainWalk(switches, rows);
     state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+void BM_CountHeavyConditions(benchmark::State& state)
+{
+    const ConstructionSwitches switches = HeavyConditions();
+    CountAndCheck(state, switches);
+}
+
+void BM_CountHeavyConditionsPlain(benchmark::State& state)
+{
+    CountPlain(state, HeavyConditions());
 }
 
 void BM_CountAllNumberConditions(benchmark::State& state)
 {
     const ConstructionSwitches switches = AllNumberConditions();
-    const ConstructionResult result = RunEngine(state, switches, 0);
-    std::vector<int32> plain;
-    PlainWalk(switches, plain);
-    if (static_cast<std::size_t>(result.rowsAccepted) != plain.size())
-        state.SkipWithError("the engine and the plain walk keep different rows");
+    CountAndCheck(state, switches);
 }
 
 void BM_CountAllNumberConditionsPlain(benchmark::State& state)
 {
-    const ConstructionSwitches switches = AllNumberConditions();
-    std::vector<int32> rows;
-    rows.reserve(11390625);
-    for (auto _ : state)
-        PlainWalk(switches, rows);
-    state.counters["rows"] = static_cast<double>(rows.size());
+    CountPlain(state, AllNumberConditions());
+}
+
+// The cases of everycondition.h.
+void BM_CountEveryCondition(benchmark::State& state)
+{
+    CountAndCheck(state, EveryCondition());
+}
+
+void BM_CountEveryConditionPlain(benchmark::State& state)
+{
+    CountPlain(state, EveryCondition());
+}
+
+void BM_CountHundredSumsAndProducts(benchmark::State& state)
+{
+    CountAndCheck(state, HundredSumsAndProducts(true));
+}
+
+void BM_CountHundredSumsAndProductsPlain(benchmark::State& state)
+{
+    CountPlain(state, HundredSumsAndProducts(true));
+}
+
+void BM_CountHundredProductsThatRemoveNothing(benchmark::State& state)
+{
+    CountAndCheck(state, HundredProductsThatRemoveNothing());
 }
 
 void BM_BuildMillionRows(benchmark::State& state)
@@ -236,6 +266,11 @@ BENCHMARK(BM_CountHeavyConditions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountHeavyConditionsPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountAllNumberConditions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountAllNumberConditionsPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountEveryCondition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountEveryConditionPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountHundredSumsAndProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountHundredSumsAndProductsPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountHundredProductsThatRemoveNothing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMillionRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMillionRowsPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMillionRowsNarrowSum)->Unit(benchmark::kMillisecond);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "conditions/couponmerge.h"
 #include "conditions/horsepercent.h"
+#include "conditions/horsesbyvalue.h"
 #include "conditions/lanecounter.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
@@ -18,6 +21,11 @@
 // together as a 15-bit mask. The rows come out in ascending packed order. The tests use
 // the state of positions 1-6, kept per level and updated as the odometer moves, so a row
 // costs a few bit operations instead of a pass over every condition.
+// The sums, the products and the payout interval are decided as early as they can be: at each
+// level a test whose bounds take in (or leave out) every value the positions below can still
+// reach gives all those rows one verdict, so it is left out below the level or the rows below
+// are not walked at all; a test that no row can fail is never looked at. At the last position
+// the tests still open find their passing horses by binary search (HorsesByValue).
 
 namespace {
 
@@ -142,6 +150,206 @@ WalkPlan PlanWalk(const SlotOrder& order)
     return plan;
 }
 
+// What start number h at position m adds to a row's sum or multiplies its product by: [m][h].
+using PositionParts = std::array<std::array<std::int64_t, StartNumbers + 1>, Positions + 1>;
+
+// A sum adds the points of its positions and is tested as it is.
+struct SumKind {
+    using Bound = std::int64_t;
+    static constexpr std::int64_t None = 0;  // the value of no position
+    static std::int64_t With(std::int64_t value, std::int64_t part) { return value + part; }
+    static Bound Tested(std::int64_t value) { return value; }
+};
+
+// A product multiplies the factors of its positions (0 to 255, so that the product of seven is an
+// exact 64-bit integer) and is tested as a double.
+struct ProductKind {
+    using Bound = double;
+    static constexpr std::int64_t None = 1;
+    static std::int64_t With(std::int64_t value, std::int64_t part) { return value * part; }
+    static Bound Tested(std::int64_t value) { return static_cast<double>(value); }
+};
+
+// The least v of low..high for which holds(v), holds being false and then true along them;
+// high + 1 when there is none.
+template <typename Holds>
+std::int64_t FirstHolding(std::int64_t low, std::int64_t high, const Holds& holds)
+{
+    while (low <= high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (holds(middle))
+            high = middle - 1;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// Tests on a value that each position of a row adds to (or multiplies): a row whose value lies
+// in min..max passes ("Krav") or fails ("Ta bort"). A test is decided at a level when every row
+// below it gets the same verdict; per level the tests still open, with their values so far.
+template <typename Kind>
+class BoundTests {
+public:
+    using Bound = typename Kind::Bound;
+
+    void Add(Bound min, Bound max, bool removeInside, const PositionParts& parts)
+    {
+        tests_.push_back({min, max, removeInside, parts});
+    }
+
+    // After the last Add: where each test is decided at each level, and the tests that can
+    // remove a row.
+    void Prepare(const WalkPlan& plan)
+    {
+        n_ = tests_.size();
+        parts_.assign((Positions + 1) * 16 * n_, 0);
+        decided_.resize(Positions * n_);
+        for (std::size_t i = 0; i < n_; ++i) {
+            const Test& test = tests_[i];
+            for (int m = 1; m <= Positions; ++m)
+                for (int h = 1; h <= StartNumbers; ++h)
+                    parts_[(std::size_t(m) * 16 + h) * n_ + i] = test.parts[m][h];
+            PrepareDecisions(plan, i);
+            lastOrder_.push_back(HorsesByValue::Sorted(test.parts[Positions]));
+        }
+        for (auto& level : open_)
+            level.resize(n_);
+        for (std::size_t i = 0; i < n_; ++i) {
+            const Decided& at = decided_[i];
+            if (at.AllOutside(Kind::None) || at.AllInside(Kind::None))
+                removesEveryRow_ = removesEveryRow_ || at.AllInside(Kind::None) == at.removeInside;
+            else
+                open_[0][openCount_[0]++] = {i, Kind::None};
+        }
+    }
+
+    bool RemovesEveryRow() const { return removesEveryRow_; }
+
+    // The tests of level m - 1 with start number h at position m; false when some test fails
+    // every row below.
+    bool Advance(int m, int h)
+    {
+        openCount_[m] = 0;
+        if (openCount_[m - 1] == 0)
+            return true;
+        const std::int64_t* parts = parts_.data() + (std::size_t(m) * 16 + h) * n_;
+        const Decided* decided = decided_.data() + std::size_t(m) * n_;
+        const std::vector<Open>& from = open_[m - 1];
+        std::vector<Open>& to = open_[m];
+        std::size_t count = 0;
+        for (std::size_t j = 0; j < openCount_[m - 1]; ++j) {
+            const std::size_t i = from[j].test;
+            const std::int64_t value = Kind::With(from[j].value, parts[i]);
+            const Decided& at = decided[i];
+            if (at.AllOutside(value)) {
+                if (!at.removeInside)
+                    return false;
+            } else if (at.AllInside(value)) {
+                if (at.removeInside)
+                    return false;
+            } else {
+                to[count++] = {i, value};
+            }
+        }
+        openCount_[m] = count;
+        return true;
+    }
+
+    // The horses of kept at the last position whose rows pass the tests still open.
+    std::uint16_t Passing(std::uint16_t kept) const
+    {
+        constexpr int level = Positions - 1;
+        for (std::size_t j = 0; j < openCount_[level] && kept; ++j) {
+            const Open& open = open_[level][j];
+            const Test& test = tests_[open.test];
+            const auto& last = test.parts[Positions];
+            const auto valueOf = [&](int h) { return Kind::Tested(Kind::With(open.value, last[h])); };
+            const std::uint16_t inside = lastOrder_[open.test].Inside(valueOf, test.min, test.max);
+            kept &= test.removeInside ? static_cast<std::uint16_t>(~inside) : inside;
+        }
+        return kept;
+    }
+
+private:
+    struct Test {
+        Bound min, max;
+        bool removeInside;
+        PositionParts parts;
+    };
+    // Where a test is decided at one level, by the value v of positions 1..level: every row
+    // below lies within the bounds when allInsideFrom <= v <= allInsideTo, and outside them when
+    // v < someInsideFrom or v > someInsideTo.
+    struct Decided {
+        std::int64_t someInsideFrom, someInsideTo, allInsideFrom, allInsideTo;
+        bool removeInside;
+        bool AllOutside(std::int64_t v) const { return v < someInsideFrom || v > someInsideTo; }
+        bool AllInside(std::int64_t v) const { return allInsideFrom <= v && v <= allInsideTo; }
+    };
+    struct Open {
+        std::size_t test;
+        std::int64_t value;  // of positions 1..level
+    };
+
+    // The least and the most that one of the position's horses adds.
+    static std::pair<std::int64_t, std::int64_t> Reach(
+        const PositionHorses& pos, const std::array<std::int64_t, StartNumbers + 1>& parts)
+    {
+        if (pos.count == 0)
+            return {Kind::None, Kind::None};
+        std::int64_t low = parts[pos.horses[0]], high = low;
+        for (int k = 1; k < pos.count; ++k) {
+            low = std::min(low, parts[pos.horses[k]]);
+            high = std::max(high, parts[pos.horses[k]]);
+        }
+        return {low, high};
+    }
+
+    // The values that positions 1..level can reach (above) and that the positions below can
+    // add (rest) bound every row below; the thresholds are found by binary search over the
+    // values above, so that they hold exactly for the row's value as it is tested.
+    void PrepareDecisions(const WalkPlan& plan, std::size_t i)
+    {
+        const Test& test = tests_[i];
+        std::array<std::pair<std::int64_t, std::int64_t>, Positions + 1> above, rest;
+        above[0] = {Kind::None, Kind::None};
+        for (int m = 1; m <= Positions; ++m) {
+            const auto [low, high] = Reach(plan.positions[m], test.parts[m]);
+            above[m] = {Kind::With(above[m - 1].first, low), Kind::With(above[m - 1].second, high)};
+        }
+        rest[Positions] = {Kind::None, Kind::None};
+        for (int m = Positions - 1; m >= 0; --m) {
+            const auto [low, high] = Reach(plan.positions[m + 1], test.parts[m + 1]);
+            rest[m] = {Kind::With(rest[m + 1].first, low), Kind::With(rest[m + 1].second, high)};
+        }
+        for (int m = 0; m < Positions; ++m) {
+            const auto [from, to] = above[m];
+            const auto lowest = [&](std::int64_t v) { return Kind::Tested(Kind::With(v, rest[m].first)); };
+            const auto highest = [&](std::int64_t v) { return Kind::Tested(Kind::With(v, rest[m].second)); };
+            Decided& at = decided_[std::size_t(m) * n_ + i];
+            at.removeInside = test.removeInside;
+            at.someInsideFrom =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.min <= highest(v); });
+            at.someInsideTo =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.max < lowest(v); }) - 1;
+            at.allInsideFrom = FirstHolding(from, to, [&](std::int64_t v) { return test.min <= lowest(v); });
+            at.allInsideTo =
+                FirstHolding(from, to, [&](std::int64_t v) { return test.max < highest(v); }) - 1;
+            if (test.max < test.min)
+                at.someInsideFrom = to + 1;
+        }
+    }
+
+    std::vector<Test> tests_;
+    std::size_t n_ = 0;
+    std::vector<std::int64_t> parts_;                // [m][h][test]
+    std::vector<Decided> decided_;                   // [level][test]
+    std::vector<HorsesByValue> lastOrder_;           // [test]
+    std::array<std::vector<Open>, Positions> open_;  // [level]
+    std::array<std::size_t, Positions> openCount_{};
+    bool removesEveryRow_ = false;
+};
+
 // Lets the window show the count and handle its events; false when the run is to stop.
 bool GoOn(const ConstructionProgress& progress, int32 rows)
 {
@@ -156,7 +364,25 @@ struct StartNrTest {
     std::uint8_t forbidden;
     std::uint8_t groups;
     std::uint16_t marked;
+    std::uint32_t groupUnits;  // 1 in the GroupField of each of its groups
 };
+
+// The met conditions of the groups 1-3 counted in one word, GroupBits per group.
+constexpr int GroupBits = 10;
+
+constexpr std::uint32_t GroupUnits(std::uint8_t groups)
+{
+    std::uint32_t units = 0;
+    for (int g = 1; g <= StartNrGroupCount; ++g)
+        if ((groups >> g) & 1)
+            units |= std::uint32_t{1} << (GroupBits * (g - 1));
+    return units;
+}
+
+constexpr int GroupField(std::uint32_t counts, int g)
+{
+    return static_cast<int>((counts >> (GroupBits * (g - 1))) & ((1u << GroupBits) - 1));
+}
 
 class RowWalk {
 public:
@@ -165,14 +391,14 @@ public:
         : c_(conditions), plan_(plan), progress_(progress)
     {
         PrepareStartNr();
-        PreparePoints();
-        PreparePayoutAndCounts();
+        PrepareBoundTests();
+        PrepareCounts();
     }
 
     // Walks every allowed row; false when the run was stopped.
     bool Run()
     {
-        if (plan_.allowedPrefix[0][0])
+        if (plan_.allowedPrefix[0][0] && !sums_.RemovesEveryRow() && !products_.RemovesEveryRow())
             Descend(1, 0, 0);
         return !stopped_;
     }
@@ -188,17 +414,17 @@ private:
         startNrOn_ = c_.switches.startNumbers && (!list.empty() || c_.anyGroupActive());
         if (!startNrOn_)
             return;
-        startNrWords_ = (list.size() + 7) / 8;
-        hitAdd_.assign(At(Positions + 1, 0, startNrWords_), 0);
-        hits_.assign((Positions + 1) * startNrWords_, 0);
+        startNrCount_ = list.size();
+        hitAdd_.assign(At(Positions + 1, 0, startNrCount_), 0);
+        hits_.assign((Positions + 1) * startNrCount_, 0);
         for (int m = 1; m <= Positions; ++m)
             for (int h = 1; h <= StartNumbers; ++h)
                 for (std::size_t i = 0; i < list.size(); ++i)
                     if (list[i].marks[plan_.order[m]] & Bit(h))
-                        hitAdd_[At(m, h, startNrWords_) + i / 8] |= std::uint64_t{1} << (8 * (i % 8));
+                        hitAdd_[At(m, h, startNrCount_) + i] = 1;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const StartNrTest test{i, list[i].forbiddenCounts, list[i].groups,
-                                   list[i].marks[plan_.order[LastPosition]]};
+                                   list[i].marks[plan_.order[LastPosition]], GroupUnits(list[i].groups)};
             const bool sameForAll = test.marked == 0;
             if (test.groups == 0)
                 (sameForAll ? aloneForAll_ : aloneByLane_).push_back(test);
@@ -207,35 +433,41 @@ private:
         }
     }
 
-    void PreparePoints()
+    // The sums and products of the points conditions, and the payout interval as a product of the
+    // streck percentages that must lie within its bounds.
+    void PrepareBoundTests()
     {
-        if (!c_.switches.points)
-            return;
         for (const PreparedSumCondition& cond : c_.sums)
-            if (cond.mode == PointsModeRequire || cond.mode == PointsModeRemove)
-                sums_.push_back(&cond);
+            if (c_.switches.points && IsPointsTest(cond.mode))
+                sums_.Add(cond.min, cond.max, cond.mode == PointsModeRemove, InPositionOrder(cond.points));
         for (const PreparedProductCondition& cond : c_.products)
-            if (cond.mode == PointsModeRequire || cond.mode == PointsModeRemove)
-                products_.push_back(&cond);
-        pointsOn_ = !sums_.empty() || !products_.empty();
-        sumAdd_.assign(At(Positions + 1, 0, sums_.size()), 0);
-        sumLevel_.assign((Positions + 1) * sums_.size(), 0);
-        factor_.assign(At(Positions + 1, 0, products_.size()), 1);
-        productLevel_.assign((Positions + 1) * products_.size(), 1);
-        for (int m = 1; m <= Positions; ++m) {
-            const int slot = plan_.order[m];
-            for (int h = 1; h <= StartNumbers; ++h) {
-                for (std::size_t i = 0; i < sums_.size(); ++i)
-                    sumAdd_[At(m, h, sums_.size()) + i] = sums_[i]->points[slot][h];
-                for (std::size_t i = 0; i < products_.size(); ++i)
-                    factor_[At(m, h, products_.size()) + i] = products_[i]->factors[slot][h];
-            }
+            if (c_.switches.points && IsPointsTest(cond.mode))
+                products_.Add(cond.min, cond.max, cond.mode == PointsModeRemove,
+                              InPositionOrder(cond.factors));
+        if (c_.payoutTest()) {
+            constexpr double Infinity = std::numeric_limits<double>::infinity();
+            products_.Add(c_.payoutHighOn ? c_.boundHigh : -Infinity, c_.payoutLowOn ? c_.boundLow : Infinity,
+                          false, InPositionOrder(c_.streckPercent));
         }
+        sums_.Prepare(plan_);
+        products_.Prepare(plan_);
     }
 
-    void PreparePayoutAndCounts()
+    static bool IsPointsTest(int32 mode) { return mode == PointsModeRequire || mode == PointsModeRemove; }
+
+    // [m][h] from [slot][h].
+    template <typename PerSlot>
+    PositionParts InPositionOrder(const PerSlot& values) const
     {
-        payoutOn_ = c_.payoutTest();
+        PositionParts parts{};
+        for (int m = 1; m <= Positions; ++m)
+            for (int h = 1; h <= StartNumbers; ++h)
+                parts[m][h] = values[plan_.order[m]][h];
+        return parts;
+    }
+
+    void PrepareCounts()
+    {
         const auto& eq = c_.equalRule;
         repeatRulesOn_ = eq[1] || eq[2] || eq[3] || eq[4] || eq[5] || eq[6] || c_.anyPairRule;
         bool oddRule = false;
@@ -250,10 +482,8 @@ private:
             setNibbles_.push_back(NibbleMask(set.members));
         for (int m = 1; m <= Positions; ++m) {
             const PositionHorses& pos = plan_.positions[m];
-            for (int h = 1; h <= StartNumbers; ++h) {
-                streckFactor_[m][h] = c_.streckPercent[pos.slot][h];
+            for (int h = 1; h <= StartNumbers; ++h)
                 countAdd_[m][h] = pos.realRace ? std::uint64_t{1} << (4 * (h - 1)) : 0;
-            }
         }
     }
 
@@ -267,7 +497,10 @@ private:
             if (!plan_.allowedPrefix[m][prefix])
                 continue;
             const int h = pos.horses[k];
-            Advance(m, h);
+            if (!Advance(m, h)) {
+                CountWork(plan_.positions[LastPosition].count);
+                continue;
+            }
             const int32 packed = packedPrefix | (h << (4 * (Positions - m)));
             if (m == LastPosition - 1)
                 FinishPrefix(prefix, packed);
@@ -276,21 +509,19 @@ private:
         }
     }
 
-    // The state of levels 1..m: that of level m - 1 with start number h at position m.
-    void Advance(int m, int h)
+    // The state of levels 1..m: that of level m - 1 with start number h at position m; false
+    // when a sum, product or the payout interval removes every row below.
+    bool Advance(int m, int h)
     {
-        for (std::size_t w = 0; w < startNrWords_; ++w)
-            hits_[m * startNrWords_ + w] =
-                hits_[(m - 1) * startNrWords_ + w] + hitAdd_[At(m, h, startNrWords_) + w];
-        if (pointsOn_) {
-            const std::size_t ns = sums_.size(), np = products_.size();
-            for (std::size_t i = 0; i < ns; ++i)
-                sumLevel_[m * ns + i] = sumLevel_[(m - 1) * ns + i] + sumAdd_[At(m, h, ns) + i];
-            for (std::size_t i = 0; i < np; ++i)
-                productLevel_[m * np + i] = productLevel_[(m - 1) * np + i] * factor_[At(m, h, np) + i];
-        }
-        payoutLevel_[m] = payoutLevel_[m - 1] * streckFactor_[m][h];
+        if (!sums_.Advance(m, h) || !products_.Advance(m, h))
+            return false;
+        const std::uint8_t* above = hits_.data() + (m - 1) * startNrCount_;
+        const std::uint8_t* add = hitAdd_.data() + At(m, h, startNrCount_);
+        std::uint8_t* hits = hits_.data() + m * startNrCount_;
+        for (std::size_t i = 0; i < startNrCount_; ++i)
+            hits[i] = static_cast<std::uint8_t>(above[i] + add[i]);
         countLevel_[m] = countLevel_[m - 1] + countAdd_[m][h];
+        return true;
     }
 
     // ---- The last position: every horse of the prefix's allowed groups at once ----
@@ -304,28 +535,16 @@ private:
                 candidates |= last.groupMask[g];
         if (!candidates)
             return;
-        std::uint16_t kept = candidates;
-        if (startNrOn_)
+        std::uint16_t kept = products_.Passing(sums_.Passing(candidates));
+        if (kept && startNrOn_)
             kept &= ~StartNrRejects();
-        if (kept && payoutOn_)
-            kept &= ~PayoutRejects(kept);
-        if (kept && pointsOn_)
-            kept = PointsPass(kept);
         if (kept && otherOn_)
             kept &= ~OtherNumberRejects(kept);
         Keep(kept, packed);
-        work_ += std::popcount(candidates);
-        if (work_ >= CandidatesBetweenReports && !stopped_) {
-            work_ = 0;
-            stopped_ = !Report();
-        }
+        CountWork(std::popcount(candidates));
     }
 
-    int Hits(std::size_t i) const
-    {
-        const std::uint64_t word = hits_[(LastPosition - 1) * startNrWords_ + i / 8];
-        return static_cast<int>((word >> (8 * (i % 8))) & 0xFF);
-    }
+    int Hits(std::size_t i) const { return hits_[(LastPosition - 1) * startNrCount_ + i]; }
 
     // A condition without marks in the last race gives every horse of it the same verdict:
     // it counts once for all lanes; only the others are counted lane by lane.
@@ -340,15 +559,21 @@ private:
         rejected &= AllNumbers;
         if (rejected == AllNumbers || !c_.anyGroupActive())
             return rejected;
-        std::array<int, StartNrGroupCount + 1> metByAll{};
-        for (const StartNrTest& t : groupedForAll_) {
-            const int met = !((t.forbidden >> Hits(t.index)) & 1);
-            for (int g = 1; g <= StartNrGroupCount; ++g)
-                metByAll[g] += met & (t.groups >> g);
-        }
+        std::uint32_t metByAll = 0;  // GroupField per group
+        for (const StartNrTest& t : groupedForAll_)
+            metByAll += ((t.forbidden >> Hits(t.index)) & 1) ? 0 : t.groupUnits;
+        // A condition whose mark in the last race does not change its verdict there counts once
+        // for all lanes too.
         std::array<LaneCounter, StartNrGroupCount + 1> metByLane;
         for (const StartNrTest& t : groupedByLane_) {
-            const auto met = static_cast<std::uint16_t>(~ForbiddenLanes(t, Hits(t.index)) & AllNumbers);
+            const int hits = Hits(t.index);
+            const bool metUnmarked = !((t.forbidden >> hits) & 1),
+                       metMarked = !((t.forbidden >> (hits + 1)) & 1);
+            if (metUnmarked == metMarked) {
+                metByAll += metUnmarked ? t.groupUnits : 0;
+                continue;
+            }
+            const auto met = static_cast<std::uint16_t>((metMarked ? t.marked : ~t.marked) & AllNumbers);
             for (int g = 1; g <= StartNrGroupCount; ++g)
                 if ((t.groups >> g) & 1)
                     metByLane[g].Add(met);
@@ -356,7 +581,8 @@ private:
         for (int g = 1; g <= StartNrGroupCount; ++g) {
             if (!c_.groupActive[g])
                 continue;
-            const int low = c_.groupLow[g] - metByAll[g], high = c_.groupHigh[g] - metByAll[g];
+            const int low = c_.groupLow[g] - GroupField(metByAll, g),
+                      high = c_.groupHigh[g] - GroupField(metByAll, g);
             if (high < 0 || high < low)
                 return AllNumbers;
             rejected |= static_cast<std::uint16_t>(~metByLane[g].Within(
@@ -371,48 +597,6 @@ private:
     {
         return static_cast<std::uint16_t>((((t.forbidden >> hits) & 1) ? ~t.marked : 0) |
                                           (((t.forbidden >> (hits + 1)) & 1) ? t.marked : 0));
-    }
-
-    std::uint16_t PayoutRejects(std::uint16_t kept) const
-    {
-        const std::int64_t base = payoutLevel_[LastPosition - 1];
-        std::uint16_t rejected = 0;
-        for (std::uint16_t rest = kept; rest; rest &= rest - 1) {
-            const int h = std::countr_zero(rest) + 1;
-            const double product = static_cast<double>(base * streckFactor_[LastPosition][h]);
-            if ((c_.payoutHighOn && product < c_.boundHigh) || (c_.payoutLowOn && product > c_.boundLow))
-                rejected |= Bit(h);
-        }
-        return rejected;
-    }
-
-    std::uint16_t PointsPass(std::uint16_t kept) const
-    {
-        const std::size_t ns = sums_.size(), np = products_.size();
-        for (std::size_t i = 0; i < ns && kept; ++i) {
-            const PreparedSumCondition& cond = *sums_[i];
-            const std::int64_t base = sumLevel_[(LastPosition - 1) * ns + i];
-            const std::int64_t low = cond.min - base, high = cond.max - base;
-            const bool removeInside = cond.mode == PointsModeRemove;
-            for (std::uint16_t rest = kept; rest; rest &= rest - 1) {
-                const int h = std::countr_zero(rest) + 1;
-                const std::int64_t points = sumAdd_[At(LastPosition, h, ns) + i];
-                if ((low <= points && points <= high) == removeInside)
-                    kept &= static_cast<std::uint16_t>(~Bit(h));
-            }
-        }
-        for (std::size_t i = 0; i < np && kept; ++i) {
-            const PreparedProductCondition& cond = *products_[i];
-            const std::int64_t base = productLevel_[(LastPosition - 1) * np + i];
-            const bool removeInside = cond.mode == PointsModeRemove;
-            for (std::uint16_t rest = kept; rest; rest &= rest - 1) {
-                const int h = std::countr_zero(rest) + 1;
-                const double product = static_cast<double>(base * factor_[At(LastPosition, h, np) + i]);
-                if ((cond.min <= product && product <= cond.max) == removeInside)
-                    kept &= static_cast<std::uint16_t>(~Bit(h));
-            }
-        }
-        return kept;
     }
 
     std::uint16_t OtherNumberRejects(std::uint16_t kept) const
@@ -525,29 +709,34 @@ private:
 
     bool Report() const { return GoOn(progress_, rows_); }
 
+    // Work: the rows tested at the last position, and for a prefix whose rows all fail a sum,
+    // a product or the payout interval, the horses of the last position.
+    void CountWork(int rows)
+    {
+        work_ += rows;
+        if (work_ >= CandidatesBetweenReports && !stopped_) {
+            work_ = 0;
+            stopped_ = !Report();
+        }
+    }
+
     const PreparedRowConditions& c_;
     const WalkPlan& plan_;
     const ConstructionProgress& progress_;
 
-    bool startNrOn_ = false, pointsOn_ = false, payoutOn_ = false, otherOn_ = false;
+    bool startNrOn_ = false, otherOn_ = false;
     bool repeatRulesOn_ = false;
 
-    std::size_t startNrWords_ = 0;
-    std::vector<std::uint64_t> hitAdd_;  // [m][h][word]: one byte per condition, 1 = marked
-    std::vector<std::uint64_t> hits_;    // [level][word]: hits of positions 1..level
+    std::size_t startNrCount_ = 0;
+    std::vector<std::uint8_t> hitAdd_;  // [m][h][condition]: 1 = marked
+    std::vector<std::uint8_t> hits_;    // [level][condition]: hits of positions 1..level
     // The conditions that take part, by kind: alone or in a group, with the same verdict for
     // every horse of the last race (no mark there) or one per horse.
     std::vector<StartNrTest> aloneForAll_, aloneByLane_, groupedForAll_, groupedByLane_;
 
-    std::vector<const PreparedSumCondition*> sums_;
-    std::vector<const PreparedProductCondition*> products_;
-    std::vector<int32> sumAdd_;           // [m][h][i]
-    std::vector<std::int64_t> sumLevel_;  // [level][i]
-    std::vector<std::int64_t> factor_;    // [m][h][i]
-    std::vector<std::int64_t> productLevel_;
+    BoundTests<SumKind> sums_;
+    BoundTests<ProductKind> products_;  // the payout interval among them
 
-    std::array<std::array<std::int64_t, 16>, Positions + 1> streckFactor_{};
-    std::array<std::int64_t, Positions + 1> payoutLevel_{1};
     std::array<std::array<std::uint64_t, 16>, Positions + 1> countAdd_{};
     std::array<std::uint64_t, Positions + 1> countLevel_{};
     std::vector<std::uint64_t> setNibbles_;

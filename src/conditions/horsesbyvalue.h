@@ -1,0 +1,55 @@
+#pragma once
+// The 15 start numbers of one race in ascending order of a condition's values there (points or
+// factors), and the first i of them as a mask. A row's sum or product grows with the value of
+// that race's horse when the rest of the row stays, so the horses whose row lies within a
+// condition's bounds are a run of this order: two binary searches find them all at once.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+
+#include "model/domain.h"
+
+struct HorsesByValue {
+    std::array<std::uint8_t, StartNumbers> horses{};      // start numbers, ascending values
+    std::array<std::uint16_t, StartNumbers + 1> first{};  // [i]: the first i horses, bit h - 1
+
+    // values[h] for the start numbers h = 1..15 (index 0 unused); equal values keep the order of
+    // their start numbers.
+    template <typename Values>
+    static HorsesByValue Sorted(const Values& values)
+    {
+        HorsesByValue order;
+        std::iota(order.horses.begin(), order.horses.end(), std::uint8_t{1});
+        std::stable_sort(order.horses.begin(), order.horses.end(),
+                         [&values](int a, int b) { return values[a] < values[b]; });
+        for (std::size_t i = 0; i < order.horses.size(); ++i)
+            order.first[i + 1] = static_cast<std::uint16_t>(order.first[i] | (1u << (order.horses[i] - 1)));
+        return order;
+    }
+
+    // The horses whose valueOf(h) lies in min..max (bit h - 1); valueOf must not fall along the
+    // order.
+    template <typename ValueOf, typename Bound>
+    std::uint16_t Inside(const ValueOf& valueOf, Bound min, Bound max) const
+    {
+        const std::size_t below = CountFront([&](int h) { return !(min <= valueOf(h)); });
+        const std::size_t upToMax = CountFront([&](int h) { return valueOf(h) <= max; });
+        return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;
+    }
+
+private:
+    // How many horses from the front of the order hold, holds being true for a front run of it:
+    // a search of 8 + 4 + 2 + 1 steps without branches.
+    template <typename Holds>
+    std::size_t CountFront(const Holds& holds) const
+    {
+        static_assert(StartNumbers == 15, "the steps of the search cover 15 horses");
+        std::size_t n = 0;
+        for (std::size_t step = 8; step > 0; step /= 2)
+            n += holds(horses[n + step - 1]) ? step : 0;
+        return n;
+    }
+};
