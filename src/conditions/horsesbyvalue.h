@@ -35,6 +35,13 @@ struct HorsesByValue {
     template <typename ValueOf, typename Bound>
     std::uint16_t Inside(const ValueOf& valueOf, Bound min, Bound max) const
     {
+        // The extremes decide most calls without a search: every horse inside, or none.
+        const auto lowest = valueOf(horses.front());
+        const auto highest = valueOf(horses.back());
+        if (min <= lowest && highest <= max)
+            return first.back();
+        if (highest < min || max < lowest)
+            return 0;
         const std::size_t below = CountFront([&](int h) { return !(min <= valueOf(h)); });
         const std::size_t upToMax = CountFront([&](int h) { return valueOf(h) <= max; });
         return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 #include <utility>
 
 #include "conditions/lanecounter.h"
@@ -148,36 +147,6 @@ std::uint16_t PassingPointsMode(std::uint16_t inside, int32 mode)
 
 }  // namespace
 
-template <typename ValueOf, typename Bound>
-std::uint16_t CandidateTest::HorsesByValue::Inside(const ValueOf& valueOf, Bound min, Bound max) const
-{
-    const auto count = [this](auto holds) {
-        return static_cast<std::size_t>(std::partition_point(horses.begin(), horses.end(), holds) -
-                                        horses.begin());
-    };
-    // The extremes decide most calls without a search: every horse inside, or none.
-    const auto lowest = valueOf(horses.front());
-    const auto highest = valueOf(horses.back());
-    if (min <= lowest && highest <= max)
-        return first.back();
-    if (highest < min || max < lowest)
-        return 0;
-    const std::size_t below = count([&](int h) { return !(min <= valueOf(h)); });
-    const std::size_t upToMax = count([&](int h) { return valueOf(h) <= max; });
-    return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;
-}
-
-CandidateTest::HorsesByValue CandidateTest::SortLastRace(const std::array<int32, StartNumbers + 1>& values)
-{
-    HorsesByValue order;
-    std::iota(order.horses.begin(), order.horses.end(), std::uint8_t{1});
-    std::stable_sort(order.horses.begin(), order.horses.end(),
-                     [&values](int a, int b) { return values[a] < values[b]; });
-    for (std::size_t i = 0; i < order.horses.size(); ++i)
-        order.first[i + 1] = static_cast<std::uint16_t>(order.first[i] | Bit(order.horses[i]));
-    return order;
-}
-
 CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
                              const StartNrGroupSettings& groups)
     : on_(on)
@@ -259,7 +228,7 @@ void CandidateTest::PreparePointsTests()
             const auto [low, high] = SumRange(sum);
             if (!RejectsNoneBetween(low, high, sum.min, sum.max, sum.mode)) {
                 sums_.push_back(sum);
-                sumOrder_.push_back(SortLastRace(sum.points[LastRace]));
+                sumOrder_.push_back(HorsesByValue::Sorted(sum.points[LastRace]));
             }
         }
         if (CondProdActive[c] != 0) {
@@ -274,7 +243,7 @@ void CandidateTest::PreparePointsTests()
             const auto [low, high] = ProductRange(product);
             if (!RejectsNoneBetween(low, high, product.min, product.max, product.mode)) {
                 products_.push_back(product);
-                productOrder_.push_back(SortLastRace(product.factors[LastRace]));
+                productOrder_.push_back(HorsesByValue::Sorted(product.factors[LastRace]));
             }
         }
     }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "conditions/horsesbyvalue.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "model/domain.h"
@@ -60,18 +61,6 @@ private:
         std::uint8_t metHits = 0;        // bit n: neither forbidden nor unreachable
         std::uint8_t groups = 0;         // bit g: member of active group g
     };
-
-    // The start numbers of race slot 6 in ascending order of one condition's points or factors
-    // there, and the first i of them as a mask, so that the horses whose sum or product lies in
-    // a range are found by binary search.
-    struct HorsesByValue {
-        std::array<std::uint8_t, StartNumbers> horses{};
-        std::array<std::uint16_t, StartNumbers + 1> first{};
-        // The horses whose valueOf(h) lies in min..max; valueOf must not fall along horses.
-        template <typename ValueOf, typename Bound>
-        std::uint16_t Inside(const ValueOf& valueOf, Bound min, Bound max) const;
-    };
-    static HorsesByValue SortLastRace(const std::array<int32, StartNumbers + 1>& values);
 
     void PrepareAllowedPatterns();
     void PrepareStartNrTests(const StartNrGroupSettings& groups);
