@@ -31,13 +31,7 @@ void PointsStreckAndPayouts()
             ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(h);
     for (int r = 1; r <= 6; ++r)
         ChanceCorrectRow[r] = static_cast<byte>(r);
-    StreckPresent = 1;
-    GameType = QStringLiteral("v64");
-    for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= StartNumbers; ++h)
-            StreckValues[HorseIndex(r, h)] = 16 - h;
-    PayoutMin = 100;
-    PayoutMax = 5000000;
+    SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);
     PayoutPerHits[2] = 250000;
     PayoutPerHits[1] = 900;
     ChanceSystemRows = 500;

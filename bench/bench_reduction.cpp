@@ -90,13 +90,7 @@ void MarkEveryConditionFrame(int favourite)
             GroupCondUnreachableHits[k][c] = k > 6 ? 1 : 0;
         GroupCondForbiddenHits[c % 3 + 4][c] = 1;
     }
-    StreckPresent = 1;
-    GameType = QStringLiteral("v64");
-    for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= StartNumbers; ++h)
-            StreckValues[HorseIndex(r, h)] = 16 - h;
-    PayoutMin = 100;
-    PayoutMax = 5000000;
+    SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);
     RandomCode = Code;
 }
 

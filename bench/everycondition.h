@@ -53,13 +53,7 @@ inline void HundredGroupConditions()
 // removed.
 inline void PayoutInterval()
 {
-    StreckPresent = 1;
-    GameType = "v65";
-    for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= StartNumbers; ++h)
-            StreckValues[HorseIndex(r, h)] = 16 - h;
-    PayoutMin = 0;
-    PayoutMax = 30000000;
+    SetStreckAndPayoutInterval(QStringLiteral("v65"), 0, 30000000);
 }
 
 // Every condition: the 100 start-number conditions in three groups and the other number rules

@@ -68,3 +68,14 @@ void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
         }
     }
 }
+
+void SetStreckAndPayoutInterval(const QString& game, int32 min, int32 max)
+{
+    StreckPresent = 1;
+    GameType = game;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            StreckValues[HorseIndex(r, h)] = 16 - h;
+    PayoutMin = min;
+    PayoutMax = max;
+}

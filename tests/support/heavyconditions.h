@@ -1,6 +1,7 @@
 #pragma once
 // Condition sets for the benchmarks and tests of the construction engine and the reduction.
 
+#include <QString>
 #include <vector>
 
 #include "conditions/rowconditions.h"
@@ -21,3 +22,6 @@ ConstructionSwitches AllNumberConditions();
 // on one start number above 6, and the points, small up to start number 6 and 200 above, must
 // add up to at most 100 and multiply up to at most 1 000 000.
 void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings);
+
+// Streck 15, 14, ..., 1 in races 1-6, the pool game and its payout interval min-max kr.
+void SetStreckAndPayoutInterval(const QString& game, int32 min, int32 max);
