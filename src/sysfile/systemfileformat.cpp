@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "conditions/pointsedit.h"
 #include "conditions/startnrconditions.h"
 #include "platform/textfile.h"
 
@@ -741,11 +742,25 @@ bool GameTypeAsWritten(const StagedSystem& s)
     return s.gameType.isEmpty() || s.gameType == QLatin1String("v64") || s.gameType == QLatin1String("v65");
 }
 
+// Every product bound's exponent is one of the window's ("nollor"): the construction, the
+// reduction and the chance evaluation would each read another one their own way.
+bool ProductExponentsAsWritten(const StagedSystem& s)
+{
+    const auto written = [](int32 exponent) {
+        return std::find(std::begin(ProductExponents), std::end(ProductExponents), exponent) !=
+               std::end(ProductExponents);
+    };
+    for (int c = 1; c <= ConditionCount; ++c)
+        if (!written(s.condProdMinExp[c]) || !written(s.condProdMaxExp[c]))
+            return false;
+    return true;
+}
+
 // What the whole file must agree on beyond its single lines.
 bool WholeFileAgrees(const StagedSystem& s)
 {
     return EveryRaceMarksAgree(s) && DummyRaceAsWritten(s) && SingleRowsPlayMarkedHorsesOnce(s) &&
-           GameTypeAsWritten(s);
+           GameTypeAsWritten(s) && ProductExponentsAsWritten(s);
 }
 
 // ---- What a load gives the sections that a file does not hold ----
