@@ -1,9 +1,9 @@
 #include "grading/ledger.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/linebreaks.h"
 #include "racedata/filenames.h"
 
 namespace {
@@ -31,8 +31,7 @@ QString LedgerFileName(const QString& chosen)
 
 QString LedgerCellText(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return QString(text).replace(lineBreak, QStringLiteral(" "));
+    return OnOneLine(text);
 }
 
 QStringList LedgerFileLines(const LedgerCells& cells)

@@ -26,7 +26,7 @@ inline const QString LedgerPageTooNarrowMessage =
 
 // The name a chosen file name stands for: its extension replaced by ".eko".
 QString LedgerFileName(const QString& chosen);
-// The text a cell may hold: every line break in it (CR LF, LF or a lone CR) becomes a blank, so
+// The text a cell may hold: every line break in it (platform/linebreaks.h) becomes a blank, so
 // that the cell stays one line of the file.
 QString LedgerCellText(const QString& text);
 // The file's 500 lines, each cell as LedgerCellText gives it.

@@ -8,6 +8,7 @@
 
 #include "conditions/pointsedit.h"
 #include "conditions/startnrconditions.h"
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -95,18 +96,6 @@ int32 LastAbcdListRow(const QString (&cells)[CompositionCount + 1][3])
 }
 
 // ---- Writing ----
-
-// A text on one line: every line break (CR LF, CR or LF) becomes one blank.
-QString OnOneLine(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
 
 class FileWriter {
 public:

@@ -166,8 +166,8 @@ struct StagedSystem {
 // to 0 when no coupon system is built (the staged count is 0 then).
 StagedSystem StageCurrentSystem(bool withRound);
 
-// The bytes of the file in the newest layout. A line break inside a text (CR LF, CR or LF)
-// is written as one blank, so that every value stays on its own line.
+// The bytes of the file in the newest layout. A line break inside a text (any of
+// platform/linebreaks.h) is written as one blank, so that every value stays on its own line.
 QByteArray SystemFileBytes(const StagedSystem& system);
 
 // Reads a file of any accepted tag; nothing when the file is refused, also when a race's

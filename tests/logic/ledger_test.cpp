@@ -81,6 +81,7 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
         {"rad ett\r\nrad tv\xc3\xa5", "rad ett rad tv\xc3\xa5"},
         {"a\nb\n", "a b "},
         {"\ra\r\rb", " a  b"},
+        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xc2\x85" "d\ve\ff", "a b c d e f"},
     };
     LedgerCells cells = NumberedCells();
     LedgerCells expected = cells;

@@ -273,11 +273,11 @@ TEST_F(SystemFileFormat, RichStatesComeBackByteForByteIntoAFreshProgram)
 
 TEST_F(SystemFileFormat, TextsWithLineBreaksStayOnTheirLine)
 {
-    SystemName = QStringLiteral("Ett\r\ntvå\rtre\nfyra");
+    SystemName = QStringLiteral("Ett\r\ntvå\rtre\nfyra\vfem\fsex\u0085sju\u2028åtta\u2029nio");
     AbcdListCells[0][1] = QStringLiteral("\n");
     const Lines lines = LinesOf(CurrentFile());
     ASSERT_EQ(lines.size(), 9696);
-    EXPECT_EQ(lines[320], EncodeWindows1252(QStringLiteral("Ett två tre fyra")));
+    EXPECT_EQ(lines[320], EncodeWindows1252(QStringLiteral("Ett två tre fyra fem sex sju åtta nio")));
     EXPECT_EQ(lines[1557], " ");
 }
 

@@ -95,10 +95,10 @@ TEST_F(LedgerWindowTest, PastedLineBreaksLeaveEveryCellInPlace)
             editor = open;
     ASSERT_NE(editor, nullptr);
     editor->clear();
-    QApplication::clipboard()->setText(QStringLiteral("V64 Solvalla\r\nsystem 2\n"));
+    QApplication::clipboard()->setText(QStringLiteral("V64 Solvalla\r\nsystem 2\u2028kväll\u2029\n"));
     editor->paste();
     SendKey(editor, Qt::Key_Tab);
-    cells[10][4] = QStringLiteral("V64 Solvalla system 2 ");
+    cells[10][4] = QStringLiteral("V64 Solvalla system 2 kväll  ");
     EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
 
     TestDialogs().fileNames.push_back(PathOf("bok.eko"));
