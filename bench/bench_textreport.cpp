@@ -1,9 +1,9 @@
 // The text report of 500 single rows with every section written (groups, winner counts, 100
 // group conditions, 100 start-number and 100 points conditions, the other rules, the win
 // chances), against a plain listing that only joins the rows' numbers; and the same report shown
-// in the text report window's memo. Beside them, "Hämta" of the longest file the memo takes, and
-// its longest run laid out as the memo lays it out (anywhere) and as it once did (between words
-// first).
+// in the text report window's memo. Beside them, "Hämta" of the longest file the memo takes and
+// of a short one after it, and its longest run laid out as the memo lays it out (anywhere) and
+// as it once did (between words first).
 
 #include <benchmark/benchmark.h>
 #include <QPlainTextEdit>
@@ -126,6 +126,32 @@ void BM_TextReportLoadTheLongest(benchmark::State& state)
         state.SkipWithError("the file was not loaded");
 }
 BENCHMARK(BM_TextReportLoadTheLongest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Hämta" of a short file of words right after the longest one-line file, the memo painted: the
+// memo breaks between words again, and lets the long line go before it does.
+void BM_TextReportLoadAfterTheLongest(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    const QString longest = dir.filePath(QStringLiteral("lang.txt"));
+    const QString words = dir.filePath(QStringLiteral("rapport.txt"));
+    if (!WriteFileBytes(longest, LongestFile(0)) || !WriteFileBytes(words, "Avd 1:  1  2  3  4  5\r\n"))
+        state.SkipWithError("the files could not be written");
+    TestDialogs().Reset();
+    Textfil->Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestDialogs().fileNames.push_back(longest);
+        Textfil->Button2->click();
+        Textfil->MemoTextfil->viewport()->repaint();
+        TestDialogs().fileNames.push_back(words);
+        state.ResumeTiming();
+        Textfil->Button2->click();
+        Textfil->MemoTextfil->viewport()->repaint();
+    }
+    if (Textfil->MemoTextfil->document()->characterCount() > 100)
+        state.SkipWithError("the short file was not loaded");
+}
+BENCHMARK(BM_TextReportLoadAfterTheLongest)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The longest run the memo takes laid out at the memo's width in its font: argument 1 breaks it
 // anywhere, as the memo does; 0 between words first, as the memo once did.

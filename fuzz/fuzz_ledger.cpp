@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the ledger file reader: it accepts exactly the texts of 500 lines
-// or more, and an accepted ledger holds the first 500 lines cell by cell.
+// or more whose first 500 lines each fit a cell, refuses a shorter text as too short, and an
+// accepted ledger holds the first 500 lines cell by cell.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,10 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
-    const std::optional<LedgerCells> cells = ReadLedgerLines(lines);
-    if (cells.has_value() != (lines.size() >= LedgerFileLineCount))
+    const LedgerRead read = ReadLedgerLines(lines);
+    const bool enoughLines = lines.size() >= LedgerFileLineCount;
+    const QStringList cellLines = lines.mid(0, LedgerFileLineCount);
+    const bool everyCellFits = std::all_of(cellLines.begin(), cellLines.end(),
+                                           [](const QString& line) { return line.size() <= LedgerCellMaxLength; });
+    if ((read.outcome == LedgerRead::Outcome::TooFewLines) != !enoughLines)
         std::abort();
-    if (cells && LedgerFileLines(*cells) != lines.mid(0, LedgerFileLineCount))
+    if ((read.outcome == LedgerRead::Outcome::Read) != (enoughLines && everyCellFits))
+        std::abort();
+    if (read.outcome == LedgerRead::Outcome::Read && LedgerFileLines(read.cells) != cellLines)
         std::abort();
     return 0;
 }

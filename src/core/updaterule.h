@@ -25,7 +25,8 @@ bool UpdateNoticeDue(const QString& answer, int32 successfulRequests);
 QString DecodeUpdateAnswer(const QByteArray& body, const QString& contentType);
 
 // The answer as its notice shows it: at most its first 10 lines and 400 characters, so that the
-// box and its OK button stay on the screen whatever the server sends.
+// box and its OK button stay on the screen whatever the server sends. Its lines end at every
+// line break that a label breaks at (platform/linebreaks.h), and the notice breaks them with LF.
 QString UpdateNoticeText(const QString& answer);
 
 // The settings file, in the settings folder, whose one line is the address of the update check.

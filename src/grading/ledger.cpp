@@ -1,9 +1,10 @@
 #include "grading/ledger.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/linebreaks.h"
+#include "platform/numbers.h"
 #include "racedata/filenames.h"
 
 namespace {
@@ -31,8 +32,13 @@ QString LedgerFileName(const QString& chosen)
 
 QString LedgerCellText(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return QString(text).replace(lineBreak, QStringLiteral(" "));
+    return OnOneLine(text);
+}
+
+QString LedgerCellTooLongMessage()
+{
+    return QStringLiteral("En cell får vara högst %1 tecken. Cellen är oförändrad.")
+        .arg(WithThousandsBlanks(LedgerCellMaxLength));
 }
 
 QStringList LedgerFileLines(const LedgerCells& cells)
@@ -45,21 +51,30 @@ QStringList LedgerFileLines(const LedgerCells& cells)
     return lines;
 }
 
-std::optional<LedgerCells> ReadLedgerLines(const QStringList& lines)
+LedgerRead ReadLedgerLines(const QStringList& lines)
 {
     if (lines.size() < LedgerFileLineCount)
-        return std::nullopt;
-    LedgerCells cells;
-    for (int i = 0; i < LedgerFileLineCount; ++i)
-        cells[static_cast<std::size_t>(i / LedgerColumns)][static_cast<std::size_t>(i % LedgerColumns)] =
+        return {LedgerRead::Outcome::TooFewLines, {}};
+    LedgerRead read;
+    for (int i = 0; i < LedgerFileLineCount; ++i) {
+        if (lines[i].size() > LedgerCellMaxLength)
+            return {LedgerRead::Outcome::CellTooLong, {}};
+        read.cells[static_cast<std::size_t>(i / LedgerColumns)][static_cast<std::size_t>(i % LedgerColumns)] =
             lines[i];
-    return cells;
+    }
+    return read;
 }
 
 QString ShortLedgerFileMessage(const QString& path, qsizetype lines)
 {
     return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: den har ") +
            QString::number(lines) + QStringLiteral(" rader i stället för 500.");
+}
+
+QString LongLedgerCellFileMessage(const QString& path)
+{
+    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: en rad har mer än ") +
+           WithThousandsBlanks(LedgerCellMaxLength) + QStringLiteral(" tecken.");
 }
 
 LedgerPrintout LayOutLedgerPrintout(const PageMetrics& page, double pointSize, const LedgerTextWidth& width,

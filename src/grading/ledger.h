@@ -1,13 +1,13 @@
 #pragma once
 // The stake-and-win ledger ("Ekonomi"): 100 rows of five free-text cells (date, stake, win,
 // balance, notes) that the user fills in by hand. Nothing in it is computed. Its file holds
-// exactly 500 lines, one cell a line, row by row, within a row from the date to the notes.
+// exactly 500 lines, one cell a line, row by row, within a row from the date to the notes; a
+// cell holds at most LedgerCellMaxLength characters, in the file as in the window.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/printlayout.h"
@@ -26,15 +26,30 @@ inline const QString LedgerPageTooNarrowMessage =
 
 // The name a chosen file name stands for: its extension replaced by ".eko".
 QString LedgerFileName(const QString& chosen);
-// The text a cell may hold: every line break in it (CR LF, LF or a lone CR) becomes a blank, so
+// The text a cell may hold: every line break in it (platform/linebreaks.h) becomes a blank, so
 // that the cell stays one line of the file.
 QString LedgerCellText(const QString& text);
+// The most characters a cell holds: a date, an amount or a note takes a few dozen (the print-out
+// gives a note room for 27 digits), and at this length the grid still draws and edits every
+// cell at once.
+constexpr qsizetype LedgerCellMaxLength = 1000;
+// What the user is told when typing or a paste would make a cell longer.
+QString LedgerCellTooLongMessage();
 // The file's 500 lines, each cell as LedgerCellText gives it.
 QStringList LedgerFileLines(const LedgerCells& cells);
-// The cells from a file's lines: the first 500, the rest ignored; nothing when there are fewer.
-std::optional<LedgerCells> ReadLedgerLines(const QStringList& lines);
+
+// What a ledger file's lines give: the cells from the first 500 lines, the rest ignored, or why
+// the file is refused: fewer lines, or one of the 500 longer than a cell holds.
+struct LedgerRead {
+    enum class Outcome { Read, TooFewLines, CellTooLong };
+    Outcome outcome = Outcome::Read;
+    LedgerCells cells;  // when Read
+};
+LedgerRead ReadLedgerLines(const QStringList& lines);
 // What the user is told of a file with fewer than 500 lines.
 QString ShortLedgerFileMessage(const QString& path, qsizetype lines);
+// What the user is told of a file with a line longer than a cell holds.
+QString LongLedgerCellFileMessage(const QString& path);
 
 // The print-out: a heading line at the top of every page, then one line per row that has a
 // non-empty cell; a page holds the heading and linesPerPage - 2 rows.

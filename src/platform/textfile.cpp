@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "platform/linebreaks.h"
+
 namespace {
 
 const char* const CodePage = "windows-1252";
@@ -66,14 +68,15 @@ QStringList SplitTextLines(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype breakLength = LineBreakLength(text, i);
+        if (breakLength == 0) {
             ++i;
-        start = i + 1;
+            continue;
+        }
+        lines << text.mid(start, i - start);
+        i += breakLength;
+        start = i;
     }
     if (start < text.size())
         lines << text.mid(start);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "conditions/pointsedit.h"
 #include "conditions/startnrconditions.h"
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -94,18 +96,6 @@ int32 LastAbcdListRow(const QString (&cells)[CompositionCount + 1][3])
 }
 
 // ---- Writing ----
-
-// A text on one line: every line break (CR LF, CR or LF) becomes one blank.
-QString OnOneLine(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
 
 class FileWriter {
 public:
@@ -741,11 +731,25 @@ bool GameTypeAsWritten(const StagedSystem& s)
     return s.gameType.isEmpty() || s.gameType == QLatin1String("v64") || s.gameType == QLatin1String("v65");
 }
 
+// Every product bound's exponent is one of the window's ("nollor"): the construction, the
+// reduction and the chance evaluation would each read another one their own way.
+bool ProductExponentsAsWritten(const StagedSystem& s)
+{
+    const auto written = [](int32 exponent) {
+        return std::find(std::begin(ProductExponents), std::end(ProductExponents), exponent) !=
+               std::end(ProductExponents);
+    };
+    for (int c = 1; c <= ConditionCount; ++c)
+        if (!written(s.condProdMinExp[c]) || !written(s.condProdMaxExp[c]))
+            return false;
+    return true;
+}
+
 // What the whole file must agree on beyond its single lines.
 bool WholeFileAgrees(const StagedSystem& s)
 {
     return EveryRaceMarksAgree(s) && DummyRaceAsWritten(s) && SingleRowsPlayMarkedHorsesOnce(s) &&
-           GameTypeAsWritten(s);
+           GameTypeAsWritten(s) && ProductExponentsAsWritten(s);
 }
 
 // ---- What a load gives the sections that a file does not hold ----

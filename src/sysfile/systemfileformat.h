@@ -166,14 +166,15 @@ struct StagedSystem {
 // to 0 when no coupon system is built (the staged count is 0 then).
 StagedSystem StageCurrentSystem(bool withRound);
 
-// The bytes of the file in the newest layout. A line break inside a text (CR LF, CR or LF)
-// is written as one blank, so that every value stays on its own line.
+// The bytes of the file in the newest layout. A line break inside a text (any of
+// platform/linebreaks.h) is written as one blank, so that every value stays on its own line.
 QByteArray SystemFileBytes(const StagedSystem& system);
 
 // Reads a file of any accepted tag; nothing when the file is refused, also when a race's
 // group codes, membership flags and group sizes disagree, when race slot 7 holds anything but
 // start number 1 alone in group A, when a single row plays an unmarked horse or stands
-// twice, or when the pool kind is other than "v64", "v65" or empty. Pure: no table changes.
+// twice, when the pool kind is other than "v64", "v65" or empty, or when a product bound's
+// exponent is other than 0, 3, 6, 9 or 12. Pure: no table changes.
 // Sections that an older tag lacks get the values a load gives them.
 std::optional<StagedSystem> ParseSystemFile(const QByteArray& bytes);
 

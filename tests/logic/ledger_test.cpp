@@ -48,9 +48,9 @@ void ExpectRoundTrip(const LedgerCells& cells, const LedgerCells& expected)
     const std::optional<QStringList> lines = ReadTextLines(path);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 500);
-    const std::optional<LedgerCells> read = ReadLedgerLines(*lines);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, expected);
+    const LedgerRead read = ReadLedgerLines(*lines);
+    ASSERT_EQ(read.outcome, LedgerRead::Outcome::Read);
+    EXPECT_EQ(read.cells, expected);
 }
 
 TEST(LedgerFile, SaveAndLoadKeepEveryCellWithItsBlanks)
@@ -81,6 +81,7 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
         {"rad ett\r\nrad tv\xc3\xa5", "rad ett rad tv\xc3\xa5"},
         {"a\nb\n", "a b "},
         {"\ra\r\rb", " a  b"},
+        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xc2\x85" "d\ve\ff", "a b c d e f"},
     };
     LedgerCells cells = NumberedCells();
     LedgerCells expected = cells;
@@ -94,12 +95,41 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
 TEST(LedgerFile, ShortFilesAreRefusedAndExtraLinesIgnored)
 {
     QStringList lines = LedgerFileLines(FilledRows({0}));
-    EXPECT_FALSE(ReadLedgerLines(lines.mid(0, 499)));
-    EXPECT_FALSE(ReadLedgerLines({}));
+    EXPECT_EQ(ReadLedgerLines(lines.mid(0, 499)).outcome, LedgerRead::Outcome::TooFewLines);
+    EXPECT_EQ(ReadLedgerLines({}).outcome, LedgerRead::Outcome::TooFewLines);
     lines << QStringLiteral("extra") << QStringLiteral("mer");
-    const std::optional<LedgerCells> read = ReadLedgerLines(lines);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, FilledRows({0}));
+    const LedgerRead read = ReadLedgerLines(lines);
+    ASSERT_EQ(read.outcome, LedgerRead::Outcome::Read);
+    EXPECT_EQ(read.cells, FilledRows({0}));
+}
+
+// A file whose cell lines hold more than a cell takes is refused; a line after the 500th is
+// ignored however long it is.
+TEST(LedgerFile, ALineLongerThanACellRefusesTheFile)
+{
+    const QString full(LedgerCellMaxLength, QLatin1Char('x'));
+    const struct {
+        const char* what;
+        int line;  // from 1
+        QString text;
+        LedgerRead::Outcome outcome;
+    } cases[] = {
+        {"a full first cell", 1, full, LedgerRead::Outcome::Read},
+        {"a first cell one character too long", 1, full + QLatin1Char('x'), LedgerRead::Outcome::CellTooLong},
+        {"a last note one character too long", 500, full + QLatin1Char('x'), LedgerRead::Outcome::CellTooLong},
+        {"a long line after the ledger", 501, QString(100000, QLatin1Char('x')), LedgerRead::Outcome::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = LedgerFileLines(LedgerCells{});
+        lines << QString();
+        lines[c.line - 1] = c.text;
+        const LedgerRead read = ReadLedgerLines(lines);
+        EXPECT_EQ(read.outcome, c.outcome);
+        if (c.outcome == LedgerRead::Outcome::Read) {
+            EXPECT_EQ(LedgerFileLines(read.cells), lines.mid(0, LedgerFileLineCount));
+        }
+    }
 }
 
 TEST(LedgerFile, ChosenNameTakesTheLedgerExtension)

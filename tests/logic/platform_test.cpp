@@ -44,7 +44,7 @@ TEST(TextFile, WritesWindows1252WithCrLfAfterEveryLineAndNoBom)
     EXPECT_TRUE(FileBytes(path).isEmpty());
 }
 
-TEST(TextFile, ReadsCrLfLfAndLoneCrLineEnds)
+TEST(TextFile, ReadsEveryKindOfLineEnd)
 {
     struct Case {
         QByteArray bytes;
@@ -59,6 +59,8 @@ TEST(TextFile, ReadsCrLfLfAndLoneCrLineEnds)
         {"\n", {""}},
         {"", {}},
         {"\xc5ke \xd6st\r\n", {QStringLiteral("Åke Öst")}},
+        {"a\vb\fc\f", {"a", "b", "c"}},  // a vertical tab and a form feed end a line too
+        {"a\x85", {QStringLiteral("a…")}},  // the code page's 0x85 is no line break
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.txt"));

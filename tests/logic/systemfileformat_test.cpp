@@ -273,11 +273,11 @@ TEST_F(SystemFileFormat, RichStatesComeBackByteForByteIntoAFreshProgram)
 
 TEST_F(SystemFileFormat, TextsWithLineBreaksStayOnTheirLine)
 {
-    SystemName = QStringLiteral("Ett\r\ntvå\rtre\nfyra");
+    SystemName = QStringLiteral("Ett\r\ntvå\rtre\nfyra\vfem\fsex\u0085sju\u2028åtta\u2029nio");
     AbcdListCells[0][1] = QStringLiteral("\n");
     const Lines lines = LinesOf(CurrentFile());
     ASSERT_EQ(lines.size(), 9696);
-    EXPECT_EQ(lines[320], EncodeWindows1252(QStringLiteral("Ett två tre fyra")));
+    EXPECT_EQ(lines[320], EncodeWindows1252(QStringLiteral("Ett två tre fyra fem sex sju åtta nio")));
     EXPECT_EQ(lines[1557], " ");
 }
 
@@ -496,7 +496,7 @@ TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForB
         {"31: product mode of condition 9", CondProdMode[9], 0},
         {"31: product min mantissa of condition 9", CondProdMinMantissa[9], 25},
         {"31: product max mantissa of condition 9", CondProdMaxMantissa[9], 80},
-        {"31: product min exponent of condition 9", CondProdMinExp[9], 2},
+        {"31: product min exponent of condition 9", CondProdMinExp[9], 3},
         {"31: product max exponent of condition 9", CondProdMaxExp[9], 9},
         {"31: start-number condition 4 active", StartNrCondActive[4], 1},
         {"31: start-number condition 17 active", StartNrCondActive[17], 0},
@@ -772,7 +772,8 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
     const qsizetype richLines = LinesOf(rich).size();
     const int firstRow = FirstSingleRowLine(singleRows, 3);
     // Section 11: race slot 7's record from line 812; its group codes at 813-827, its group A
-    // with the size at 828 and start numbers 1-15 at 829-843.
+    // with the size at 828 and start numbers 1-15 at 829-843. Section 31: the product bounds'
+    // exponents of condition c at lines 8265 + 9 (c - 1) (lower) and 8266 + 9 (c - 1) (upper).
     const Refusal refusals[] = {
         {"empty file", QByteArray()},
         {"tag with a leading blank", WithLine(empty, 1, " V64 v7c ur")},
@@ -818,6 +819,9 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
         {"single row playing an unmarked horse", WithLine(singleRows, firstRow, "3")},
         {"single row playing an unmarked horse in the dummy race", WithLine(singleRows, firstRow + 6, "2")},
         {"the same single row twice", WithLine(singleRows, firstRow + RaceSlots + 5, "1")},
+        {"lower product exponent 1", WithLine(empty, 8265, "1")},
+        {"upper product exponent 11", WithLine(empty, 8266, "11")},
+        {"upper product exponent -3 of the last condition", WithLine(empty, 9157, "-3")},
         {"cut in section 2", FirstLines(rich, 100)},
         {"cut in section 16", FirstLines(rich, 3000)},
         {"cut in section 39", FirstLines(rich, richLines - 560)},

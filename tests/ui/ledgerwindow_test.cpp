@@ -1,7 +1,7 @@
 // The ledger window: "Hämta" changes the grid only after a whole file was read and proposes
 // that file next, "Spara" writes the forced ".eko" name, the grid's lines drag the column
-// widths, a paste with line breaks stays one line of the file, and a printer that cannot start
-// is reported.
+// widths, a paste with line breaks stays one line of the file, a cell takes no more than its
+// limit from a file or the keyboard, and a printer that cannot start is reported.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,28 @@ protected:
     static void SetCell(int row, int column, const QString& text)
     {
         Ekonomi->StringGrid1->item(row, column)->setText(text);
+    }
+
+    // A key pressed and let go on that control as a user types it: with its modifiers and the
+    // text it types.
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+    {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, text);
+            QCoreApplication::sendEvent(target, &event);
+        }
+    }
+
+    // Clicks the cell, which opens its editor, and gives the editor.
+    static QLineEdit* ClickCell(int row, int column)
+    {
+        QTableWidget* grid = Ekonomi->StringGrid1;
+        MouseClick(grid->viewport(), grid->visualItemRect(grid->item(row, column)).center());
+        for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                return open;
+        ADD_FAILURE() << "no editor open on cell " << row << ", " << column;
+        return nullptr;
     }
 
     QTemporaryDir dir_;
@@ -95,10 +119,10 @@ TEST_F(LedgerWindowTest, PastedLineBreaksLeaveEveryCellInPlace)
             editor = open;
     ASSERT_NE(editor, nullptr);
     editor->clear();
-    QApplication::clipboard()->setText(QStringLiteral("V64 Solvalla\r\nsystem 2\n"));
+    QApplication::clipboard()->setText(QStringLiteral("V64 Solvalla\r\nsystem 2\u2028kväll\u2029\n"));
     editor->paste();
     SendKey(editor, Qt::Key_Tab);
-    cells[10][4] = QStringLiteral("V64 Solvalla system 2 ");
+    cells[10][4] = QStringLiteral("V64 Solvalla system 2 kväll  ");
     EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
 
     TestDialogs().fileNames.push_back(PathOf("bok.eko"));
@@ -128,10 +152,72 @@ TEST_F(LedgerWindowTest, CancelledOrRefusedLoadsKeepTheGrid)
     EXPECT_EQ(Ekonomi->StringGrid1->item(2, 0)->text(), "2024-05-01");
     EXPECT_EQ(Ekonomi->StringGrid1->item(0, 0)->text(), "");
 
+    QStringList longCell = LedgerFileLines(LedgerCells{});
+    longCell[7] = QString(LedgerCellMaxLength + 1, QLatin1Char('x'));
+    ASSERT_TRUE(WriteTextLines(PathOf("lang.eko"), longCell));
+    TestDialogs().fileNames.push_back(PathOf("lang.eko"));
+    Ekonomi->Button2->click();
+    EXPECT_EQ(TestDialogs().messages.last(), LongLedgerCellFileMessage(PathOf("lang.eko")));
+    EXPECT_EQ(Ekonomi->StringGrid1->item(2, 0)->text(), "2024-05-01");
+    EXPECT_EQ(Ekonomi->StringGrid1->item(1, 2)->text(), "");
+
     TestDialogs().fileNames.push_back(PathOf("saknas.eko"));
     Ekonomi->Button2->click();
     EXPECT_EQ(TestDialogs().messages.last(),
               QStringLiteral("Filen ") + PathOf("saknas.eko") + QStringLiteral(" finns ej."));
+}
+
+// A cell holds at most LedgerCellMaxLength characters: a key or a paste that would make it
+// longer is refused whole with a message and changes no cell; a paste in place of the
+// selected text that keeps the cell within the limit is taken.
+TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
+{
+    const QString nearlyFull(LedgerCellMaxLength - 1, QLatin1Char('x'));
+    const QString full(LedgerCellMaxLength, QLatin1Char('y'));
+    const auto paste = [](QLineEdit* editor, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        Key(editor, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> edit;
+        QString cell;  // what the cell holds after it
+        bool refused;
+    } cases[] = {
+        {"two keys, the second one too many",
+         [](QLineEdit* editor) {
+             Key(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             Key(editor, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+         },
+         nearlyFull + QLatin1Char('a'), true},
+        {"a paste one character too long", [&](QLineEdit* editor) { paste(editor, QStringLiteral("ab")); },
+         nearlyFull, true},
+        {"a paste of a megabyte", [&](QLineEdit* editor) { paste(editor, QString(1 << 20, QLatin1Char('z'))); },
+         nearlyFull, true},
+        {"a full cell pasted over the selected text",
+         [&](QLineEdit* editor) {
+             Key(editor, Qt::Key_A, Qt::ControlModifier);
+             paste(editor, full);
+         },
+         full, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LedgerCells cells;
+        cells[2] = {QStringLiteral("2024-05-01"), QStringLiteral("120"), QStringLiteral("0"),
+                    QStringLiteral("-120"), nearlyFull};
+        Ekonomi->SetCells(cells);
+        TestDialogs().Reset();
+        QLineEdit* editor = ClickCell(2, 4);
+        ASSERT_NE(editor, nullptr);
+        Key(editor, Qt::Key_End, Qt::NoModifier);
+        c.edit(editor);
+        SendKey(editor, Qt::Key_Tab);
+        cells[2][4] = c.cell;
+        EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
+        EXPECT_EQ(TestDialogs().messages,
+                  c.refused ? QStringList{LedgerCellTooLongMessage()} : QStringList{});
+    }
 }
 
 TEST_F(LedgerWindowTest, LoadProposesTheFileReadLast)

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "model/notify.h"
@@ -383,7 +384,8 @@ TEST_F(MemoFileReaders, RefuseAFileLongerThanTheMemoTakes)
 
 // The longest file a memo takes, one line without a blank, is taken and laid out breaking
 // anywhere from the moment the memo holds it, which keeps Qt's layout in proportion to its
-// length; a file of words breaks between them again.
+// length; a file of words loaded after it breaks between them again, and the long line is
+// gone before the memo breaks between words: its layout never holds more than the new file.
 TEST_F(MemoFileReaders, LayTheLongestFileTheyTakeOutBreakingAnywhere)
 {
     for (const MemoFileReader& reader : Readers()) {
@@ -400,10 +402,24 @@ TEST_F(MemoFileReaders, LayTheLongestFileTheyTakeOutBreakingAnywhere)
         EXPECT_EQ(modeWhenTaken, QTextOption::WrapAnywhere) << reader.window;
         EXPECT_TRUE(TestDialogs().messages.isEmpty()) << reader.window;
 
+        // From here on, the most characters the memo held when its layout changed (a new text or
+        // a new mode) while it broke between words.
+        int mostLaidOutBetweenWords = 0;
+        const auto noteLayout = [&] {
+            if (memo->document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
+                mostLaidOutBetweenWords = std::max(mostLaidOutBetweenWords, memo->document()->characterCount());
+        };
+        QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+        const QMetaObject::Connection layoutWatch[] = {
+            QObject::connect(layout, &QAbstractTextDocumentLayout::update, noteLayout),
+            QObject::connect(layout, &QAbstractTextDocumentLayout::updateBlock, noteLayout)};
         reader.load("ett tva tre\r\nfyra");
         QObject::disconnect(watch);
+        for (const QMetaObject::Connection& connection : layoutWatch)
+            QObject::disconnect(connection);
         EXPECT_EQ(memo->toPlainText(), QStringLiteral("ett tva tre\nfyra")) << reader.window;
         EXPECT_EQ(modeWhenTaken, QTextOption::WrapAtWordBoundaryOrAnywhere) << reader.window;
+        EXPECT_LE(mostLaidOutBetweenWords, memo->document()->characterCount()) << reader.window;
     }
 }
 

@@ -292,8 +292,8 @@ private:
 }  // namespace
 
 // The main window's notice is the real message box: an answer in HTML is shown as the text it
-// is, a long answer is cut so that the box and its OK button stay on the screen, and an empty
-// answer shows the failure label instead of a box.
+// is, a long answer is cut so that the box and its OK button stay on the screen (to ten lines,
+// whatever line break ends them), and an empty answer shows the failure label instead of a box.
 TEST_F(UpdateNotice, TheNoticeBoxShowsTheAnswerAsPlainTextOnTheScreen)
 {
     const QByteArray html =
@@ -302,6 +302,17 @@ TEST_F(UpdateNotice, TheNoticeBoxShowsTheAnswerAsPlainTextOnTheScreen)
     QByteArray manyLines;
     while (manyLines.size() < 60000)
         manyLines += "Version 19.0 har kommit, med nyheter i reduceringen och utskriften.\r\n";
+    // Thirty short lines, far from 400 characters: the box shows the first ten.
+    const auto shortLines = [](const char* lineBreak) {
+        QByteArray body;
+        for (int i = 1; i <= 30; ++i)
+            body += "Rad " + QByteArray::number(i) + lineBreak;
+        return body;
+    };
+    QStringList firstTen;
+    for (int i = 1; i <= 10; ++i)
+        firstTen << QStringLiteral("Rad %1").arg(i);
+    const QString tenLines = firstTen.join(QLatin1Char('\n'));
     struct Case {
         const char* what;
         QByteArray body;
@@ -310,6 +321,12 @@ TEST_F(UpdateNotice, TheNoticeBoxShowsTheAnswerAsPlainTextOnTheScreen)
     const Case cases[] = {
         {"html", html, QString::fromUtf8(html)},
         {"many lines", manyLines, std::nullopt},
+        {"many short lines", shortLines("\r\n"), tenLines},
+        {"short lines broken by U+2028", shortLines("\xe2\x80\xa8"), tenLines},
+        {"short lines broken by U+2029", shortLines("\xe2\x80\xa9"), tenLines},
+        {"short lines broken by U+0085", shortLines("\xc2\x85"), tenLines},
+        {"short lines broken by vertical tabs", shortLines("\v"), tenLines},
+        {"short lines broken by form feeds", shortLines("\f"), tenLines},
         {"one long line", QByteArray(60000, 'x'), std::nullopt},
         {"empty", QByteArray(), std::nullopt},
     };

@@ -3,11 +3,16 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QValidator>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "model/colours.h"
 #include "platform/textfile.h"
@@ -112,6 +117,79 @@ private:
     int startWidth_ = 0;
 };
 
+// Refuses a text longer than a cell holds, and notes that it did.
+class CellLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        if (LedgerCellText(input).size() <= LedgerCellMaxLength)
+            return Acceptable;
+        refused_ = true;
+        return Invalid;
+    }
+
+    // Whether a text was refused since the last call.
+    bool TakeRefusal() { return std::exchange(refused_, false); }
+
+private:
+    mutable bool refused_ = false;
+};
+
+// The cell editor. Typing, a paste or a drop that would make the cell longer than it holds
+// is refused whole (the line edit takes back a change its validator refuses), and the user
+// is told once the editor has finished with the event.
+class CellEdit : public QLineEdit {
+public:
+    explicit CellEdit(QWidget* parent) : QLineEdit(parent), validator_(new CellLengthValidator(this))
+    {
+        setValidator(validator_);
+        setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QLineEdit::keyPressEvent(event);
+        TellRefusal();
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        QLineEdit::inputMethodEvent(event);
+        TellRefusal();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        QLineEdit::dropEvent(event);
+        TellRefusal();
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override  // its "Klistra in"
+    {
+        QLineEdit::contextMenuEvent(event);
+        TellRefusal();
+    }
+
+private:
+    void TellRefusal()
+    {
+        if (validator_->TakeRefusal())
+            ShowMessage(LedgerCellTooLongMessage());
+    }
+
+    CellLengthValidator* validator_;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return new CellEdit(parent);
+    }
+};
+
 }  // namespace
 
 TEkonomi::TEkonomi() : VForm(QStringLiteral("Ekonomi"), QSize(556, 308)), FontDialog1(DefaultPrintFont())
@@ -142,6 +220,7 @@ TEkonomi::TEkonomi() : VForm(QStringLiteral("Ekonomi"), QSize(556, 308)), FontDi
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     StringGrid1->setTabKeyNavigation(true);
     SetColumnWidths();
+    StringGrid1->setItemDelegate(new CellDelegate(StringGrid1));
     new ColumnLineDrag(StringGrid1);
     SetCells(LedgerCells{});
     // A cell is one line: a text pasted or typed with line breaks keeps blanks in their place.
@@ -226,12 +305,18 @@ void TEkonomi::Button2Click()
         return;
     }
     openDialogName_ = path;
-    const std::optional<LedgerCells> cells = ReadLedgerLines(*lines);
-    if (!cells) {
-        ShowMessage(ShortLedgerFileMessage(path, lines->size()));
-        return;
+    const LedgerRead read = ReadLedgerLines(*lines);
+    switch (read.outcome) {
+        case LedgerRead::Outcome::TooFewLines:
+            ShowMessage(ShortLedgerFileMessage(path, lines->size()));
+            return;
+        case LedgerRead::Outcome::CellTooLong:
+            ShowMessage(LongLedgerCellFileMessage(path));
+            return;
+        case LedgerRead::Outcome::Read:
+            SetCells(read.cells);
+            return;
     }
-    SetCells(*cells);
 }
 
 // "Spara": asks before replacing a file; a failed write is reported and leaves the file as it was.

@@ -1,6 +1,8 @@
 #pragma once
 // The stake-and-win ledger window ("Ekonomi"): a grid of 100 rows by five free-text columns,
-// saved to and loaded from a ledger file "*.eko" and printed (grading/ledger.h).
+// saved to and loaded from a ledger file "*.eko" and printed (grading/ledger.h). Its cell editor
+// refuses typing or a paste that would make a cell longer than LedgerCellMaxLength, with a
+// message, before the cell changes.
 
 #include "grading/ledger.h"
 #include "platform/ui/form.h"

@@ -12,8 +12,11 @@ void FitWrapModeTo(QPlainTextEdit* memo, const QString& text)
         memo->setWordWrapMode(mode);
 }
 
+// The memo is emptied before its mode changes: a new mode lays the text it holds out again, and
+// a long line of the old text laid out between words would take seconds.
 void ShowInMemo(QPlainTextEdit* memo, const QString& text)
 {
+    memo->clear();
     FitWrapModeTo(memo, text);
     memo->setPlainText(text);
 }

@@ -10,5 +10,6 @@ class QPlainTextEdit;
 // The memo breaks its lines anywhere while its text holds a run too long to break between
 // words (MemoTextBreaksAnywhere), else between words where it can.
 void FitWrapModeTo(QPlainTextEdit* memo, const QString& text);
-// Replaces the memo's text, its wrap mode chosen before the text is laid out.
+// Replaces the memo's text, its wrap mode chosen before the text is laid out and after the old
+// text has gone, so that neither text is laid out in the other's mode.
 void ShowInMemo(QPlainTextEdit* memo, const QString& text);
