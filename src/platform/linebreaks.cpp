@@ -28,14 +28,29 @@ qsizetype LineBreakLength(const QString& text, qsizetype i)
     return c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n' ? 2 : 1;
 }
 
-QString OnOneLine(const QString& text)
+namespace {
+
+// The text with every line break replaced by the character in its place.
+QString WithBreaksAs(const QString& text, QChar replacement)
 {
-    QString line;
-    line.reserve(text.size());
+    QString result;
+    result.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype breakLength = LineBreakLength(text, i);
-        line.append(breakLength == 0 ? text.at(i) : QChar(u' '));
+        result.append(breakLength == 0 ? text.at(i) : replacement);
         i += breakLength == 0 ? 1 : breakLength;
     }
-    return line;
+    return result;
+}
+
+}  // namespace
+
+QString OnOneLine(const QString& text)
+{
+    return WithBreaksAs(text, u' ');
+}
+
+QStringList LinesOfMemoText(const QString& text)
+{
+    return WithBreaksAs(text, u'\n').split(u'\n');
 }

@@ -5,6 +5,7 @@
 // line goes by this one rule, so that no line it counts or keeps whole shows as two.
 
 #include <QString>
+#include <QStringList>
 
 // How many characters the line break at position i of the text takes: 2 for CR LF, 1 for any
 // other break, 0 when the character there is no line break.
@@ -12,3 +13,6 @@ qsizetype LineBreakLength(const QString& text, qsizetype i);
 
 // The text on one line: every line break in it becomes one blank.
 QString OnOneLine(const QString& text);
+
+// A memo's text as the lines it shows, a last empty line included: n breaks give n + 1 lines.
+QStringList LinesOfMemoText(const QString& text);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/linebreaks.h"
 #include "platform/memotext.h"
 #include "platform/numbers.h"
 #include "platform/printlayout.h"
@@ -70,6 +71,22 @@ TEST(TextFile, ReadsEveryKindOfLineEnd)
         ASSERT_TRUE(lines.has_value()) << c.bytes.toStdString();
         EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
     }
+}
+
+TEST(LineBreaks, AMemoTextBreaksIntoTheLinesItShows)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {QStringLiteral("a\nb"), {"a", "b"}},
+        {QStringLiteral("a\n"), {"a", ""}},  // the empty line after the last break is shown
+        {QString(), {""}},
+        {QStringLiteral("a\r\nb\rc"), {"a", "b", "c"}},
+        {QStringLiteral("a\vb\fc\u0085d\u2028e\u2029f"), {"a", "b", "c", "d", "e", "f"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinesOfMemoText(c.text), c.lines) << c.text.toStdString();
 }
 
 TEST(TextFile, ReadFailureIsReportedNotAnEmptyList)

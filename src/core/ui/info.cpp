@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/linebreaks.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
@@ -110,7 +111,7 @@ int TInformation::PrintText()
         ShowMessage(PageTooSmallMessage);
         return 0;
     }
-    const QStringList lines = Info->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = LinesOfMemoText(Info->toPlainText());
     PrintJob job(windowTitle(), this);
     if (!job.IsActive())
         return 0;

@@ -13,6 +13,7 @@
 #include "model/colours.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/linebreaks.h"
 #include "platform/memotext.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -126,7 +127,7 @@ void TTextfil::ShowLines(const QStringList& lines)
 
 QStringList TTextfil::Lines() const
 {
-    return MemoTextfil->toPlainText().split(QLatin1Char('\n'));
+    return LinesOfMemoText(MemoTextfil->toPlainText());
 }
 
 void TTextfil::EditKnrChange()
