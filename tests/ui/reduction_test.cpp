@@ -70,9 +70,14 @@ protected:
     }
 
     // Every race has an A horse with 99 points and a B horse with 1, and the winner counts allow
-    // only the row of A horses and the seven rows of five or six B horses. The first is kept at
-    // once; each of the others is drawn about once in 10^10 candidates, so a run with the target
-    // of two rows draws all of its candidates (some seconds) unless something stops it.
+    // only the row of A horses and the seven rows of five or six B horses, so a run with the
+    // target of two rows keeps the first and then draws until it finds one of the others or has
+    // drawn all of its candidates. The random code 765 fixes the draws: its first candidate is
+    // the row of A horses and none of its 2^26 candidates is one of the others, so the run cannot
+    // end before it has made 7 * 2^26 draws of the generator (more than a second; its first pass
+    // through the event loop comes after 30 ms) unless something stops it. Drawn on from where
+    // the generator stood, a run now and then met one of those rows at once and ended before
+    // the test could act.
     static void PrepareRunThatCannotFinish()
     {
         for (int race = 1; race <= 6; ++race) {
@@ -85,6 +90,8 @@ protected:
         for (int count = 0; count <= 7; ++count)
             WinnerCountAllowed[count][GroupA] = count <= 2 || count == 7 ? 1 : 0;  // the dummy is an A
         ReduceraF->Editradantal->setText("2");
+        Slump->RadioButton2->setChecked(true);  // "Med rättningskod", its code 765
+        ASSERT_EQ(RandomCode, 765);
     }
 
     // Where a key goes: an open popup takes every key, else the widget with the focus.
