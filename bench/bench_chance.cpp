@@ -1,22 +1,31 @@
 // The chance evaluation against a plain row-by-row version of the same function: every row
 // of the unreduced system visited in odometer order on one thread, the candidate test run on
 // the whole row, the weight and hits worked out from scratch. Both must give the same figures;
-// the plain run checks that they do.
+// the plain run checks that they do. Beside the engine alone, the run as "Beräkna" of the chance
+// window starts it: the run guard, the running count on the shown window, the result labels.
 #include <benchmark/benchmark.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "conditions/groupconditions.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
 #include "grading/chance.h"
+#include "grading/ui/chanser.h"
 #include "model/variabl.h"
+#include "platform/ui/dialogs.h"
 #include "reduction/candidatetest.h"
 #include "support/heavyconditions.h"
 #include "support/marks.h"
+#include "support/windowbench.h"
 
 namespace {
 
@@ -216,6 +225,38 @@ void BM_ChanceEvaluation(benchmark::State& state)
     state.counters["rows passed"] = static_cast<double>(passed);
 }
 
+// The boxes of a case ticked in the window and its row count typed, as the user leaves them.
+void TickInTheWindow(const ChanceBoxes& boxes)
+{
+    const std::pair<QCheckBox*, bool> ticks[] = {
+        {Chans->CBVinnare, boxes.winnerCounts}, {Chans->CBVillkor, boxes.groupConditions},
+        {Chans->CBABCD, boxes.abcdList},        {Chans->CBStartnr, boxes.startNumbers},
+        {Chans->CBChans, boxes.points},         {Chans->CBUtdelning, boxes.payout},
+        {Chans->CBOvrigt, boxes.otherNumbers},  {Chans->cba[1], boxes.groups[1]},
+        {Chans->cba[2], boxes.groups[2]},       {Chans->cba[3], boxes.groups[3]}};
+    for (const auto& [box, ticked] : ticks)
+        box->setChecked(ticked);
+    Chans->EditNRader->setText(QString::number(ChanceSystemRows));
+}
+
+// Starts warm: the window shown and evaluated once, untimed. A message would end the run of a
+// user's click with a box, so any message stops the benchmark.
+void BM_ChanceAsTheButtonStartsIt(benchmark::State& state)
+{
+    const auto& c = Prepare(state);
+    TestDialogs().Reset();
+    Chans->Show();
+    TickInTheWindow(c.boxes);
+    Chans->Button2->click();
+    for (auto _ : state)
+        Chans->Button2->click();
+    if (!TestDialogs().messages.isEmpty()) {
+        std::fprintf(stderr, "The evaluation said: %s\n", qPrintable(TestDialogs().messages.join(' ')));
+        std::abort();
+    }
+    state.counters["rows passed"] = Chans->Label9->text().toDouble();
+}
+
 void BM_PlainRowByRow(benchmark::State& state)
 {
     const auto& c = Prepare(state);
@@ -241,6 +282,10 @@ BENCHMARK(BM_ChanceEvaluation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+BENCHMARK(BM_ChanceAsTheButtonStartsIt)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRowByRow)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv, BenchWindows::Created);
+}

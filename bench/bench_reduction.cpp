@@ -3,8 +3,13 @@
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
 // hours to find, with and without many conditions that remove no row, and runs with a condition
-// of every kind, many of each, whose target the conditions do not let the run reach.
+// of every kind, many of each, whose target the conditions do not let the run reach; two of
+// those also as "Konstruera system" of the reduction window starts them.
 #include <benchmark/benchmark.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <array>
@@ -17,9 +22,13 @@
 #include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/random.h"
+#include "platform/ui/dialogs.h"
 #include "reduction/normalise.h"
+#include "reduction/ui/reducu.h"
+#include "reduction/ui/slumpis.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
+#include "support/windowbench.h"
 
 namespace {
 
@@ -240,6 +249,37 @@ void BM_ReductionEveryCondition(benchmark::State& state)
                    MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
 }
 
+// The restrictions of EveryConditionSettings ticked in the reduction window, with the code, the
+// row difference and the target as the user sets them.
+void SetEveryConditionInTheWindow(int rowDifference)
+{
+    for (QCheckBox* box : {ReduceraF->CBVinnare, ReduceraF->CBVillkor, ReduceraF->CBABCD, ReduceraF->CBStartnr,
+                           ReduceraF->CBChans, ReduceraF->CBovrigt})
+        box->setChecked(true);
+    ConditionSwitches.payout = true;
+    Slump->RadioButton2->setChecked(true);
+    ReduceraF->RBSkillnad[static_cast<std::size_t>(rowDifference)]->setChecked(true);
+    ReduceraF->Editradantal->setText(QString::number(MaxSingleRows));
+}
+
+// BM_ReductionEveryCondition's run as the button starts it: the run guard and the running count
+// on the shown window, the rows and the message at the end (recorded, not shown).
+void BM_ReductionEveryConditionAsTheButtonStartsIt(benchmark::State& state)
+{
+    const int rowDifference = static_cast<int>(state.range(0));
+    const auto mark = state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots;
+    TestDialogs().Reset();
+    ReduceraF->Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        mark();
+        SetEveryConditionInTheWindow(rowDifference);
+        state.ResumeTiming();
+        ReduceraF->Konstrueraknapp->click();
+    }
+    state.counters["rows"] = SingleRowCount;
+}
+
 void BM_AllPairs(benchmark::State& state)
 {
     const int rowDifference = static_cast<int>(state.range(0));
@@ -284,6 +324,14 @@ BENCHMARK(BM_ReductionEveryCondition)
     ->Args({3, 86})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
+    ->Args({3, 1})
+    ->Args({2, 86})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv, BenchWindows::Created);
+}
