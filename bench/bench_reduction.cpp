@@ -253,8 +253,8 @@ void BM_ReductionEveryCondition(benchmark::State& state)
 // row difference and the target as the user sets them.
 void SetEveryConditionInTheWindow(int rowDifference)
 {
-    for (QCheckBox* box : {ReduceraF->CBVinnare, ReduceraF->CBVillkor, ReduceraF->CBABCD, ReduceraF->CBStartnr,
-                           ReduceraF->CBChans, ReduceraF->CBovrigt})
+    for (QCheckBox* box : {ReduceraF->CBVinnare, ReduceraF->CBVillkor, ReduceraF->CBABCD,
+                           ReduceraF->CBStartnr, ReduceraF->CBChans, ReduceraF->CBovrigt})
         box->setChecked(true);
     ConditionSwitches.payout = true;
     Slump->RadioButton2->setChecked(true);

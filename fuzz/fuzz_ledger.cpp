@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const LedgerRead read = ReadLedgerLines(lines);
     const bool enoughLines = lines.size() >= LedgerFileLineCount;
     const QStringList cellLines = lines.mid(0, LedgerFileLineCount);
-    const bool everyCellFits = std::all_of(cellLines.begin(), cellLines.end(),
-                                           [](const QString& line) { return line.size() <= LedgerCellMaxLength; });
+    const bool everyCellFits = std::all_of(cellLines.begin(), cellLines.end(), [](const QString& line) {
+        return line.size() <= LedgerCellMaxLength;
+    });
     if ((read.outcome == LedgerRead::Outcome::TooFewLines) != !enoughLines)
         std::abort();
     if ((read.outcome == LedgerRead::Outcome::Read) != (enoughLines && everyCellFits))

@@ -150,7 +150,7 @@ private:
     const CandidateTest& test_;
     const DrawableHorses& horses_;
     const std::function<bool()> goOn_;
-    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};       // [slot][h]
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> blockOffset_{};  // [slot][h]
     std::int64_t count_ = 1;
     std::int64_t rowsPerBlock_ = 1;

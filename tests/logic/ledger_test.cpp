@@ -81,7 +81,11 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
         {"rad ett\r\nrad tv\xc3\xa5", "rad ett rad tv\xc3\xa5"},
         {"a\nb\n", "a b "},
         {"\ra\r\rb", " a  b"},
-        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xc2\x85" "d\ve\ff", "a b c d e f"},
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c\xc2\x85"
+         "d\ve\ff",
+         "a b c d e f"},
     };
     LedgerCells cells = NumberedCells();
     LedgerCells expected = cells;
@@ -116,7 +120,8 @@ TEST(LedgerFile, ALineLongerThanACellRefusesTheFile)
     } cases[] = {
         {"a full first cell", 1, full, LedgerRead::Outcome::Read},
         {"a first cell one character too long", 1, full + QLatin1Char('x'), LedgerRead::Outcome::CellTooLong},
-        {"a last note one character too long", 500, full + QLatin1Char('x'), LedgerRead::Outcome::CellTooLong},
+        {"a last note one character too long", 500, full + QLatin1Char('x'),
+         LedgerRead::Outcome::CellTooLong},
         {"a long line after the ledger", 501, QString(100000, QLatin1Char('x')), LedgerRead::Outcome::Read},
     };
     for (const auto& c : cases) {

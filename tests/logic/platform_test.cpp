@@ -60,7 +60,7 @@ TEST(TextFile, ReadsEveryKindOfLineEnd)
         {"\n", {""}},
         {"", {}},
         {"\xc5ke \xd6st\r\n", {QStringLiteral("Åke Öst")}},
-        {"a\vb\fc\f", {"a", "b", "c"}},  // a vertical tab and a form feed end a line too
+        {"a\vb\fc\f", {"a", "b", "c"}},     // a vertical tab and a form feed end a line too
         {"a\x85", {QStringLiteral("a…")}},  // the code page's 0x85 is no line break
     };
     QTemporaryDir dir;

@@ -162,7 +162,8 @@ TEST_F(FieldLeaveTest, AButtonPressedByItsShortcutTakesTheTypedValueFirst)
     auto* field = new QLineEdit(&window);
     QString taken;
     QObject::connect(field, &QLineEdit::editingFinished, [&] { taken = field->text(); });
-    QPushButton* button = NewButton(&window, QStringLiteral("Rakna"), QStringLiteral("&Räkna"), {0, 30, 80, 25});
+    QPushButton* button =
+        NewButton(&window, QStringLiteral("Rakna"), QStringLiteral("&Räkna"), {0, 30, 80, 25});
     QString actedOn;
     QObject::connect(button, &QPushButton::clicked, [&] { actedOn = taken; });
     QSignalSpy clicks(button, &QPushButton::clicked);

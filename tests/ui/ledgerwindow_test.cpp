@@ -8,11 +8,11 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
@@ -54,7 +54,8 @@ protected:
 
     // A key pressed and let go on that control as a user types it: with its modifiers and the
     // text it types.
-    static void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers,
+                    const QString& text = QString())
     {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, modifiers, text);
@@ -192,8 +193,8 @@ TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
          nearlyFull + QLatin1Char('a'), true},
         {"a paste one character too long", [&](QLineEdit* editor) { paste(editor, QStringLiteral("ab")); },
          nearlyFull, true},
-        {"a paste of a megabyte", [&](QLineEdit* editor) { paste(editor, QString(1 << 20, QLatin1Char('z'))); },
-         nearlyFull, true},
+        {"a paste of a megabyte",
+         [&](QLineEdit* editor) { paste(editor, QString(1 << 20, QLatin1Char('z'))); }, nearlyFull, true},
         {"a full cell pasted over the selected text",
          [&](QLineEdit* editor) {
              Key(editor, Qt::Key_A, Qt::ControlModifier);

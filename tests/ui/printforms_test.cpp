@@ -407,7 +407,8 @@ TEST_F(MemoFileReaders, LayTheLongestFileTheyTakeOutBreakingAnywhere)
         int mostLaidOutBetweenWords = 0;
         const auto noteLayout = [&] {
             if (memo->document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
-                mostLaidOutBetweenWords = std::max(mostLaidOutBetweenWords, memo->document()->characterCount());
+                mostLaidOutBetweenWords =
+                    std::max(mostLaidOutBetweenWords, memo->document()->characterCount());
         };
         QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
         const QMetaObject::Connection layoutWatch[] = {
