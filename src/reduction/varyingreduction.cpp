@@ -464,7 +464,8 @@ bool AllowedRows::Passes(const RowNumbers& row)
 {
     const std::int64_t block = Block(row);
     const std::int64_t index = Index(block, row);
-    return Verdict(index) == 0 ? PassesAlone(row, block, index) : Verdict(index) == (Tested | Passing);
+    const std::uint64_t verdict = Verdict(index);
+    return verdict == 0 ? PassesAlone(row, block, index) : verdict == (Tested | Passing);
 }
 
 bool AllowedRows::PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index)
