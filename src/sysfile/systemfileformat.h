@@ -12,6 +12,11 @@
 // KeepLoadedCouponSelection and PointsCondReloadPending) is the load's own work
 // (sysfile/systemfile.h).
 //
+// One file for each part: the walk of the layout, which writes and reads every section
+// (systemfilelayout.cpp, with SystemFileBytes and ParseSystemFile), the checks of the whole
+// file (systemfilechecks.cpp), the stage (systemfilestage.cpp) and the store
+// (systemfileapply.cpp).
+//
 // Named SystemFileBytes, not WriteSystemFile: that name is the save itself (systemfile.h).
 
 #include <QByteArray>
