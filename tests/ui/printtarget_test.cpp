@@ -60,6 +60,7 @@ TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAg
                 << pair << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(EndsWhole(pdf_)) << pair;
             EXPECT_NE(ReadAll(pdf_), chosen) << pair;
+            DeliverPendingEvents();  // the pair's activations, before the next pair or test
         }
     }
 }

@@ -45,9 +45,12 @@ protected:
 
     void TearDown() override { TestDialogs() = DialogSeam(); }
 
-    // The tables at their defaults, the window painted from them, no other window open.
+    // The tables at their defaults, the window painted from them, no other window open. The
+    // events that an earlier test or step left queued are delivered first, so that none of them
+    // (a field leaving the focus, say) reaches the reset tables and windows later in a run.
     static void StartClean()
     {
+        DeliverPendingEvents();
         ResetGlobals();
         InitAbcdList();
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -59,6 +62,10 @@ protected:
         }
         TestDialogs().Reset();
     }
+
+    // Delivers the events posted so far: a window shown and activated without an event loop
+    // leaves its activation and focus changes queued until something lets events through.
+    static void DeliverPendingEvents() { QCoreApplication::processEvents(); }
 
     // A close that a window accepts takes its platform window away and keeps its QWindow; Qt
     // then sends no close event when close() is called on it while it is hidden, so a close
