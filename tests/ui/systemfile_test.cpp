@@ -554,6 +554,7 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
         {"an ABCD list entry", [&pressListCell] { pressListCell(1, 1); }},
         {"a points condition", [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
         {"opening Utdelningsintervall", [] { Click("Button29"); }},
+        {"a construction", [] { Click("Berekna"); }},
         {"a reduction then a toggle",
          [] {
              Click("Bereknaerader");
