@@ -20,16 +20,14 @@ bool ResultsStillShownStale(const StaleResetOptions& options)
 bool MarkRowsStale(const StaleResetOptions& options)
 {
     const EventBatch batch;
+    SystemChangedSinceSave = 1;
     if (options.onceGuard) {
         const bool holdBack = ResultsStaleShown != 0 && ResultsStillShownStale(options);
         ResultsStaleShown = 1;
         if (holdBack)
             return false;
     }
-    ResultLabels.Radantal = NoCount;
-    ResultLabels.Raderoreduc = NoCount;
-    ResultLabels.Kup = NoCount;
-    ResultLabels.PriceVisible = false;
+    ShowNoSystemCounts();
     if (options.zeroReductionGrade)
         ResultLabels.Reducgrad = QStringLiteral("0 %");
     UnreducedPercentValid = 0;
@@ -39,8 +37,16 @@ bool MarkRowsStale(const StaleResetOptions& options)
     if (options.clearRowTotals)
         RowsKept = RowsConstructed = 0;
     SystemSaved = 0;
-    Events::ResultsStale.Emit();
     return true;
+}
+
+void ShowNoSystemCounts()
+{
+    ResultLabels.Radantal = NoCount;
+    ResultLabels.Raderoreduc = NoCount;
+    ResultLabels.Kup = NoCount;
+    ResultLabels.PriceVisible = false;
+    Events::ResultsStale.Emit();
 }
 
 void MarkRowsStaleStartNr()

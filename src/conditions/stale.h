@@ -5,8 +5,10 @@
 // The reset deletes nothing. It shows "x" as the main window's row count (LabelRadantal),
 // rows before coupon reduction (LRaderoreduc) and coupon count (LabelKup), hides the price
 // labels (Prisrader, Prisavg, Pristot, and with them their captions), and clears
-// UnreducedPercentValid, CouponsBuilt and SystemSaved. The windows that edit inputs differ in
-// four points, chosen by the options:
+// UnreducedPercentValid, CouponsBuilt and SystemSaved. Every change by the user passes here, so
+// the reset also records that the system changed since it was saved or loaded
+// (SystemChangedSinceSave), even when the guard holds the rest back or the change ends where it
+// began. The windows that edit inputs differ in four points, chosen by the options:
 //
 //   StaleOtherConditions  other number conditions window (the guarded copy)
 //   StaleStartNr          start-number conditions window and the payout-interval limits
@@ -28,7 +30,7 @@
 #include "model/domain.h"
 
 struct StaleResetOptions {
-    bool onceGuard;           // do nothing while ResultsStaleShown is 1 and the results
+    bool onceGuard;           // reset nothing while ResultsStaleShown is 1 and the results
                               // still show stale, then set it
     bool clearSingleRows;     // SingleRowsBuilt := 0
     bool clearRowTotals;      // RowsKept, RowsConstructed := 0
@@ -43,6 +45,8 @@ inline constexpr StaleResetOptions StaleAfterMarking{false, true, true, true};
 
 // Runs the reset with the given options; returns false when the once-guard held it back.
 bool MarkRowsStale(const StaleResetOptions& options = StaleOtherConditions);
+// The result labels of no built system: "x" as the three counts and no price.
+void ShowNoSystemCounts();
 // The copy of the start-number conditions window (no guard, single rows kept).
 void MarkRowsStaleStartNr();
 // The main window's copy (no guard, every flag and total cleared, grade untouched).

@@ -1,10 +1,11 @@
 #include "core/mainactions.h"
 
+#include "conditions/stale.h"
 #include "model/variabl.h"
 
 bool UnsavedSystemExists()
 {
-    return (CouponsBuilt == 1 || SingleRowsBuilt == 1) && SystemSaved == 0;
+    return SystemChangedSinceSave == 1 || ((CouponsBuilt == 1 || SingleRowsBuilt == 1) && SystemSaved == 0);
 }
 
 bool UnsavedCouponsExist()
@@ -31,6 +32,8 @@ bool BeginGrading()
 
 void BeginVaryingReduction()
 {
+    if (CouponsBuilt == 1)
+        ShowNoSystemCounts();
     CouponsBuilt = 0;
     ResultLabels.ReducgradVisible = false;
 }

@@ -2,7 +2,9 @@
 // The table side of the main window's actions: each function is what a button does to the
 // tables; the window asks its questions and opens its windows around them.
 
-// Coupons or single rows exist that were not saved since they were built.
+// The system is not as it was last saved or loaded: the user changed it since the start, the
+// last save or the last load (SystemChangedSinceSave), or coupons or single rows were built or
+// reduced since (SystemSaved 0). Closing and loading ask to save it first.
 bool UnsavedSystemExists();
 // Coupons exist that were not saved since they were built.
 bool UnsavedCouponsExist();
@@ -16,8 +18,9 @@ void PrepareSystemSave();
 // "Rätta": the grading starts over (Graded := 0). True when there is a system to grade.
 bool BeginGrading();
 
-// "Varierande reducering", once the user agreed: the coupons are given up and LReducgrad is
-// hidden until the next construction.
+// "Varierande reducering", once the user agreed: the coupons are given up, and with them their
+// counts and price on the main window ("x", no price); LReducgrad is hidden until the next
+// construction. Single rows stay shown: they are still held.
 void BeginVaryingReduction();
 
 // "Se kuponger": the viewer starts at the first kept coupon, or at none without coupons.

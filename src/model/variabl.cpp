@@ -117,6 +117,7 @@ flag ResultsStaleShown;
 flag UnreducedPercentValid;
 flag KeepLoadedCouponSelection;
 flag SystemSaved;
+flag SystemChangedSinceSave;
 flag SingleRowsSaved;
 flag Graded;
 byte SystemFileVersion;
@@ -140,7 +141,7 @@ void ResetCountsAndFlags()
     CouponsBuilt = SingleRowsBuilt = 0;
     GroupSystemBuilt = 1;
     BuildCouponsAfterRows = ResultsStaleShown = UnreducedPercentValid = 0;
-    KeepLoadedCouponSelection = SystemSaved = SingleRowsSaved = Graded = 0;
+    KeepLoadedCouponSelection = SystemSaved = SystemChangedSinceSave = SingleRowsSaved = Graded = 0;
     SystemFileVersion = 13;
     SaveRoundInFile = RoundDataInFile = UpdateNoticeCount = 0;
     ReduceAbort = 0;

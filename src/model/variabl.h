@@ -73,6 +73,10 @@ extern flag ResultsStaleShown;
 extern flag UnreducedPercentValid;
 extern flag KeepLoadedCouponSelection;
 extern flag SystemSaved;
+// The user changed the system (a mark, a condition, a construction) since the start, the last
+// save or the last load; an action that ends where it began counts too. Closing and loading ask
+// to save it first.
+extern flag SystemChangedSinceSave;
 extern flag SingleRowsSaved;
 extern flag Graded;
 extern byte SystemFileVersion;

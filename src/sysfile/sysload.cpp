@@ -202,11 +202,14 @@ bool LoadedSystemNeedsRebuild()
 
 void FinishLoadedRebuild()
 {
-    const EventBatch batch;
-    KeepLoadedCouponSelection = 0;
-    if (CouponsBuilt == 1) {
-        PublishKeptCouponTotals(RecomputeCouponSelection());
+    {
+        const EventBatch batch;
+        KeepLoadedCouponSelection = 0;
+        if (CouponsBuilt == 1) {
+            PublishKeptCouponTotals(RecomputeCouponSelection());
+        }
+        SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+        Events::KeptCouponsChanged.Emit();
     }
-    SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
-    Events::KeptCouponsChanged.Emit();
+    SystemChangedSinceSave = 0;
 }

@@ -66,6 +66,7 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
     SystemSaved = 1;
+    SystemChangedSinceSave = 0;
     return {true, QString()};
 }
 
@@ -88,6 +89,8 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
         return outcome;
     }
     ApplyLoadedSystem(*system);
+    // The resets the load ran, and those of the windows as they heard of it, are no change.
+    SystemChangedSinceSave = 0;
     outcome.file.done = true;
     outcome.rowCountDiffers = LoadedRowCountDiffers();
     outcome.rebuild = LoadedSystemNeedsRebuild();

@@ -32,8 +32,8 @@ using OverwriteQuestion = std::function<bool(const QString& question)>;
 // Saves the system to the chosen path with the extension ".SV6", with the graded round when
 // SaveRoundInFile is 1. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
-// whole. done: written, SystemSaved := 1. Not done without a message: the user declined to
-// replace the file.
+// whole. done: written, SystemSaved := 1 and SystemChangedSinceSave := 0. Not done without a
+// message: the user declined to replace the file.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
 
 // What a load leaves for the window to do.
@@ -45,7 +45,8 @@ struct SystemLoadOutcome {
 };
 
 // Loads the file of the chosen path with the extension ".SV6". A missing file gives
-// "Filen <name> finns ej.", a refused one SystemFileRefusedMessage; both change nothing.
+// "Filen <name> finns ej.", a refused one SystemFileRefusedMessage; both change nothing. A
+// loaded system counts as unchanged (SystemChangedSinceSave := 0).
 // reading runs once the file is found, before it is read (the window shows its wait sign).
 SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<void()>& reading = {});
 

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
+#include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
 #include "model/notify.h"
 #include "output/ui/atgfilin.h"
@@ -84,6 +88,38 @@ protected:
             for (int column = 0; column < 3; ++column)
                 shown << ListCell(row, column);
         return shown;
+    }
+
+    // The system of the table of changes below: two rows, streck in races 1-6 and reduction points
+    // for every marked horse, not constructed, with the points window open on a typed point (its
+    // guarded reset has run, so the next point is held back by it); saved as "grund".
+    static void SaveUnbuiltSystem(const QString& path)
+    {
+        MarkOneAHorsePerRace();
+        Mark(1, GroupA, 2);
+        for (int race = 1; race <= 6; ++race) {
+            StreckValues[HorseIndex(race, 1)] = 100;
+            ReductionPoints[HorseIndex(race, 1)] = 10;
+        }
+        ReductionPoints[HorseIndex(1, 2)] = 10;
+        Click("Button14");  // ticks "aktiv" and opens "Poängvillkor"
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Chansvillkor, &activate);
+        QTest::keyClicks(Chansvillkor->vch[1][1], QStringLiteral("5"));
+        TestDialogs().fileNames.push_back(path);
+        Click("Button9");
+    }
+
+    static void ClickBox(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+
+    static bool CloseIsAccepted()
+    {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(V65x, &close);
+        return close.isAccepted();
     }
 
     QTemporaryDir dir_;
@@ -488,6 +524,107 @@ TEST_F(SystemFileWindowsTest, AChangeOfTheKeptCouponsIsAnUnsavedChangeAfterASave
                       c.changes ? (QStringList{CloseQuestion, LoadQuestion}) : QStringList{});
         }
     }
+}
+
+// Closing and "Hämta system" ask to save whenever the user changed the system since it was saved,
+// also with nothing constructed and by an action that ends where it began; "Ja" saves what the
+// tables hold, and that file loads back into the same tables. A fresh start, a system just saved
+// and one just loaded ask nothing.
+TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBeforeClosingOrLoading)
+{
+    EXPECT_TRUE(CloseIsAccepted());
+    Click("Button8");  // the open dialog is cancelled
+    EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "fresh start";
+
+    const auto pressListCell = [](int listRow, int column) {
+        QTableWidget* list = V65x->ABClista;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(listRow - 1, column)).center());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a mark", [] { Mark(2, GroupB, 5); }},
+        {"a mark toggled twice",
+         [] {
+             Mark(2, GroupB, 5);
+             Mark(2, GroupB, 5);
+         }},
+        {"an ABCD list entry", [&pressListCell] { pressListCell(1, 1); }},
+        {"a points condition", [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
+        {"opening Utdelningsintervall", [] { Click("Button29"); }},
+        {"a construction", [] { Click("Berekna"); }},
+        {"a reduction then a toggle",
+         [] {
+             Click("Bereknaerader");
+             QTest::keyClick(ReduceraF->Editradantal, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(ReduceraF->Editradantal, QStringLiteral("1"));
+             QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+             ASSERT_EQ(SingleRowsBuilt, 1);
+             ClickBox(V65x->Vlkovrigt);
+         }},
+    };
+    enum class Then { Close, Load };
+    for (const Then then : {Then::Close, Then::Load}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + (then == Then::Close ? ", closing" : ", loading"));
+            StartClean();
+            for (const char* file : {"grund.SV6", "andrad.SV6"})
+                QFile::remove(PathOf(file));
+            SaveUnbuiltSystem(PathOf("grund"));
+            ASSERT_TRUE(QFile::exists(PathOf("grund.SV6")));
+            EXPECT_TRUE(CloseIsAccepted());
+            EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just saved";
+
+            c.change();
+            const StagedSystem changed = StageCurrentSystem(false);
+            TestDialogs().Reset();
+            TestDialogs().answers.push_back(true);
+            TestDialogs().fileNames.push_back(PathOf("andrad"));
+            if (then == Then::Close) {
+                EXPECT_TRUE(CloseIsAccepted());
+                EXPECT_EQ(TestDialogs().questions, QStringList{CloseQuestion});
+                StartClean();
+                TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
+                Click("Button8");
+                EXPECT_TRUE(TestDialogs().questions.isEmpty());
+            } else {
+                TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
+                Click("Button8");
+                EXPECT_EQ(TestDialogs().questions, QStringList{LoadQuestion});
+            }
+            EXPECT_TRUE(TestDialogs().errors.isEmpty());
+            EXPECT_TRUE(TestDialogs().messages.isEmpty());
+            EXPECT_TRUE(StageCurrentSystem(false) == changed);
+
+            TestDialogs().Reset();
+            EXPECT_TRUE(CloseIsAccepted());
+            EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just loaded";
+        }
+    }
+}
+
+// "Varierande reducering" on a saved coupon system gives its coupons up: the main window then
+// shows no system, as "Rätta" finds none.
+TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShowsNoSystem)
+{
+    BuildSystem();
+    TestDialogs().fileNames.push_back(PathOf("kuponger"));
+    Click("Button9");
+    ASSERT_EQ(SystemSaved, 1);
+    ASSERT_NE(Text("LabelKup"), QStringLiteral("x"));
+    ASSERT_FALSE(V65x->Prisrader->isHidden());
+
+    Click("Bereknaerader");
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    EXPECT_TRUE(ReduceraF->isVisible());
+    for (const char* name : {"LabelRadantal", "LabelKup", "LRaderoreduc"})
+        EXPECT_EQ(Text(name), QStringLiteral("x")) << name;
+    for (const char* name : {"Prisrader", "Prisavg", "Pristot", "Pris1", "Pris3", "Pris4"})
+        EXPECT_TRUE(Find(name)->isHidden()) << name;
+    Click("Button5");
+    EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Det finns inget system att rätta.")});
 }
 
 // The red " ? " beside "Reserver" after a load: shown exactly when the loaded chosen order
