@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -291,6 +292,45 @@ QStringList TextsRunningTogether(const QWidget* window, const QString& className
     return found;
 }
 
+// Where a one-line label's text puts ink on its line, in window coordinates: from its first to
+// its last inked pixel.
+QRectF InkOf(const QLabel* label, const QWidget* window)
+{
+    const QRect drawn = DrawnTextRect(label, window);
+    if (drawn.isEmpty())
+        return {};
+    const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(PlainTextOf(label));
+    return QRectF(drawn.left() + ink.left(), drawn.top(), ink.width(), drawn.height());
+}
+
+// The texts of a panel by their ink, where a pixel more of the font or of its hinting reads as
+// cut or as one word: a text less than a pixel from the panel's left or right edge, and two texts
+// of one line less than a blank of either's font apart.
+QStringList InkTooClose(const QWidget* panel, const QWidget* window)
+{
+    const auto blank = [](const QLabel* label) {
+        return QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
+    };
+    QStringList found;
+    const QRectF inside = QRectF(panel->mapTo(window, QPoint(0, 0)), panel->size()).adjusted(1, 0, -1, 0);
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : labels) {
+        const QRectF ink = label->isVisibleTo(window) ? InkOf(label, window) : QRectF();
+        if (ink.isEmpty())
+            continue;
+        if (ink.left() < inside.left() || ink.right() > inside.right())
+            found << QStringLiteral("\"%1\" reaches the edge of %2").arg(PlainTextOf(label), NameOf(panel));
+        for (const QLabel* other : labels) {
+            const QRectF next = other->isVisibleTo(window) ? InkOf(other, window) : QRectF();
+            if (other != label && !next.isEmpty() && next.left() >= ink.left() &&
+                ink.adjusted(0, 0, std::min(blank(label), blank(other)), 0).intersects(next))
+                found
+                    << QStringLiteral("\"%1\" runs into \"%2\"").arg(PlainTextOf(label), PlainTextOf(other));
+        }
+    }
+    return found;
+}
+
 // The title font of common desktops on the window's screen: bold 11 points at the screen's
 // logical resolution (a point is 1/72 inch), rounded up to whole pixels; in Liberation Sans and
 // in DejaVu Sans, which is about a tenth wider.
@@ -506,7 +546,8 @@ TEST_F(TextsFit, EveryRowOrderNameStandsApart)
 }
 
 // A won amount, its "kr" and the sum stand a blank apart, from the widest amount the grading
-// gives to the narrowest.
+// gives to the narrowest; in the result panel, by their ink, every text a blank from the next on
+// its line (the headings "Resultat" and "Utdelning") and a pixel inside the panel ("kr").
 TEST_F(TextsFit, WonAmountsStandApartFromTheirKr)
 {
     Retta2->Show();
@@ -515,7 +556,7 @@ TEST_F(TextsFit, WonAmountsStandApartFromTheirKr)
         for (QLabel* label : Retta2->AmountLabels)
             label->setText(amount);
         Retta2->VinstSummaEdit->setText(amount);
-        const QStringList found = TextsThatDoNotFit(Retta2);
+        const QStringList found = TextsThatDoNotFit(Retta2) + InkTooClose(Retta2->Panel1, Retta2);
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     }
 }
