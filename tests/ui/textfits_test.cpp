@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 
 #include "conditions/pointsfile.h"
@@ -30,6 +32,7 @@
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
+#include "racedata/ui/startlistwindow.h"
 #include "windowset.h"
 
 namespace {
@@ -289,14 +292,55 @@ QStringList TextsRunningTogether(const QWidget* window, const QString& className
     return found;
 }
 
-// The title fonts of common desktops: bold, 15 pixels (11 points), in Liberation Sans and in
-// DejaVu Sans, which is about a tenth wider.
-QList<QFont> TitleFonts()
+// Where a one-line label's text puts ink on its line, in window coordinates: from its first to
+// its last inked pixel.
+QRectF InkOf(const QLabel* label, const QWidget* window)
 {
+    const QRect drawn = DrawnTextRect(label, window);
+    if (drawn.isEmpty())
+        return {};
+    const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(PlainTextOf(label));
+    return QRectF(drawn.left() + ink.left(), drawn.top(), ink.width(), drawn.height());
+}
+
+// The texts of a panel by their ink, where a pixel more of the font or of its hinting reads as
+// cut or as one word: a text less than a pixel from the panel's left or right edge, and two texts
+// of one line less than a blank of either's font apart.
+QStringList InkTooClose(const QWidget* panel, const QWidget* window)
+{
+    const auto blank = [](const QLabel* label) {
+        return QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
+    };
+    QStringList found;
+    const QRectF inside = QRectF(panel->mapTo(window, QPoint(0, 0)), panel->size()).adjusted(1, 0, -1, 0);
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : labels) {
+        const QRectF ink = label->isVisibleTo(window) ? InkOf(label, window) : QRectF();
+        if (ink.isEmpty())
+            continue;
+        if (ink.left() < inside.left() || ink.right() > inside.right())
+            found << QStringLiteral("\"%1\" reaches the edge of %2").arg(PlainTextOf(label), NameOf(panel));
+        for (const QLabel* other : labels) {
+            const QRectF next = other->isVisibleTo(window) ? InkOf(other, window) : QRectF();
+            if (other != label && !next.isEmpty() && next.left() >= ink.left() &&
+                ink.adjusted(0, 0, std::min(blank(label), blank(other)), 0).intersects(next))
+                found
+                    << QStringLiteral("\"%1\" runs into \"%2\"").arg(PlainTextOf(label), PlainTextOf(other));
+        }
+    }
+    return found;
+}
+
+// The title font of common desktops on the window's screen: bold 11 points at the screen's
+// logical resolution (a point is 1/72 inch), rounded up to whole pixels; in Liberation Sans and
+// in DejaVu Sans, which is about a tenth wider.
+QList<QFont> TitleFonts(const QWidget* window)
+{
+    const int pixels = static_cast<int>(std::ceil(11 * window->screen()->logicalDotsPerInch() / 72));
     QList<QFont> fonts;
     for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
         QFont font(QString::fromLatin1(family));
-        font.setPixelSize(15);
+        font.setPixelSize(pixels);
         font.setBold(true);
         fonts << font;
     }
@@ -305,19 +349,19 @@ QList<QFont> TitleFonts()
 
 // A window's caption in a real title bar, in either title font, centred between the window's
 // icon and its three buttons: openbox's default title bar (Clearlooks, bold 11 points) shows a
-// caption whole only when it has 132 pixels beside it (2 x 64 for the buttons' side and the
-// bar's end, 2 x 2 of blank edge).
+// caption in a 15-pixel font whole only when it has 132 pixels beside it (2 x 64 for the
+// buttons' side and the bar's end, 2 x 2 of blank edge); its buttons grow with the font.
 std::optional<Misfit> CaptionMisfit(const QWidget* window)
 {
-    constexpr int BesideCaption = 132;
     const QString caption = window->windowTitle();
     if (caption.trimmed().isEmpty())
         return std::nullopt;
-    for (const QFont& font : TitleFonts()) {
-        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + BesideCaption, 0);
+    for (const QFont& font : TitleFonts(window)) {
+        const int besideCaption = static_cast<int>(std::ceil(132.0 * font.pixelSize() / 15));
+        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + besideCaption, 0);
         if (needed.width() > window->width())
-            return Misfit{caption + QStringLiteral(" in ") + font.family(), needed,
-                          QSize(window->width(), 0)};
+            return Misfit{QStringLiteral("%1 in %2 %3 px").arg(caption, font.family()).arg(font.pixelSize()),
+                          needed, QSize(window->width(), 0)};
     }
     return std::nullopt;
 }
@@ -367,8 +411,6 @@ class TextsFit : public WindowSetTest {};
 
 TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControl)
 {
-    for (const QFont& font : TitleFonts())
-        ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the captions are measured in this font";
     QStringList found;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<VForm*>(window))
@@ -376,23 +418,57 @@ TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControl)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-// A notice as short as "Klart." shows the program's title whole in its title bar.
-TEST_F(TextsFit, AShortNoticeShowsItsCaptionWhole)
+// The captions alone, which ctest also checks on screens of 100 and 120 dpi, where the title
+// font is wider in pixels: every window and every notice, the start-list windows also after
+// they have fitted their width to their rows.
+class CaptionsFit : public WindowSetTest {};
+
+QString CaptionMisfitText(const QWidget* window)
 {
-    TestDialogs() = DialogSeam();  // the real message box
-    std::optional<Misfit> misfit;
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = true;
-        misfit = CaptionMisfit(box);
-        box->button(QMessageBox::Ok)->click();
-    });
-    ShowMessage(QStringLiteral("Klart."));
-    ASSERT_TRUE(shown);
-    EXPECT_FALSE(misfit) << misfit->text.toStdString() << ": needs " << misfit->needed.width()
-                         << " pixels, has " << misfit->room.width();
+    const std::optional<Misfit> misfit = CaptionMisfit(window);
+    if (!misfit)
+        return {};
+    return QStringLiteral("%1 caption \"%2\": needs %3 pixels, has %4")
+        .arg(QString::fromLatin1(window->metaObject()->className()), misfit->text)
+        .arg(misfit->needed.width())
+        .arg(misfit->room.width());
+}
+
+TEST_F(CaptionsFit, EveryWindowShowsItsCaptionWhole)
+{
+    for (const QFont& font : TitleFonts(V65x))
+        ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the captions are measured in this font";
+    for (int race = 1; race <= RaceSlots; ++race) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(StartListWindow(race), &activate);
+    }
+    QStringList found;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<VForm*>(window))
+            found << CaptionMisfitText(window);
+    found.removeAll(QString());
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A notice as short as "Klart.", and an error as short, shows the program's title whole in its
+// title bar.
+TEST_F(CaptionsFit, AShortNoticeShowsItsCaptionWhole)
+{
+    for (void (*show)(const QString&) : {&ShowMessage, &ShowErrorMessage}) {
+        TestDialogs() = DialogSeam();  // the real message box
+        QString misfit;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = true;
+            misfit = CaptionMisfitText(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        show(QStringLiteral("Klart."));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
+    }
 }
 
 // The column headings of every race popup ("P", "Odds", "Streck", and "Str-100" in the last)
@@ -470,7 +546,8 @@ TEST_F(TextsFit, EveryRowOrderNameStandsApart)
 }
 
 // A won amount, its "kr" and the sum stand a blank apart, from the widest amount the grading
-// gives to the narrowest.
+// gives to the narrowest; in the result panel, by their ink, every text a blank from the next on
+// its line (the headings "Resultat" and "Utdelning") and a pixel inside the panel ("kr").
 TEST_F(TextsFit, WonAmountsStandApartFromTheirKr)
 {
     Retta2->Show();
@@ -479,7 +556,7 @@ TEST_F(TextsFit, WonAmountsStandApartFromTheirKr)
         for (QLabel* label : Retta2->AmountLabels)
             label->setText(amount);
         Retta2->VinstSummaEdit->setText(amount);
-        const QStringList found = TextsThatDoNotFit(Retta2);
+        const QStringList found = TextsThatDoNotFit(Retta2) + InkTooClose(Retta2->Panel1, Retta2);
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -95,15 +95,16 @@ struct PrizeRow {
 };
 // Panel1's columns, left edge and width: the count, the payout, the won amount and its "kr".
 // An amount holds the largest the grading gives, 100 000 000 kr a row times 99 999 rows
-// (13 digits); a count holds six digits and " st".
+// (13 digits); a count holds six digits and " st". The "kr" stands a blank right of the amount
+// and keeps clear of the panel's right edge (364).
 struct PanelColumn {
     int left;
     int width;
 };
-constexpr PanelColumn CountColumn{68, 66};
-constexpr PanelColumn PayoutColumn{136, 90};
-constexpr PanelColumn AmountColumn{228, 118};
-constexpr PanelColumn KrColumn{351, 12};  // a blank right of the amount
+constexpr PanelColumn CountColumn{64, 66};
+constexpr PanelColumn PayoutColumn{132, 90};
+constexpr PanelColumn AmountColumn{224, 118};
+constexpr PanelColumn KrColumn{347, 13};
 
 constexpr PrizeRow PrizeRows[] = {{3, "N7rett", "Utd7Edit", "Vinst7Edit", "7 rätt:", 0},
                                   {2, "N6rett", "Utd6Edit", "Vinst6Edit", "6 rätt:", 24},
@@ -248,16 +249,18 @@ void TRetta2::BuildResultPanels()
     Panel1 =
         NewBox(this, QStringLiteral("Panel1"), QString(), {6, 276, 364, 124}, WindowFont(), YellowColour);
     const QFont bold = SansFont(16, true);
-    NewLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Resultat"), {CountColumn.left, 2, 66, 18},
-             bold);
-    NewLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Utdelning"), {PayoutColumn.left, 2, 90, 18},
-             bold);
-    NewLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Vinst"), {296, 2, 50, 18}, bold);
+    // The headings over their columns: "Utdelning" centred, so that it stands clear of "Resultat".
+    NewLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Resultat"),
+             {CountColumn.left, 2, CountColumn.width, 18}, bold);
+    NewCentredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Utdelning"),
+                    {PayoutColumn.left, 2, PayoutColumn.width, 18}, bold);
+    NewLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Vinst"),
+             {AmountColumn.left + AmountColumn.width - 50, 2, 50, 18}, bold);
     for (const PrizeRow& row : PrizeRows) {
         const bool hidden = row.entry == 3;
         const int top = hidden ? 200 : 2 + row.top;
         QLabel* caption = NewLabel(Panel1, QStringLiteral("Cap%1").arg(row.countName),
-                                   QString::fromUtf8(row.caption), {4, top, 62, 20}, bold);
+                                   QString::fromUtf8(row.caption), {4, top, 58, 20}, bold);
         CountLabels[3 - row.entry] = NewLabel(Panel1, QString::fromLatin1(row.countName), QString(),
                                               {CountColumn.left, top, CountColumn.width, 20}, SansFont(15));
         QLineEdit* edit = NewEdit(Panel1, QString::fromLatin1(row.payoutName),

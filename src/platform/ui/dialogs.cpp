@@ -73,7 +73,7 @@ void KeepCaptionWhole(QMessageBox& box)
     if (!grid)
         return;
     const QMargins margins = grid->contentsMargins();
-    const int width = TitleBarWidthFor(box.windowTitle()) - margins.left() - margins.right();
+    const int width = TitleBarWidthFor(&box) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/kit.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ QWidget*& MainFormWidget()
 
 VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(caption);
     setFixedSize(clientSize);
+    setWindowTitle(caption);  // after the size, which the caption may widen
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
@@ -123,6 +124,15 @@ void VForm::ShiftOnCreate(WideScreenShift shift)
     if (!screen)
         return;
     move(ShiftedForScreen(pos(), screen->size(), shift));
+}
+
+// A window is never narrower than a title bar needs to show its caption whole, whatever caption
+// it is given; the width follows the caption at the screen's resolution.
+void VForm::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowTitleChange && width() < TitleBarWidthFor(this))
+        setFixedWidth(TitleBarWidthFor(this));
+    QDialog::changeEvent(e);
 }
 
 bool VForm::event(QEvent* e)

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every window: a fixed-size top-level window that is created once at start,
 // hidden on close, shown modeless (Show) or modal (ShowModal), with the create, activate and
-// first-show hooks that the windows use. A window larger than the work area of its screen
+// first-show hooks that the windows use. A window is never narrower than a title bar needs to
+// show its caption (the kit's TitleBarWidthFor). A window larger than the work area of its screen
 // takes at most the work area and scrolls its whole client area. Wherever the program places a
 // window, its title bar lies on the screen, and the whole window where it fits; controls that
 // lie outside what the window shows take no keyboard focus.
@@ -48,6 +49,7 @@ protected:
     void CentreOnScreenWhenFirstShown() { centreOnScreen_ = true; }
 
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -9,9 +9,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/swedishtexts.h"
@@ -174,29 +176,48 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 }
 
 // The room beside the caption in the title bar of openbox's default theme (Clearlooks: padding 3,
-// the layout icon, caption, iconify, maximize, close) with a bold 11-point title font, 17 pixels
-// high. The label is as high as the font and its 1-pixel shadow, made even: 18; each button is 2
-// less, 16, with padding + 1 = 4 beside it, and the bar keeps 4 at either end. Right of the
-// caption that makes 3 x (16 + 4) + 4 = 64; left of it the icon (2 wider than a button) and the
-// end make 26. The caption is centred over the whole bar, so it has the wider side on both sides,
-// and a blank edge of 2 on either side of its text: 2 x 64 + 2 x 2 = 132.
+// the layout icon, caption, iconify, maximize, close), which openbox sizes from the title font's
+// height: 17 pixels for bold 11 points at 96 dpi (15 pixels), in proportion at other sizes. The
+// label is as high as the font and its 1-pixel shadow, made even: 18; each button is 2 less, 16,
+// with padding + 1 = 4 beside it, and the bar keeps 4 at either end. Right of the caption that
+// makes 3 x (16 + 4) + 4 = 64; left of it the icon (2 wider than a button) and the end make 26.
+// The caption is centred over the whole bar, so it has the wider side on both sides, and a blank
+// edge of 2 on either side of its text: 2 x 64 + 2 x 2 = 132 at 15 pixels.
 namespace {
-constexpr int TitleButton = 16;
 constexpr int BesideTitleButton = 4;
 constexpr int TitleBarEnd = 4;
 constexpr int CaptionEdge = 2;
-constexpr int TitleButtonSide = 3 * (TitleButton + BesideTitleButton) + TitleBarEnd;
-constexpr int BesideCaption = 2 * TitleButtonSide + 2 * CaptionEdge;
+
+int BesideCaption(int fontPixels)
+{
+    const int fontHeight = static_cast<int>(std::ceil(17.0 * fontPixels / 15));
+    const int label = (fontHeight + 1 + 1) / 2 * 2;
+    const int button = label - 2;
+    const int buttonSide = 3 * (button + BesideTitleButton) + TitleBarEnd;
+    return 2 * buttonSide + 2 * CaptionEdge;
+}
+
+// The title font's 11 points in pixels at the resolution of the window's screen, rounded up.
+int TitleFontPixels(const QWidget* window)
+{
+    constexpr double TitlePoints = 11;
+    constexpr double PointsPerInch = 72;
+    const QScreen* screen = window->screen();  // the primary screen for a window not shown yet
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96;
+    return static_cast<int>(std::ceil(TitlePoints * dpi / PointsPerInch));
+}
 }  // namespace
 
-int TitleBarWidthFor(const QString& caption)
+int TitleBarWidthFor(const QWidget* window)
 {
+    const QString caption = window->windowTitle();
+    const int pixels = TitleFontPixels(window);
     QFont dejaVu(QStringLiteral("DejaVu Sans"));
-    dejaVu.setPixelSize(15);
+    dejaVu.setPixelSize(pixels);
     dejaVu.setBold(true);
-    const int widest = std::max(QFontMetrics(SansFont(15, true)).horizontalAdvance(caption),
+    const int widest = std::max(QFontMetrics(SansFont(pixels, true)).horizontalAdvance(caption),
                                 QFontMetrics(dejaVu).horizontalAdvance(caption));
-    return widest + BesideCaption;
+    return widest + BesideCaption(pixels);
 }
 
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect)

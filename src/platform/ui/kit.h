@@ -56,11 +56,13 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 // Shows the text in a label of fixed width: whole when it fits; otherwise its first words that
 // fit, followed by "…", and the whole text in the label's tooltip.
 void SetFittedText(QLabel* label, const QString& text);
-// The width that a window needs for a title bar to show its caption whole: the caption in a title
-// bar's font (bold, 15 pixels: the 11 points of common desktops; Liberation Sans or the wider
-// DejaVu Sans, whichever the desktop uses) centred between the icon and the three buttons of
-// openbox's default title bar, which take 132 pixels beside it.
-int TitleBarWidthFor(const QString& caption);
+// The width that a window needs for a title bar to show its caption whole on the window's screen:
+// the caption in a title bar's font (bold 11 points, the title font of common desktops, at the
+// screen's logical resolution, rounded up to whole pixels: 15 at 96 dpi, 16 at 100, 19 at 120;
+// Liberation Sans or the wider DejaVu Sans, whichever the desktop uses) centred between the icon
+// and the three buttons of openbox's default title bar, which take 132 pixels beside it at 96 dpi
+// and grow with the font.
+int TitleBarWidthFor(const QWidget* window);
 // The yellow-on-blue captions over boxes.
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect);
 
