@@ -670,6 +670,7 @@ void TRetta2::Button9Click()
 {
     const HourglassCursor hourglass;
     BeginRoundSave();
+    const OwnDialogScope saveQuestions;  // the save dialog and the overwrite question
     WriteSystemFile(this);
 }
 

@@ -125,9 +125,12 @@ void VForm::ShiftOnCreate(WideScreenShift shift)
     move(ShiftedForScreen(pos(), screen->size(), shift));
 }
 
+// Coming back from one of its own dialogs (dialogs.h's OwnDialogScope) is no new activation.
 bool VForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowDeactivate)
+        WindowLosesActivation(this);
+    if (e->type() == QEvent::WindowActivate && ActivationIsNew(this))
         FormActivate();
     return QDialog::event(e);
 }
