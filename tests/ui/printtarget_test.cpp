@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QStringList>
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "pdfprinting.h"
@@ -98,6 +97,7 @@ TEST_F(PrintTarget, WithoutAPrinterEveryPrintAsksForAPdfFile)
         EXPECT_TRUE(TestDialogs().messages.isEmpty())
             << path.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(EndsWhole(written)) << path.name;
+        QCoreApplication::processEvents();  // the window system's answers to the showing
     }
 }
 
@@ -105,20 +105,21 @@ TEST_F(PrintTarget, WithoutAPrinterEveryPrintAsksForAPdfFile)
 // not the one that the other window printed into last.
 TEST_F(PrintTarget, TheFileQuestionProposesTheWindowsOwnFile)
 {
-    const std::vector<PrintPath> paths = EveryPrintPath();
-    const auto ledger =
-        std::find_if(paths.begin(), paths.end(), [](const PrintPath& p) { return p.window == Ekonomi; });
-    const auto rows =
-        std::find_if(paths.begin(), paths.end(), [](const PrintPath& p) { return p.window == Streckf; });
-    ASSERT_NE(ledger, paths.end());
-    ASSERT_NE(rows, paths.end());
     const QString ledgerFile = dir_.filePath(QStringLiteral("ekonomi.pdf"));
     const QString rowsFile = dir_.filePath(QStringLiteral("streck.pdf"));
-    for (const auto& [path, file] : {std::pair{ledger, ledgerFile}, {rows, rowsFile}, {ledger, ledgerFile}}) {
-        ShowActive(path->window);
-        AnswerPrintFileWith(file);
-        path->print();
-        EXPECT_TRUE(EndsWhole(file)) << path->name;
+    const struct {
+        VForm* window;
+        QAbstractButton* print;
+        QString file;
+    } prints[] = {{Ekonomi, Ekonomi->Button4, ledgerFile},
+                  {Streckf, Streckf->Button5, rowsFile},
+                  {Ekonomi, Ekonomi->Button4, ledgerFile}};
+    for (const auto& print : prints) {
+        ShowActive(print.window);
+        AnswerPrintFileWith(print.file);
+        print.print->click();
+        EXPECT_TRUE(EndsWhole(print.file)) << print.file.toStdString();
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(TestDialogs().proposedNames,
               QStringList({dir_.filePath(QStringLiteral("Ekonomi.pdf")),
