@@ -4,12 +4,13 @@
 // implementation that only formats each coupon's lines and draws them at fixed places.
 
 #include <benchmark/benchmark.h>
-#include <QPrinter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "model/variabl.h"
 #include "output/reserves.h"
 #include "output/systemprint.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/printercanvas.h"
 #include "support/coupons.h"
@@ -94,10 +95,12 @@ void BM_SystemPrintPdf5500Coupons(benchmark::State& state)
 {
     FiftyFiveHundredCoupons();
     QTemporaryDir dir;
-    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SharedPrinter().setOutputFileName(dir.filePath(QStringLiteral("system.pdf")));
+    QWidget window;  // the print window, whose printer dialog chose the file
+    TestDialogs().Reset();
+    TestPrinterFiles().push_back(dir.filePath(QStringLiteral("system.pdf")));
+    ChoosePrinter(&window);
     for (auto _ : state) {
-        PrinterCanvas canvas;
+        PrinterCanvas canvas(&window);
         PrintSystem(canvas, AllSections());
     }
 }

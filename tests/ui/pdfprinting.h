@@ -47,6 +47,7 @@ protected:
         SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
         savedFont_ = PrinterFont();
         TestPrinterFiles().clear();
+        ForgetPrintFiles();
     }
     void TearDown() override
     {
@@ -54,6 +55,13 @@ protected:
         SharedPrinter().setOutputFileName(QString());
         SetPrinterFont(savedFont_);
         WindowSetTest::TearDown();
+    }
+
+    // The fixture's clean start, and no window has a print file or a printer-dialog choice yet.
+    static void StartClean()
+    {
+        WindowSetTest::StartClean();
+        ForgetPrintFiles();
     }
 
     // The window shown and active, as the user sees it when clicking in it.

@@ -34,6 +34,7 @@ protected:
         TestDialogs().Reset();
         TestFontChoices().clear();
         TestPrinterFiles().clear();
+        ForgetPrintFiles();
         savedFont_ = PrinterFont();
         ASSERT_TRUE(dir_.isValid());
         pdf_ = dir_.filePath(QStringLiteral("utskrift.pdf"));
@@ -205,8 +206,8 @@ TEST_F(Printing, APrinterThatCannotStartIsReported)
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
 }
 
-// With nowhere to print (no printer, no file) a print fails; once a file is chosen, the next
-// print goes to it with the page the user had set.
+// A start that fails on nowhere to print (no printer, no file) leaves the printer ready: once a
+// file is chosen, the next print goes to it with the page the user had set.
 TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
 {
     const struct {
@@ -219,8 +220,8 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
              return job.IsActive() && job.Finish();
          }},
         {"print canvas",
-         [] {
-             PrinterCanvas canvas;
+         [this] {
+             PrinterCanvas canvas(&window_);
              return canvas.BeginDocument(QStringLiteral("Prov")) && canvas.EndDocument();
          }},
     };
@@ -228,7 +229,8 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
         SharedPrinter().setOutputFileName(QString());
         SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
         SharedPrinter().setPageOrientation(QPageLayout::Landscape);
-        EXPECT_FALSE(way.print()) << way.name;
+        QPainter painter;
+        EXPECT_FALSE(BeginPrinting(painter)) << way.name;
 
         WindowThatChose(pdf_);
         EXPECT_EQ(SharedPrinter().outputFileName(), pdf_) << way.name;
@@ -244,8 +246,9 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
 // that the disk could not hold itself and leaves the file it was to replace as it was.
 TEST_F(Printing, ACanvasEndsADocumentLeftOpenAndReportsItsFailure)
 {
-    const auto printLeftOpen = [] {
-        PrinterCanvas canvas;
+    WindowThatChose(pdf_);
+    const auto printLeftOpen = [this] {
+        PrinterCanvas canvas(&window_);
         ASSERT_TRUE(canvas.BeginDocument(QStringLiteral("Prov")));
         for (int line = 0; line < 40; ++line)
             canvas.Text(100, 100 + 120 * line,

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -53,7 +55,9 @@ TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAg
             TestDialogs().answers.push_back(true);
             next.print();  // the first window's file, replaced on "Ja"
 
-            EXPECT_EQ(TestDialogs().proposedNames, QStringList({pdf_, pdf_, pdf_, own})) << pair;
+            // A new name beside the first window's file, until the window has a file of its own.
+            const QString fresh = dir_.filePath(next.window->windowTitle() + QStringLiteral(".pdf"));
+            EXPECT_EQ(TestDialogs().proposedNames, QStringList({fresh, fresh, fresh, own})) << pair;
             const QString replace = QStringLiteral("Ska filen utskrift.pdf skrivas över?");
             EXPECT_EQ(TestDialogs().questions, QStringList({replace, replace})) << pair;
             EXPECT_TRUE(TestDialogs().messages.isEmpty())
@@ -63,6 +67,64 @@ TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAg
             DeliverPendingEvents();  // the pair's activations, before the next pair or test
         }
     }
+}
+
+// Where no printer is installed the printer prints into a file that nobody has named: every
+// print asks for the file, puts ".pdf" to a name without an extension and asks before it
+// replaces the file.
+TEST_F(PrintTarget, WithoutAPrinterEveryPrintAsksForAPdfFile)
+{
+    const QString typed = dir_.filePath(QStringLiteral("kupong"));
+    const QString written = typed + QStringLiteral(".pdf");
+    for (const PrintPath& path : EveryPrintPath()) {
+        StartClean();
+        QFile::remove(written);
+        SharedPrinter().setOutputFileName(QString());
+        SharedPrinter().setOutputFormat(QPrinter::PdfFormat);  // as Qt sets it up without a printer
+        path.prepare();
+        ShowActive(path.window);
+        TestDialogs().fileNames.push_back(typed);
+        path.print();
+        EXPECT_TRUE(EndsWhole(written)) << path.name;
+        EXPECT_FALSE(QFile::exists(typed)) << path.name;
+        TestDialogs().fileNames.push_back(typed);
+        TestDialogs().answers.push_back(true);
+        path.print();  // the same name again, replaced on "Ja"
+
+        const QString fresh = path.window->windowTitle() + QStringLiteral(".pdf");
+        EXPECT_EQ(TestDialogs().proposedNames, QStringList({fresh, written})) << path.name;
+        EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska filen kupong.pdf skrivas över?")})
+            << path.name;
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << path.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(EndsWhole(written)) << path.name;
+        QCoreApplication::processEvents();  // the window system's answers to the showing
+    }
+}
+
+// Two windows that print into files of their own: each question proposes the window's own file,
+// not the one that the other window printed into last.
+TEST_F(PrintTarget, TheFileQuestionProposesTheWindowsOwnFile)
+{
+    const QString ledgerFile = dir_.filePath(QStringLiteral("ekonomi.pdf"));
+    const QString rowsFile = dir_.filePath(QStringLiteral("streck.pdf"));
+    const struct {
+        VForm* window;
+        QAbstractButton* print;
+        QString file;
+    } prints[] = {{Ekonomi, Ekonomi->Button4, ledgerFile},
+                  {Streckf, Streckf->Button5, rowsFile},
+                  {Ekonomi, Ekonomi->Button4, ledgerFile}};
+    for (const auto& print : prints) {
+        ShowActive(print.window);
+        AnswerPrintFileWith(print.file);
+        print.print->click();
+        EXPECT_TRUE(EndsWhole(print.file)) << print.file.toStdString();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(TestDialogs().proposedNames,
+              QStringList({dir_.filePath(QStringLiteral("Ekonomi.pdf")),
+                           dir_.filePath(QStringLiteral("Streckfördelning.pdf")), ledgerFile}));
 }
 
 }  // namespace

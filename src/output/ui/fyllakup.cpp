@@ -257,12 +257,12 @@ void TFyllikup::KnappsparaClick()
 void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)
 {
     TakeChoices();
-    if (!MayPrintFrom(this))
-        return;
     QString failure;
     {
+        PrinterCanvas canvas(this);
+        if (canvas.Declined())
+            return;
         const HourglassCursor hourglass;
-        PrinterCanvas canvas;
         failure = print(canvas);
     }
     if (!failure.isEmpty())

@@ -255,12 +255,12 @@ void TSkriva::Button1Click()
 void TSkriva::Button2Click()
 {
     const SystemPrintOptions options = Options();
-    if (!MayPrintFrom(this))
-        return;
     SystemPrintResult result;
     {
+        PrinterCanvas canvas(this);
+        if (canvas.Declined())
+            return;
         const HourglassCursor hourglass;
-        PrinterCanvas canvas;
         result = PrintSystem(canvas, options);
     }
     for (const QString& message : result.messages)

@@ -1,12 +1,13 @@
 #include "platform/ui/dialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTimer>
 #include <utility>
@@ -64,6 +65,67 @@ void AfterLongRun(std::function<void()> action)
 
 namespace {
 
+int& OwnDialogDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+// The window that gave its activation to one of its own dialogs and has not had it back.
+QPointer<QWidget>& ActivationLender()
+{
+    static QPointer<QWidget> lender;
+    return lender;
+}
+
+// A message box that is not one of a window's own dialogs: the window it takes the
+// activation from counts as activated anew when the box closes.
+void MessageBoxTakesActivation()
+{
+    if (OwnDialogDepth() == 0)
+        ActivationLender() = nullptr;
+}
+
+}  // namespace
+
+OwnDialogScope::OwnDialogScope()
+{
+    ++OwnDialogDepth();
+}
+
+OwnDialogScope::~OwnDialogScope()
+{
+    --OwnDialogDepth();
+}
+
+void WindowLosesActivation(QWidget* window)
+{
+    if (OwnDialogDepth() > 0)
+        ActivationLender() = window;
+}
+
+bool ActivationIsNew(QWidget* window)
+{
+    return std::exchange(ActivationLender(), nullptr) != window;
+}
+
+void SeamDialogTakesActivation()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!TestDialogs().active || !TestDialogs().activating || !active)
+        return;
+    QApplication::setActiveWindow(nullptr);
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = QPointer<QWidget>(active)] {
+            if (window)
+                QApplication::setActiveWindow(window);
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
 // A message box at least as wide as a title bar that shows its caption whole, however short its
 // text: the box takes its layout's minimum width when shown, and a row of that width under its
 // text and buttons keeps it so wide.
@@ -87,7 +149,9 @@ void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record
         AfterLongRun([text, icon, &record] { ShowNotice(text, icon, record); });
         return;
     }
+    MessageBoxTakesActivation();
     if (TestDialogs().active) {
+        SeamDialogTakesActivation();
         record << text;
         if (TestDialogs().noticed)
             TestDialogs().noticed(text);
@@ -114,8 +178,10 @@ void ShowErrorMessage(const QString& text)
 
 bool AskYesNo(const QString& text)
 {
+    MessageBoxTakesActivation();
     DialogSeam& seam = TestDialogs();
     if (seam.active) {
+        SeamDialogTakesActivation();
         seam.questions << text;
         if (seam.answers.empty())
             return false;
@@ -129,6 +195,7 @@ bool AskYesNo(const QString& text)
 
 bool MayReplaceFile(const QString& path)
 {
+    const OwnDialogScope ownDialog;
     const QFileInfo file(path);
     return !file.exists() || AskYesNo(QStringLiteral("Ska filen %1 skrivas över?").arg(file.fileName()));
 }
@@ -137,6 +204,7 @@ bool AskOkCancel(const QString& text)
 {
     if (TestDialogs().active)
         return AskYesNo(text);
+    MessageBoxTakesActivation();
     return QMessageBox::question(nullptr, QString(), text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
@@ -178,6 +246,7 @@ Answer AskYesNoOrCancel(const QString& text)
 {
     if (TestDialogs().active)
         return AskYesNo(text) ? Answer::Yes : Answer::No;
+    MessageBoxTakesActivation();
     CancellableQuestion box(text);
     box.exec();
     if (box.Cancelled())
@@ -210,6 +279,7 @@ QString RunFileDialog(QWidget* parent, const QString& filter, const QString& sta
 
 QString NextSeamFileName(const QString& proposed)
 {
+    SeamDialogTakesActivation();
     DialogSeam& seam = TestDialogs();
     seam.proposedNames << proposed;
     if (seam.fileNames.empty())
@@ -223,6 +293,7 @@ QString NextSeamFileName(const QString& proposed)
 
 QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
+    const OwnDialogScope ownDialog;
     if (TestDialogs().active)
         return NextSeamFileName(startName);
     return RunFileDialog(parent, filter, startName, QFileDialog::AcceptOpen);
@@ -230,6 +301,7 @@ QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString
 
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
+    const OwnDialogScope ownDialog;
     if (TestDialogs().active)
         return NextSeamFileName(startName);
     return RunFileDialog(parent, filter, startName, QFileDialog::AcceptSave);

@@ -29,6 +29,26 @@ public:
 };
 void AfterLongRun(std::function<void()> action);
 
+// Held while one of a window's own dialogs is open: a file, printer or font dialog, or a
+// question that a print or a save asks on the way (the file name, the overwrite question).
+// Such a dialog does not make the window active anew: the window that gives its activation to
+// it and gets it back runs no activation handler (VForm::FormActivate), as with the system
+// dialogs of a platform where they leave the program's active window as it was. A message box
+// outside such a dialog takes the activation as any other window does, so the next activation
+// of the window counts.
+class OwnDialogScope {
+public:
+    OwnDialogScope();
+    ~OwnDialogScope();
+    OwnDialogScope(const OwnDialogScope&) = delete;
+    OwnDialogScope& operator=(const OwnDialogScope&) = delete;
+};
+// Told by each window as it loses the activation.
+void WindowLosesActivation(QWidget* window);
+// Told by each window as it becomes active: false when the activation only gives back what
+// the window gave to one of its own dialogs, with no other window active in between.
+bool ActivationIsNew(QWidget* window);
+
 // A plain notice with only an OK button.
 void ShowMessage(const QString& text);
 // An error message: the error icon and only an OK button.
@@ -64,9 +84,12 @@ void ShowModal(QWidget* window);
 
 // While active, no dialog is shown: notices and questions are recorded, questions take the
 // next queued answer (No when none is queued), file dialogs the next queued name (cancel when
-// none), and modal windows are shown modeless and the call returns at once.
+// none), and modal windows are shown modeless and the call returns at once. With activating
+// set, each dialog, question and notice takes the activation from the active window as it is
+// answered (SeamDialogTakesActivation).
 struct DialogSeam {
     bool active = false;
+    bool activating = false;
     std::deque<bool> answers;
     std::deque<QString> fileNames;
     QStringList messages;
@@ -84,3 +107,8 @@ struct DialogSeam {
     }
 };
 DialogSeam& TestDialogs();
+
+// While the seam is active with activating set: the dialog being answered takes the activation
+// from the active window, as one that is shown does, and the window gets it back once the event
+// loop runs again, as from the window system after the handler that asked has returned.
+void SeamDialogTakesActivation();

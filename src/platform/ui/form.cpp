@@ -135,9 +135,12 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
+// Coming back from one of its own dialogs (dialogs.h's OwnDialogScope) is no new activation.
 bool VForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowDeactivate)
+        WindowLosesActivation(this);
+    if (e->type() == QEvent::WindowActivate && ActivationIsNew(this))
         FormActivate();
     return QDialog::event(e);
 }

@@ -35,7 +35,8 @@ public:
     void ScrollOnNarrowScreen();  // on the primary screen
 
 protected:
-    // Runs each time the window becomes the active window.
+    // Runs each time the window becomes the active window; not when it gets the activation
+    // back from one of its own dialogs (OwnDialogScope, platform/ui/dialogs.h).
     virtual void FormActivate() {}
     // Runs each time the program shows the window; not when it is restored after being
     // minimised.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +19,7 @@
 namespace {
 
 const QString PrintFileFilter = QStringLiteral("PDF (*.pdf)|*.pdf");
+const QString PrintFileExtension = QStringLiteral(".pdf");
 
 // The canvas font before any print-out or font choice sets one.
 QFont DefaultPrinterFont()
@@ -152,16 +154,18 @@ FileChosenInDialog& LastFileChosenInDialog()
 bool ChoseFileInDialog(QWidget* window, const QString& file)
 {
     const FileChosenInDialog& chosen = LastFileChosenInDialog();
-    return window != nullptr && chosen.window == window && chosen.file == file;
+    return window != nullptr && !file.isEmpty() && chosen.window == window && chosen.file == file;
 }
 
 // The printer dialog, or under the dialog seam the next queued file; true when a choice was made.
 bool RunPrinterDialog(QWidget* parent)
 {
+    const OwnDialogScope ownDialog;
     if (!TestDialogs().active) {
         QPrintDialog dialog(&SharedPrinter(), parent);
         return dialog.exec() == QDialog::Accepted;
     }
+    SeamDialogTakesActivation();
     std::deque<QString>& files = TestPrinterFiles();
     if (files.empty())
         return false;
@@ -171,17 +175,66 @@ bool RunPrinterDialog(QWidget* parent)
     return true;
 }
 
-// The user names the file that one print from window goes into, proposing the printer's file;
-// false when the user cancels or keeps an existing file.
+// The file each window printed into last: the one chosen in its printer dialog or named for one
+// of its prints.
+QHash<const QWidget*, QString>& OwnPrintFiles()
+{
+    // Kept for the whole run, past the end of the application object.
+    static auto* files = new QHash<const QWidget*, QString>;
+    return *files;
+}
+
+// A name for window's print in the folder of beside (none when beside is empty) that names no
+// file yet: the window's caption, with " 2", " 3", ... where that is taken.
+QString NewPrintFileName(const QWidget* window, const QString& beside)
+{
+    const QString caption = window ? window->windowTitle() : QString();
+    const QString folder = beside.isEmpty() ? QString() : QFileInfo(beside).absolutePath() + QLatin1Char('/');
+    const QString stem = folder + (caption.isEmpty() ? QStringLiteral("Utskrift") : caption);
+    QString name = stem + PrintFileExtension;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QStringLiteral("%1 %2%3").arg(stem).arg(n).arg(PrintFileExtension);
+    return name;
+}
+
+// The name that the file question of a print from window proposes: the window's own last print
+// file, else a new name beside the file the printer was set to (which another window chose).
+QString ProposedPrintFile(const QWidget* window)
+{
+    const QString own = OwnPrintFiles().value(window);
+    return own.isEmpty() ? NewPrintFileName(window, SharedPrinter().outputFileName()) : own;
+}
+
+// A typed name without an extension gets ".pdf", as a PDF is what is written.
+QString WithPrintFileExtension(const QString& path)
+{
+    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + PrintFileExtension;
+}
+
+// The user names the file that one print from window goes into; false when the user cancels or
+// keeps an existing file.
 bool ChoosePrintFile(QWidget* window)
 {
-    QPrinter& printer = SharedPrinter();
-    const QString chosen = ChooseSaveFileName(window, PrintFileFilter, printer.outputFileName());
-    if (chosen.isEmpty() || !MayReplaceFile(chosen))
+    const QString typed = ChooseSaveFileName(window, PrintFileFilter, ProposedPrintFile(window));
+    if (typed.isEmpty())
         return false;
+    const QString chosen = WithPrintFileExtension(typed);
+    if (!MayReplaceFile(chosen))
+        return false;
+    QPrinter& printer = SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(chosen);
+    OwnPrintFiles().insert(window, chosen);
     LastFileChosenInDialog() = FileChosenInDialog();
     return true;
+}
+
+// Whether the shared printer prints to a printer, not into a file. Where no printer is
+// installed it prints into a file from the start, and none is named until the user names one.
+bool PrintsToPrinter()
+{
+    const QPrinter& printer = SharedPrinter();
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
 }  // namespace
@@ -249,14 +302,23 @@ bool ChoosePrinter(QWidget* window)
 {
     if (!RunPrinterDialog(window))
         return false;
-    LastFileChosenInDialog() = FileChosenInDialog{window, SharedPrinter().outputFileName()};
+    const QString file = SharedPrinter().outputFileName();
+    LastFileChosenInDialog() = FileChosenInDialog{window, file};
+    if (!file.isEmpty())
+        OwnPrintFiles().insert(window, file);
     return true;
 }
 
 bool MayPrintFrom(QWidget* window)
 {
-    const QString file = SharedPrinter().outputFileName();
-    return file.isEmpty() || ChoseFileInDialog(window, file) || ChoosePrintFile(window);
+    return PrintsToPrinter() || ChoseFileInDialog(window, SharedPrinter().outputFileName()) ||
+           ChoosePrintFile(window);
+}
+
+void ForgetPrintFiles()
+{
+    OwnPrintFiles().clear();
+    LastFileChosenInDialog() = FileChosenInDialog();
 }
 
 std::deque<QString>& TestPrinterFiles()
@@ -273,8 +335,10 @@ std::deque<std::optional<QFont>>& TestFontChoices()
 
 bool FontDialog::Execute(QWidget* parent)
 {
+    const OwnDialogScope ownDialog;
     std::optional<QFont> chosen;
     if (TestDialogs().active) {
+        SeamDialogTakesActivation();
         std::deque<std::optional<QFont>>& choices = TestFontChoices();
         if (!choices.empty()) {
             chosen = choices.front();

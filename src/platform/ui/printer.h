@@ -49,11 +49,15 @@ bool ChoosePrinter(QWidget* window);
 
 // Whether a print from window may go where the shared printer prints: to a printer, or into the
 // file that window chose in its own printer dialog. Into any other file (one that another
-// window's dialog chose, or one named for an earlier print) the print goes only once the user
-// has named the file, proposing that one, and an existing file only after the overwrite
-// question; the printer then prints into the named file. False when the user cancels or keeps
-// the file: then nothing is printed.
+// window's dialog chose, one named for an earlier print, or none yet, as where no printer is
+// installed) the print goes only once the user has named the file and an existing file only
+// after the overwrite question; the printer then prints into the named file, with ".pdf" put
+// to a name without an extension. The question proposes the file that window printed into
+// last, else a new name in the folder of the printer's file. False when the user cancels or
+// keeps the file: then nothing is printed.
 bool MayPrintFrom(QWidget* window);
+// Forgets every window's print file and printer-dialog choice, as at start.
+void ForgetPrintFiles();
 
 // A font dialog that keeps its font from one showing to the next.
 class FontDialog {

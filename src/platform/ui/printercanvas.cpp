@@ -30,6 +30,10 @@ PrintFont ToPrintFont(const QFont& font)
     return p;
 }
 
+PrinterCanvas::PrinterCanvas(QWidget* window) : declined_(!MayPrintFrom(window))
+{
+}
+
 PrinterCanvas::~PrinterCanvas()
 {
     EndOpenDocument();
@@ -49,6 +53,8 @@ PageMetrics PrinterCanvas::Page() const
 bool PrinterCanvas::BeginDocument(const QString& title)
 {
     EndOpenDocument();
+    if (declined_)
+        return false;
     failed_ = false;
     SharedPrinter().setDocName(title);
     if (!BeginPrinting(painter_))

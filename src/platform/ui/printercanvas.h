@@ -9,18 +9,22 @@
 
 #include "platform/printcanvas.h"
 
+class QWidget;
+
 QFont ToQFont(const PrintFont& font);
 PrintFont ToPrintFont(const QFont& font);
 
-// Draws on SharedPrinter(); a window asks MayPrintFrom before it prints on one. Each document
-// starts in the printer's canvas font (PrinterFont()); a font set on the canvas becomes the
+// Draws on SharedPrinter() for a window. Made, it asks whether the window may print there
+// (MayPrintFrom, which can have the user name the file); when the user declines, nothing is
+// printed: Declined() says so, and its documents do not begin. Each document starts in the
+// printer's canvas font (PrinterFont()); a font set on the canvas becomes the
 // printer's canvas font, so it stays in force for later print-outs. EndDocument() answers
 // whether the document printed, for the print-out to report; a document that a print-out leaves
 // open is ended by the next BeginDocument() or the canvas's end, which then report a failure
 // themselves (PrintFailedMessage).
 class PrinterCanvas : public PrintCanvas {
 public:
-    PrinterCanvas() = default;
+    explicit PrinterCanvas(QWidget* window);
     ~PrinterCanvas() override;
     PrinterCanvas(const PrinterCanvas&) = delete;
     PrinterCanvas& operator=(const PrinterCanvas&) = delete;
@@ -37,6 +41,9 @@ public:
     void Text(double x, double y, const QString& text) override;
     void Line(double x1, double y1, double x2, double y2) override;
 
+    // The user declined to name the file or to replace it: the caller prints nothing.
+    bool Declined() const { return declined_; }
+
 private:
     // Ends a document that its print-out left open and reports its failure, since no
     // print-out is left to do so.
@@ -48,4 +55,5 @@ private:
     mutable std::optional<QFontMetricsF> metrics_;
     int pen_ = 1;
     bool failed_ = false;
+    bool declined_ = false;
 };

@@ -205,8 +205,12 @@ void TProcent::Button3Click()
         ShowMessage(QStringLiteral("Markera först minst en häst i varje avdelning."));
         return;
     }
-    if (UnreducedPercentValid == 0)
+    if (UnreducedPercentValid == 0) {
+        // Its question is the window's own: answered "Nej", the cells keep the shares shown
+        // below, and no activation replaces them.
+        const OwnDialogScope constructionQuestion;
         RequestConstruction();
+    }
     ShowSystemShares();
 }
 

@@ -1,0 +1,241 @@
+// A window's own file, printer and font dialogs, and the questions of its prints and saves, leave
+// the window as it was: the activation that comes back when they close is no new activation. Here
+// every dialog and question takes the activation while it is answered and gives it back, as a
+// shown one does.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
+#include <functional>
+
+#include "conditions/pointsfile.h"
+#include "conditions/ui/cvillkor.h"
+#include "grading/ui/rettar2.h"
+#include "pdfprinting.h"
+#include "pdftext.h"
+#include "platform/textfile.h"
+#include "printpaths.h"
+#include "views/ui/procenten.h"
+
+namespace {
+
+class OwnDialogs : public PdfPrintingTest {
+protected:
+    void SetUp() override
+    {
+        PdfPrintingTest::SetUp();
+        TestDialogs().activating = true;
+    }
+    void TearDown() override
+    {
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        TestFontChoices().clear();
+        SharedPrinter().setPageOrientation(QPageLayout::Portrait);
+        PdfPrintingTest::TearDown();
+    }
+
+    // Shown and made the active window, as a click on it does, once the events that earlier
+    // steps left queued and the window system's answer to the showing have been delivered.
+    static void MakeActive(VForm* window)
+    {
+        QCoreApplication::processEvents();
+        window->Show();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(window);
+    }
+
+    // A click, and the event loop's next pass, where the window gets back the activation that a
+    // dialog of the click took.
+    static void ClickAndWait(QAbstractButton* button)
+    {
+        button->click();
+        QCoreApplication::processEvents();
+    }
+
+    // A file of that name in the test's folder, so that a save into it asks before replacing it.
+    QString Existing(const QString& name) const
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1) << name.toStdString();
+        return path;
+    }
+
+    // A name for the file dialog, with "Ja" to the overwrite question.
+    static void ReplaceFile(const QString& path)
+    {
+        TestDialogs().fileNames.push_back(path);
+        TestDialogs().answers.push_back(true);
+    }
+
+    // The orientation that the grading window does not set when it is activated.
+    static QPageLayout::Orientation OrientationNotSetByTheGradingWindow()
+    {
+        return GradingWindowFlags == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+
+    // The grading window, active, with its result graded: two coupons with six correct races
+    // and a payout for six.
+    static void GradedResult()
+    {
+        MakeActive(Retta2);
+        StoreTwoCouponsAndWinners();
+        Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
+        Retta2->PayoutEditExit(2);
+        ClickAndWait(Retta2->Button1);  // "Rätta"
+        ASSERT_EQ(Graded, 1);
+    }
+
+    // The graded result, the page orientation and the flags that its activation sets.
+    static QString GradingState()
+    {
+        return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
+                           QString::number(Graded),
+                           QString::number(SharedPrinter().pageLayout().orientation())}
+            .join(QLatin1Char('|'));
+    }
+
+    static QString PointsState() { return QString::number(ResultsStaleShown); }
+
+    static QString ShareState()
+    {
+        QStringList cells;
+        for (int race = 1; race <= PoolRaces; ++race)
+            for (int horse = 1; horse <= 2; ++horse)
+                cells << Procent->o[race][horse]->text();
+        return cells.join(QLatin1Char('|'));
+    }
+};
+
+// Whether the first page of the PDF file is wider than high.
+bool PrintedLandscape(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(file.readAll()));
+    return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
+}
+
+// For each window whose activation changes what it shows or holds, and each of its own dialogs,
+// accepted and cancelled: what the activation would change is the same after the dialog as
+// before it.
+TEST_F(OwnDialogs, AWindowsOwnDialogsLeaveItAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;  // the window active, in a state that its activation changes
+        QAbstractButton* button;
+        std::function<void()> accept;    // the answers that accept the dialog; none cancels it
+        std::function<QString()> state;  // what an activation would change
+    };
+    const auto graded = [] {
+        GradedResult();
+        SharedPrinter().setPageOrientation(OrientationNotSetByTheGradingWindow());
+    };
+    const auto staleShown = [] {
+        MakeActive(Chansvillkor);
+        ResultsStaleShown = 1;  // the user has been told that the results are stale
+    };
+    const auto sharesShown = [] {
+        MakeActive(Procent);
+        MarkOneAHorsePerRace();
+        Mark(1, GroupB, 2);
+        ClickAndWait(Procent->Button3);  // the shares of this construction
+        UnreducedPercentValid = 0;       // as after any change of the marks
+        SingleRowsBuilt = 1;
+        SingleRowsSaved = 0;
+    };
+    const Case cases[] = {
+        {"grading, \"Teckensnitt\"", graded, Retta2->Button4,
+         [] { TestFontChoices().push_back(QFont(QStringLiteral("Liberation Sans"), 9)); }, GradingState},
+        {"grading, \"Skrivare\"", graded, Retta2->Button5,
+         [this] { TestPrinterFiles().push_back(dir_.filePath(QStringLiteral("rätta.pdf"))); }, GradingState},
+        {"grading, \"Textfil\"", graded, Retta2->Button7,
+         [this] { ReplaceFile(Existing(QStringLiteral("resultat.txt"))); }, GradingState},
+        {"grading, \"Skriv\"", graded, Retta2->Button3,
+         [this] { ReplaceFile(Existing(QStringLiteral("resultat.pdf"))); }, GradingState},
+        {"grading, \"Spara omgången\"", graded, Retta2->Button9,
+         [this] { ReplaceFile(Existing(QStringLiteral("omgång.SV6"))); }, GradingState},
+        {"points conditions, \"Spara\"", staleShown, Chansvillkor->Button6,
+         [this] { ReplaceFile(Existing(QStringLiteral("villkor.str"))); }, PointsState},
+        {"points conditions, \"Läs in\"", staleShown, Chansvillkor->Button7,
+         [this] {
+             const QString path = dir_.filePath(QStringLiteral("läs.str"));
+             ASSERT_TRUE(WriteTextLines(path, PointsFileLines(PointsFileContentOf(1))));
+             TestDialogs().fileNames.push_back(path);
+         },
+         PointsState},
+        {"streck window, \"Beräkna\" over unsaved single rows", sharesShown, Procent->Button3,
+         [] { TestDialogs().answers.push_back(true); }, ShareState},
+    };
+    for (const Case& c : cases)
+        for (const bool accepted : {true, false}) {
+            const std::string name = std::string(c.name) + (accepted ? ", accepted" : ", cancelled");
+            StartClean();
+            TestDialogs().activating = true;
+            c.prepare();
+            const QString before = c.state();
+            if (accepted)
+                c.accept();
+            ClickAndWait(c.button);
+            EXPECT_EQ(c.state().toStdString(), before.toStdString()) << name;
+            EXPECT_TRUE(TestDialogs().messages.isEmpty())
+                << name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(TestDialogs().fileNames.empty() && TestDialogs().answers.empty()) << name;
+            QApplication::setActiveWindow(nullptr);
+        }
+}
+
+// "Rätta", then the printer or the text file, then "Skriv": the graded result is printed, in the
+// orientation that the user chose.
+TEST_F(OwnDialogs, TheGradedResultPrintsAfterThePrinterChoiceOrTheTextFile)
+{
+    const QString printed = dir_.filePath(QStringLiteral("resultat.pdf"));
+    const struct {
+        const char* name;
+        std::function<void()> between;
+    } ways[] = {
+        {"\"Rätta\", \"Skrivare\", \"Skriv\"",
+         [&] {
+             SharedPrinter().setPageOrientation(
+                 OrientationNotSetByTheGradingWindow());  // chosen in the dialog
+             TestPrinterFiles().push_back(printed);
+             ClickAndWait(Retta2->Button5);
+         }},
+        {"\"Rätta\", \"Textfil\", \"Skriv\"",
+         [&] {
+             SharedPrinter().setPageOrientation(OrientationNotSetByTheGradingWindow());
+             TestDialogs().fileNames.push_back(dir_.filePath(QStringLiteral("resultat.txt")));
+             ClickAndWait(Retta2->Button7);
+             TestDialogs().fileNames.push_back(printed);  // "Skriv" asks for its file
+         }},
+    };
+    for (const auto& way : ways) {
+        StartClean();
+        TestDialogs().activating = true;
+        QFile::remove(printed);
+        GradedResult();
+        way.between();
+        ClickAndWait(Retta2->Button3);  // "Skriv"
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << way.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(EndsWhole(printed)) << way.name;
+        EXPECT_TRUE(pdftext::TextRuns(printed).join(QLatin1Char(' ')).contains(QStringLiteral("2000")))
+            << way.name;
+        EXPECT_EQ(PrintedLandscape(printed), OrientationNotSetByTheGradingWindow() == QPageLayout::Landscape)
+            << way.name;
+        QApplication::setActiveWindow(nullptr);
+    }
+}
+
+}  // namespace
