@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    const QStringList lines = TextFileLines(bytes);
     const LedgerRead read = ReadLedgerLines(lines);
     const bool enoughLines = lines.size() >= LedgerFileLineCount;
     const QStringList cellLines = lines.mid(0, LedgerFileLineCount);

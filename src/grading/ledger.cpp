@@ -47,7 +47,7 @@ QStringList LedgerFileLines(const LedgerCells& cells)
     lines.reserve(LedgerFileLineCount);
     for (const auto& row : cells)
         for (const QString& cell : row)
-            lines << LedgerCellText(cell);
+            lines << OnOneLine(cell, LineEnds::OfSavedText);
     return lines;
 }
 

@@ -72,6 +72,7 @@ LedgerCells NumberedCells()
     return cells;
 }
 
+// A vertical tab and a form feed, which a line of the file holds, stay in the cell.
 TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
 {
     const struct {
@@ -85,7 +86,7 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
          "b\xe2\x80\xa9"
          "c\xc2\x85"
          "d\ve\ff",
-         "a b c d e f"},
+         "a b c d\ve\ff"},
     };
     LedgerCells cells = NumberedCells();
     LedgerCells expected = cells;
