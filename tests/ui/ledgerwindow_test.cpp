@@ -319,7 +319,8 @@ TEST_F(LedgerWindowTest, HeadingLinesStandOnTheGridLinesOfTheirColumns)
 {
     QTableWidget* grid = Ekonomi->StringGrid1;
     const auto headingLine = [](int i) {
-        return Ekonomi->findChild<QWidget*>(QStringLiteral("Rubriklinje%1").arg(i))->x();
+        const QWidget* line = Ekonomi->findChild<QWidget*>(QStringLiteral("Rubriklinje%1").arg(i));
+        return line != nullptr ? line->x() : -1;
     };
     for (int c = 0; c < LedgerColumns; ++c) {
         const int firstCellPixel =
