@@ -163,6 +163,15 @@ TEST(LedgerPrint, EmptyRowsTakeNoLine)
     EXPECT_FALSE(printout.pageTooNarrow);
 }
 
+TEST(LedgerPrint, ACellWithATabAndAFormFeedFromAFilePrintsOnOneLine)
+{
+    LedgerCells cells;
+    cells[0][4] = QStringLiteral("a\vb\fc");
+    const LedgerPrintout printout = LayOutLedgerPrintout(Page, 10, TenPerCharacter, cells);
+    ASSERT_EQ(printout.texts.size(), 10u);
+    EXPECT_EQ(printout.texts[9].text, "a b c");
+}
+
 TEST(LedgerPrint, AFullPageIsFollowedByAPageWithOnlyTheHeading)
 {
     const int rowsPerPage = 39 - 2;
