@@ -68,7 +68,7 @@ BENCHMARK(BM_ParseAndApply)->Unit(benchmark::kMillisecond);
 void BM_PlainSaveOfTheLines(benchmark::State& state)
 {
     BigSystem();
-    const QStringList lines = SplitTextLines(DecodeWindows1252(SystemFileBytes(StageCurrentSystem(false))));
+    const QStringList lines = TextFileLines(SystemFileBytes(StageCurrentSystem(false)));
     for (auto _ : state) {
         QByteArray bytes;
         for (const QString& line : lines) {
@@ -87,7 +87,7 @@ void BM_PlainReadOfTheLines(benchmark::State& state)
     BigSystem();
     const QByteArray bytes = SystemFileBytes(StageCurrentSystem(false));
     for (auto _ : state) {
-        const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+        const QStringList lines = TextFileLines(bytes);
         std::int64_t sum = 0;
         for (const QString& line : lines)
             sum += line.toInt();

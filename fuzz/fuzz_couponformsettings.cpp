@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::optional<TCouponFormSettings> read =
-        ParseCouponFormSettings(SplitTextLines(DecodeWindows1252(bytes)), {});
+    const std::optional<TCouponFormSettings> read = ParseCouponFormSettings(TextFileLines(bytes), {});
     if (!read)
         return 0;
     const TCouponFormSettings& s = *read;

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the ledger file reader: it accepts exactly the texts of 500 lines
 // or more whose first 500 lines each fit a cell, refuses a shorter text as too short, and an
-// accepted ledger holds the first 500 lines cell by cell.
+// accepted ledger holds the first 500 lines cell by cell and saves back as those lines (a
+// vertical tab or a form feed stays in its cell).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    const QStringList lines = TextFileLines(bytes);
     const LedgerRead read = ReadLedgerLines(lines);
     const bool enoughLines = lines.size() >= LedgerFileLineCount;
     const QStringList cellLines = lines.mid(0, LedgerFileLineCount);

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const OwnOrderFileResult result = ParseOwnOrderFile(SplitTextLines(DecodeWindows1252(bytes)));
+    const OwnOrderFileResult result = ParseOwnOrderFile(TextFileLines(bytes));
     if (result.table.has_value() == !result.error.isEmpty())
         std::abort();
     if (result.table) {

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     const qsizetype split = std::min<qsizetype>(data[0], bytes.size());
-    const QStringList fontLines = SplitTextLines(DecodeWindows1252(bytes.left(split)));
-    const QStringList textLines = SplitTextLines(DecodeWindows1252(bytes.mid(split)));
+    const QStringList fontLines = TextFileLines(bytes.left(split));
+    const QStringList textLines = TextFileLines(bytes.mid(split));
     const OwnTextState current{QStringLiteral("Plats för egen text."), PrintFont{}, 285};
     const std::optional<OwnTextState> read = ReadOwnTextFiles(current, fontLines, textLines, 147, 699);
     if (!read)

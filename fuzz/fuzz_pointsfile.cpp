@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     InitializeGlobals();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    const QStringList lines = TextFileLines(bytes);
     const PointsFileContent before = PointsFileContentOf(CurrentPointsCond);
     const auto read = ParsePointsFile(lines);
     if (!read) {

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    const QStringList lines = TextFileLines(bytes);
     const std::optional<SystemPrintSettings> read = ReadSystemPrintSettings(SystemPrintSettings(), lines);
     if (!read)
         return 0;
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     if (read->font.pointSize <= 0)
         std::abort();
-    const QStringList written = SplitTextLines(DecodeWindows1252(
-        EncodeWindows1252(SystemPrintSettingsLines(*read, true).join(QStringLiteral("\r\n")))));
+    const QStringList written =
+        TextFileLines(EncodeWindows1252(SystemPrintSettingsLines(*read, true).join(QStringLiteral("\r\n"))));
     std::optional<SystemPrintSettings> again = ReadSystemPrintSettings(SystemPrintSettings(), written);
     if (!again)
         std::abort();

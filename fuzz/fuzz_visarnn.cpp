@@ -7,6 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    ParseColumnSettings(SplitTextLines(DecodeWindows1252(bytes)));
+    ParseColumnSettings(TextFileLines(bytes));
     return 0;
 }

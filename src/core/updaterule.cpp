@@ -1,5 +1,6 @@
 #include "core/updaterule.h"
 #include "model/variabl.h"
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -57,7 +58,10 @@ QString DecodeUpdateAnswer(const QByteArray& body, const QString& contentType)
 
 QString UpdateNoticeText(const QString& answer)
 {
-    return SplitTextLines(answer).mid(0, NoticeLines).join(QLatin1Char('\n')).left(NoticeCharacters);
+    return SplitLines(answer, LineEnds::OfBlock)
+        .mid(0, NoticeLines)
+        .join(QLatin1Char('\n'))
+        .left(NoticeCharacters);
 }
 
 namespace {
@@ -88,7 +92,7 @@ QUrl ParseUpdateAddressFile(const QByteArray& bytes)
 {
     if (bytes.size() > LargestUpdateAddressFile)
         return QUrl();
-    QStringList lines = SplitTextLines(DecodeSettingsText(bytes));
+    QStringList lines = SplitLines(DecodeSettingsText(bytes), LineEnds::OfFile);
     // Many editors end a file with an empty line; blank lines after the address are no line.
     while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
         lines.removeLast();

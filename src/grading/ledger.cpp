@@ -47,7 +47,7 @@ QStringList LedgerFileLines(const LedgerCells& cells)
     lines.reserve(LedgerFileLineCount);
     for (const auto& row : cells)
         for (const QString& cell : row)
-            lines << LedgerCellText(cell);
+            lines << OnOneLine(cell, LineEnds::OfSavedText);
     return lines;
 }
 
@@ -97,9 +97,11 @@ LedgerPrintout LayOutLedgerPrintout(const PageMetrics& page, double pointSize, c
         x[c] = x[c - 1] + width(AmountSample);
 
     int pageIndex = 0;
+    // A cell prints on one line, as the grid shows it: a vertical tab or a form feed that it took
+    // from a file prints as a blank.
     auto printLine = [&](double y, const auto& texts) {
         for (std::size_t c = 0; c < LedgerColumns; ++c)
-            out.texts.push_back({pageIndex, x[c], y, texts[c], false, false});
+            out.texts.push_back({pageIndex, x[c], y, OnOneLine(texts[c]), false, false});
     };
     // A page holds at least one row, however small it is.
     const int breakAt = std::max(out.linesPerPage - 1, 2);

@@ -26,8 +26,9 @@ inline const QString LedgerPageTooNarrowMessage =
 
 // The name a chosen file name stands for: its extension replaced by ".eko".
 QString LedgerFileName(const QString& chosen);
-// The text a cell may hold: every line break in it (platform/linebreaks.h) becomes a blank, so
-// that the cell stays one line of the file.
+// The text typed or pasted into a cell: every line break in it (LineEnds::OfBlock of
+// platform/linebreaks.h) becomes a blank, so that the cell stays one line of the file and of the
+// grid.
 QString LedgerCellText(const QString& text);
 // The most characters a cell holds: a date, an amount or a note takes a few dozen (the print-out
 // gives a note room for 27 digits), and at this length the grid still draws and edits every
@@ -35,7 +36,9 @@ QString LedgerCellText(const QString& text);
 constexpr qsizetype LedgerCellMaxLength = 1000;
 // What the user is told when typing or a paste would make a cell longer.
 QString LedgerCellTooLongMessage();
-// The file's 500 lines, each cell as LedgerCellText gives it.
+// The file's 500 lines, each cell as it is, with a blank for each line break of
+// LineEnds::OfSavedText in it: a vertical tab or a form feed that a cell took from a file goes
+// back into its line, so that a file saves back as it was read.
 QStringList LedgerFileLines(const LedgerCells& cells);
 
 // What a ledger file's lines give: the cells from the first 500 lines, the rest ignored, or why

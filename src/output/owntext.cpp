@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/linebreaks.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -113,7 +114,7 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
 {
     if (!WriteTextLines(folder + OwnTextFontFileName, OwnTextFontLines(state)))
         return OwnTextWriteFailedMessage.arg(OwnTextFontFileName);
-    if (!WriteTextLines(folder + OwnTextTextFileName, SplitTextLines(state.text)))
+    if (!WriteTextLines(folder + OwnTextTextFileName, SplitLines(state.text, LineEnds::OfSavedText)))
         return OwnTextWriteFailedMessage.arg(OwnTextTextFileName);
     return QString();
 }

@@ -17,7 +17,7 @@ std::optional<QStringList> MemoTextLines(const QByteArray& bytes, qsizetype maxL
 {
     if (bytes.size() > MemoFileMaxBytes(maxLength))
         return std::nullopt;
-    QStringList lines = SplitTextLines(DecodeWindows1252(bytes));
+    QStringList lines = TextFileLines(bytes);
     qsizetype length = lines.isEmpty() ? 0 : lines.size() - 1;
     for (const QString& line : lines)
         length += line.size();

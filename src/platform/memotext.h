@@ -17,8 +17,9 @@ constexpr qint64 MemoFileMaxBytes(qsizetype maxLength)
     return 2 * static_cast<qint64>(maxLength) + 2;
 }
 
-// The lines of a file's bytes (Windows-1252, any line ends) when they hold at most maxLength
-// characters, the lines joined by line breaks (one character each); nothing when they hold more.
+// The lines of a file's bytes (Windows-1252, lines ended by CR, LF or CR LF) when they hold at
+// most maxLength characters, the lines joined by line breaks (one character each); nothing when
+// they hold more.
 std::optional<QStringList> MemoTextLines(const QByteArray& bytes, qsizetype maxLength);
 
 // What reading a file for a memo of at most maxLength characters gives.

@@ -64,23 +64,9 @@ QString AsWindows1252(const QString& text)
     return DecodeWindows1252(EncodeWindows1252(text));
 }
 
-QStringList SplitTextLines(const QString& text)
+QStringList TextFileLines(const QByteArray& bytes)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype breakLength = LineBreakLength(text, i);
-        if (breakLength == 0) {
-            ++i;
-            continue;
-        }
-        lines << text.mid(start, i - start);
-        i += breakLength;
-        start = i;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
+    return SplitLines(DecodeWindows1252(bytes), LineEnds::OfFile);
 }
 
 std::optional<QByteArray> ReadFileBytes(const QString& path)
@@ -99,7 +85,7 @@ std::optional<QStringList> ReadTextLines(const QString& path)
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (!bytes)
         return std::nullopt;
-    return SplitTextLines(DecodeWindows1252(*bytes));
+    return TextFileLines(*bytes);
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)

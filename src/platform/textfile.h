@@ -1,7 +1,8 @@
 #pragma once
 // Text files of the program: lists of lines in the Windows-1252 code page. Every line is
 // written with CR LF after it, the last one included, and no byte-order mark; a reader takes
-// CR LF, LF, a lone CR or another line break of platform/linebreaks.h as the end of a line.
+// CR LF, LF or a lone CR as the end of a line, and nothing else (LineEnds::OfFile of
+// platform/linebreaks.h): a vertical tab or a form feed that a line holds stays in it.
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +15,8 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // The text as the code page holds it: characters outside it become "?".
 QString AsWindows1252(const QString& text);
 
-// The lines of a text, split at every line break (platform/linebreaks.h); a line break after
-// the last line adds no empty line.
-QStringList SplitTextLines(const QString& text);
+// The lines of a file's bytes; a line end after the last line adds no empty line.
+QStringList TextFileLines(const QByteArray& bytes);
 
 // The file's bytes, or nothing when the file cannot be opened or read.
 std::optional<QByteArray> ReadFileBytes(const QString& path);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
 #include "racedata/streck.h"
 
@@ -34,7 +35,7 @@ constexpr qint64 LargestInt32 = std::numeric_limits<int32>::max();
 // The pasted text as lines: reading before the first or after the last line gives empty text.
 class PageLines {
 public:
-    explicit PageLines(const QString& text) : lines_(SplitTextLines(text))
+    explicit PageLines(const QString& text) : lines_(SplitLines(text, LineEnds::OfBlock))
     {
         for (QString& line : lines_)
             if (line.size() > MaxLineLength)

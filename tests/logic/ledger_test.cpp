@@ -72,6 +72,7 @@ LedgerCells NumberedCells()
     return cells;
 }
 
+// A vertical tab and a form feed, which a line of the file holds, stay in the cell.
 TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
 {
     const struct {
@@ -85,7 +86,7 @@ TEST(LedgerFile, LineBreaksInACellBecomeBlanksAndMoveNoOtherCell)
          "b\xe2\x80\xa9"
          "c\xc2\x85"
          "d\ve\ff",
-         "a b c d e f"},
+         "a b c d\ve\ff"},
     };
     LedgerCells cells = NumberedCells();
     LedgerCells expected = cells;
@@ -160,6 +161,15 @@ TEST(LedgerPrint, EmptyRowsTakeNoLine)
         EXPECT_EQ(printout.texts[static_cast<std::size_t>(c)].x, x[c]);
     EXPECT_EQ(printout.texts[4].text, "Anteckningar");
     EXPECT_FALSE(printout.pageTooNarrow);
+}
+
+TEST(LedgerPrint, ACellWithATabAndAFormFeedFromAFilePrintsOnOneLine)
+{
+    LedgerCells cells;
+    cells[0][4] = QStringLiteral("a\vb\fc");
+    const LedgerPrintout printout = LayOutLedgerPrintout(Page, 10, TenPerCharacter, cells);
+    ASSERT_EQ(printout.texts.size(), 10u);
+    EXPECT_EQ(printout.texts[9].text, "a b c");
 }
 
 TEST(LedgerPrint, AFullPageIsFollowedByAPageWithOnlyTheHeading)

@@ -60,7 +60,7 @@ TEST(TextFile, ReadsEveryKindOfLineEnd)
         {"\n", {""}},
         {"", {}},
         {"\xc5ke \xd6st\r\n", {QStringLiteral("Åke Öst")}},
-        {"a\vb\fc\f", {"a", "b", "c"}},     // a vertical tab and a form feed end a line too
+        {"a\vb\fc\f\r\n", {"a\vb\fc\f"}},   // a vertical tab and a form feed stay in their line
         {"a\x85", {QStringLiteral("a…")}},  // the code page's 0x85 is no line break
     };
     QTemporaryDir dir;
@@ -73,20 +73,26 @@ TEST(TextFile, ReadsEveryKindOfLineEnd)
     }
 }
 
-TEST(LineBreaks, AMemoTextBreaksIntoTheLinesItShows)
+// A memo shows a line at every break of a block; the file it is saved to keeps a vertical tab and
+// a form feed in their line, as the file it read held them.
+TEST(LineBreaks, AMemoTextBreaksIntoTheLinesItShowsAndTheLinesItSaves)
 {
     const struct {
         QString text;
-        QStringList lines;
+        QStringList shown;
+        QStringList saved;
     } cases[] = {
-        {QStringLiteral("a\nb"), {"a", "b"}},
-        {QStringLiteral("a\n"), {"a", ""}},  // the empty line after the last break is shown
-        {QString(), {""}},
-        {QStringLiteral("a\r\nb\rc"), {"a", "b", "c"}},
-        {QStringLiteral("a\vb\fc\u0085d\u2028e\u2029f"), {"a", "b", "c", "d", "e", "f"}},
+        {QStringLiteral("a\nb"), {"a", "b"}, {"a", "b"}},
+        {QStringLiteral("a\n"), {"a", ""}, {"a", ""}},  // the empty line after the last break is shown
+        {QString(), {""}, {""}},
+        {QStringLiteral("a\r\nb\rc"), {"a", "b", "c"}, {"a", "b", "c"}},
+        {QStringLiteral("a\u0085b\u2028c\u2029d"), {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+        {QStringLiteral("a\vb\fc"), {"a", "b", "c"}, {QStringLiteral("a\vb\fc")}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(LinesOfMemoText(c.text), c.lines) << c.text.toStdString();
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinesOfMemoText(c.text, LineEnds::OfBlock), c.shown) << c.text.toStdString();
+        EXPECT_EQ(LinesOfMemoText(c.text, LineEnds::OfSavedText), c.saved) << c.text.toStdString();
+    }
 }
 
 TEST(TextFile, ReadFailureIsReportedNotAnEmptyList)

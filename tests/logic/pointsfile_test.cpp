@@ -148,8 +148,8 @@ TEST_F(PointsFile, LfLinesReadLikeCrLf)
         QByteArray("7\r\n").repeated(105) + "1\r\n2\r\n3\r\n4\r\n1\r\n0\r\n0\r\n1\r\nnamn\r\n";
     QByteArray lf = crlf;
     lf.replace("\r\n", "\n");
-    const auto a = ParsePointsFile(SplitTextLines(DecodeWindows1252(crlf)));
-    const auto b = ParsePointsFile(SplitTextLines(DecodeWindows1252(lf)));
+    const auto a = ParsePointsFile(TextFileLines(crlf));
+    const auto b = ParsePointsFile(TextFileLines(lf));
     ASSERT_TRUE(a.has_value());
     ASSERT_TRUE(b.has_value());
     EXPECT_EQ(PointsFileLines(*a), PointsFileLines(*b));

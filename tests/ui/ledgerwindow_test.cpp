@@ -1,7 +1,9 @@
 // The ledger window: "Hämta" changes the grid only after a whole file was read and proposes
-// that file next, "Spara" writes the forced ".eko" name, the grid's lines drag the column
-// widths, a paste with line breaks stays one line of the file, a cell takes no more than its
-// limit from a file or the keyboard, and a printer that cannot start is reported.
+// that file next, "Spara" writes the forced ".eko" name, a file holding vertical tabs and form
+// feeds in its cells saves back as it was read, the grid's lines drag the column widths and
+// stand under the headings' lines, a paste with line breaks stays one line of the file, a cell
+// takes no more than its limit from a file or the keyboard, and a printer that cannot start is
+// reported.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,8 +14,10 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +141,37 @@ TEST_F(LedgerWindowTest, PastedLineBreaksLeaveEveryCellInPlace)
     EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
 }
 
+// A ledger saved by an older version holds a cell pasted with a vertical tab and a form feed as
+// it was: each is a character of its line, so every cell loads where it was saved, the grid
+// shows a blank in its place, and "Spara" writes the file back byte for byte.
+TEST_F(LedgerWindowTest, AnOlderFileWithTabsAndFormFeedsInItsCellsSavesBackAsItWasRead)
+{
+    QByteArray older;
+    for (int i = 0; i < LedgerFileLineCount; ++i)
+        older += QByteArray::number(i) + (i % 7 == 4 ? "a\vb\fc" : "") + "\r\n";
+    const QString path = PathOf("gammal.eko");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(older), older.size());
+    file.close();
+
+    TestDialogs().fileNames.push_back(path);
+    QTest::mouseClick(Ekonomi->Button2, Qt::LeftButton);
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    QTableWidget* grid = Ekonomi->StringGrid1;
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("4a\vb\fc"));
+    EXPECT_EQ(grid->item(99, 4)->text(), QStringLiteral("499"));
+    const auto* cells = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->displayText(grid->item(0, 4)->text(), QLocale()), QStringLiteral("4a b c"));
+
+    TestDialogs().fileNames.push_back(PathOf("sparad.eko"));
+    QTest::mouseClick(Ekonomi->Button3, Qt::LeftButton);
+    QFile saved(PathOf("sparad.eko"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), older);
+}
+
 TEST_F(LedgerWindowTest, CancelledOrRefusedLoadsKeepTheGrid)
 {
     SetCell(2, 0, QStringLiteral("2024-05-01"));
@@ -221,6 +256,24 @@ TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
     }
 }
 
+// A paste with the middle button (the selection, where the platform has one) past the limit is
+// refused with the message as every other paste is.
+TEST_F(LedgerWindowTest, AMiddleButtonPastePastTheCellLimitIsRefusedWithTheMessage)
+{
+    if (!QApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste with the middle button";
+    LedgerCells cells;
+    cells[2][4] = QString(LedgerCellMaxLength - 1, QLatin1Char('x'));
+    Ekonomi->SetCells(cells);
+    QLineEdit* editor = ClickCell(2, 4);
+    ASSERT_NE(editor, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("ab"), QClipboard::Selection);
+    QTest::mouseClick(editor, Qt::MiddleButton, Qt::NoModifier, {editor->width() - 3, 3});
+    SendKey(editor, Qt::Key_Tab);
+    EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
+    EXPECT_EQ(TestDialogs().messages, QStringList{LedgerCellTooLongMessage()});
+}
+
 TEST_F(LedgerWindowTest, LoadProposesTheFileReadLast)
 {
     ASSERT_TRUE(WriteTextLines(PathOf("bok.eko"), LedgerFileLines(LedgerCells{})));
@@ -254,10 +307,28 @@ TEST_F(LedgerWindowTest, ColumnWidthsAreDraggedByTheGridLines)
         SendMouse(cells, QEvent::MouseButtonRelease, drag.to);
     }
     const int narrowest = Ekonomi->StringGrid1->horizontalHeader()->minimumSectionSize();
-    EXPECT_EQ(widths(), (QList<int>{101, 60, narrowest, 60, 244}));
+    EXPECT_EQ(widths(), (QList<int>{102, 61, narrowest, 61, 245}));
     // A click inside a cell moves no line.
     MouseClick(cells, {150, 5});
-    EXPECT_EQ(widths(), (QList<int>{101, 60, narrowest, 60, 244}));
+    EXPECT_EQ(widths(), (QList<int>{102, 61, narrowest, 61, 245}));
+}
+
+// Each heading stands over its column: the lines left and right of a heading are the grid lines
+// left and right of the column's cells.
+TEST_F(LedgerWindowTest, HeadingLinesStandOnTheGridLinesOfTheirColumns)
+{
+    QTableWidget* grid = Ekonomi->StringGrid1;
+    const auto headingLine = [](int i) {
+        const QWidget* line = Ekonomi->findChild<QWidget*>(QStringLiteral("Rubriklinje%1").arg(i));
+        return line != nullptr ? line->x() : -1;
+    };
+    for (int c = 0; c < LedgerColumns; ++c) {
+        const int firstCellPixel =
+            grid->viewport()->mapTo(Ekonomi, QPoint(grid->columnViewportPosition(c), 0)).x();
+        const int gridLineRight = firstCellPixel + grid->columnWidth(c) - 1;
+        EXPECT_EQ(headingLine(c), firstCellPixel - 1) << "left of column " << c;
+        EXPECT_EQ(headingLine(c + 1), gridLineRight) << "right of column " << c;
+    }
 }
 
 TEST_F(LedgerWindowTest, FailedSaveIsReported)

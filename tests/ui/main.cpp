@@ -4,6 +4,14 @@
 
 #include "platform/ui/kit.h"
 
+// Under the leak checker: Qt keeps the fontconfig pattern of each fallback font it looks up for a
+// character that the windows' fonts lack (a form feed that a text file holds in a memo's line)
+// in its font cache, which a program still holds at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -325,10 +326,12 @@ TEST_F(OwnTextWindow, TheMemoTakesNoTextBeyondTheLongest)
 }
 
 // Every window that reads a text file into a memo: how it is made to read a file of given
-// bytes, its memo, the longest text the memo takes and what the window says of a longer file.
+// bytes and to save it again (giving the bytes written), its memo, the longest text the memo
+// takes and what the window says of a longer file.
 struct MemoFileReader {
     const char* window;
     std::function<void(const QByteArray&)> load;
+    std::function<QByteArray()> save;
     std::function<QPlainTextEdit*()> memo;
     qsizetype maxLength;
     QString tooLongMessage;
@@ -351,6 +354,12 @@ protected:
                  TestDialogs().fileNames.push_back(report);
                  Textfil->Button2->click();
              },
+             [this] {
+                 const QString saved = dir_.filePath(QStringLiteral("sparad.txt"));
+                 TestDialogs().fileNames.push_back(saved);
+                 QTest::mouseClick(Textfil->Spara, Qt::LeftButton);
+                 return ReadFileBytes(saved).value_or(QByteArray());
+             },
              [] { return Textfil->MemoTextfil; }, TextReportMaxLength,
              MemoFileTooLongMessage(report, TextReportMaxLength)},
             {"Egen text, Läs in",
@@ -360,6 +369,10 @@ protected:
                          .isEmpty());
                  ASSERT_TRUE(WriteFileBytes(SettingsDir() + OwnTextTextFileName, bytes));
                  Egentext->Lesain->click();
+             },
+             [] {
+                 QTest::mouseClick(Egentext->Spara, Qt::LeftButton);
+                 return ReadFileBytes(SettingsDir() + OwnTextTextFileName).value_or(QByteArray());
              },
              [] { return Egentext->Memo1; }, OwnTextMaxLength, OwnTextFileTooLongMessage},
         };
@@ -378,6 +391,22 @@ TEST_F(MemoFileReaders, RefuseAFileLongerThanTheMemoTakes)
         reader.load(QByteArray(reader.maxLength + 1, 'x'));
         EXPECT_EQ(reader.memo()->toPlainText(), QStringLiteral("före")) << reader.window;
         EXPECT_EQ(TestDialogs().messages, QStringList{reader.tooLongMessage}) << reader.window;
+        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << reader.window;
+    }
+}
+
+// A text file holds a form feed or a vertical tab as a character of its line (a report's page
+// break): the memo keeps it in its line, and the file saves back as it was read.
+TEST_F(MemoFileReaders, SaveAFileWithFormFeedsAndVerticalTabsBackAsItWasRead)
+{
+    const QByteArray file(
+        "Rapport\x0c\r\nsida 2\x0bslut\r\n\r\n12\xa0"
+        "500 kr\x0c\r\n");
+    for (const MemoFileReader& reader : Readers()) {
+        TestDialogs().Reset();
+        reader.load(file);
+        EXPECT_EQ(reader.save(), file) << reader.window;
+        EXPECT_TRUE(TestDialogs().messages.isEmpty()) << reader.window;
         EXPECT_TRUE(TestDialogs().errors.isEmpty()) << reader.window;
     }
 }

@@ -111,7 +111,7 @@ int TInformation::PrintText()
         ShowMessage(PageTooSmallMessage);
         return 0;
     }
-    const QStringList lines = LinesOfMemoText(Info->toPlainText());
+    const QStringList lines = LinesOfMemoText(Info->toPlainText(), LineEnds::OfBlock);
     PrintJob job(windowTitle(), this);
     if (!job.IsActive())
         return 0;

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -15,6 +17,7 @@
 #include <utility>
 
 #include "model/colours.h"
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
@@ -24,16 +27,20 @@ TEkonomi* Ekonomi = nullptr;
 
 namespace {
 
-constexpr int ColumnWidths[LedgerColumns] = {71, 60, 60, 60, 244};
+// A column's cells are 71, 60, 60, 60 and 244 pixels wide; Qt's column width takes in the grid
+// line on its right as well. Inside the grid's frame of 2 pixels the lines then fall at 90, 151,
+// 212, 273 and 518 in the window, under the lines between the headings.
+constexpr int ColumnWidths[LedgerColumns] = {72, 61, 61, 61, 245};
+constexpr int HeadingLineLefts[LedgerColumns + 1] = {18, 90, 151, 212, 273, 518};
 
 QFont DefaultPrintFont()
 {
     return QFont(QStringLiteral("Liberation Sans"), 8);
 }
 
-QLabel* NewLine(QWidget* parent, QRect rect)
+QLabel* NewLine(QWidget* parent, const QString& name, QRect rect)
 {
-    return NewBox(parent, QString(), QString(), rect, WindowFont(), Qt::black);
+    return NewBox(parent, name, QString(), rect, WindowFont(), Qt::black);
 }
 
 // The grid has no header, so its column widths are dragged by the vertical grid lines between
@@ -137,52 +144,43 @@ private:
     mutable bool refused_ = false;
 };
 
-// The cell editor. Typing, a paste or a drop that would make the cell longer than it holds
-// is refused whole (the line edit takes back a change its validator refuses), and the user
-// is told once the editor has finished with the event.
+// The cell editor. Typing, a paste (by the keyboard, the menu or the middle button) or a drop
+// that would make the cell longer than it holds is refused whole (the line edit takes back a
+// change its validator refuses), and the user is told once the editor has finished with the
+// event that brought it, whichever it was.
 class CellEdit : public QLineEdit {
 public:
-    explicit CellEdit(QWidget* parent) : QLineEdit(parent), validator_(new CellLengthValidator(this))
+    explicit CellEdit(QWidget* parent) : QLineEdit(parent)
     {
+        validator_ = new CellLengthValidator(this);
         setValidator(validator_);
         setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
+    bool event(QEvent* event) override
     {
-        QLineEdit::keyPressEvent(event);
-        TellRefusal();
-    }
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        QLineEdit::inputMethodEvent(event);
-        TellRefusal();
-    }
-    void dropEvent(QDropEvent* event) override
-    {
-        QLineEdit::dropEvent(event);
-        TellRefusal();
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override  // its "Klistra in"
-    {
-        QLineEdit::contextMenuEvent(event);
-        TellRefusal();
+        const QPointer<CellEdit> open(this);  // an editor the grid closed is gone after its event
+        const bool handled = QLineEdit::event(event);
+        if (open && validator_ != nullptr && validator_->TakeRefusal())
+            ShowMessage(LedgerCellTooLongMessage());
+        return handled;
     }
 
 private:
-    void TellRefusal()
-    {
-        if (validator_->TakeRefusal())
-            ShowMessage(LedgerCellTooLongMessage());
-    }
-
-    CellLengthValidator* validator_;
+    CellLengthValidator* validator_ = nullptr;  // none while the editor is being built
 };
 
+// A cell that holds a vertical tab or a form feed from a file shows a blank in its place, as a
+// one-line text does; the file keeps it.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return OnOneLine(QStyledItemDelegate::displayText(value, locale));
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -203,13 +201,14 @@ TEkonomi::TEkonomi() : VForm(QStringLiteral("Ekonomi"), QSize(556, 308)), FontDi
     for (const auto& heading : headings)
         NewLabel(this, QString(), QString::fromUtf8(heading.caption), {heading.left, 20, 56, 16},
                  SansFont(12));
-    NewLine(this, {18, 16, 501, 1});
-    for (int left : {18, 90, 151, 212, 273, 518})
-        NewLine(this, {left, 17, 1, 23});
+    NewLine(this, QString(), {18, 16, 501, 1});
+    for (int i = 0; i <= LedgerColumns; ++i)
+        NewLine(this, QStringLiteral("Rubriklinje%1").arg(i), {HeadingLineLefts[i], 17, 1, 23});
 
     StringGrid1 = new QTableWidget(LedgerRows, LedgerColumns, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(17, 40, 520, 213);
+    StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     StringGrid1->setFont(SansFont(12));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -274,8 +273,11 @@ LedgerCells TEkonomi::Cells() const
     return cells;
 }
 
+// The cells as given: a vertical tab or a form feed that a file holds in a cell stays in it (the
+// grid shows a blank), so that the file saves back as it was read.
 void TEkonomi::SetCells(const LedgerCells& cells)
 {
+    const QSignalBlocker asGiven(StringGrid1);
     for (int r = 0; r < LedgerRows; ++r)
         for (int c = 0; c < LedgerColumns; ++c)
             StringGrid1->setItem(

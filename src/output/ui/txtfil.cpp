@@ -127,7 +127,7 @@ void TTextfil::ShowLines(const QStringList& lines)
 
 QStringList TTextfil::Lines() const
 {
-    return LinesOfMemoText(MemoTextfil->toPlainText());
+    return LinesOfMemoText(MemoText(MemoTextfil), LineEnds::OfSavedText);
 }
 
 void TTextfil::EditKnrChange()

@@ -178,7 +178,7 @@ void TEgentext::ApplyState(const OwnTextState& state)
 
 OwnTextState TEgentext::State() const
 {
-    return OwnTextState{Memo1->toPlainText(), ToPrintFont(FontDialogMemo.font()), Memo1->width()};
+    return OwnTextState{MemoText(Memo1), ToPrintFont(FontDialogMemo.font()), Memo1->width()};
 }
 
 QStringList TEgentext::ShownLines() const

@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/linebreaks.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/swedishtexts.h"
 
@@ -165,6 +167,25 @@ QRadioButton* NewRadioButton(QWidget* parent, const QString& name, const QString
     return button;
 }
 
+namespace {
+
+// Keeps a field on one line: a line break typed or pasted into it becomes a blank as it comes,
+// before the field's text is read and kept in the code page, which lacks U+0085, U+2028 and
+// U+2029 and would keep a "?".
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        pos = static_cast<int>(OnOneLine(input.left(pos)).size());
+        input = OnOneLine(input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
 QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLength)
 {
     auto* edit = new QLineEdit(parent);
@@ -172,6 +193,7 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
     edit->setGeometry(rect);
     edit->setFont(SansFont(12, true));
     edit->setMaxLength(maxLength);
+    edit->setValidator(new OneLineValidator(edit));
     return edit;
 }
 

@@ -52,6 +52,7 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 // A radio button in its parent's font.
 QRadioButton* NewRadioButton(QWidget* parent, const QString& name, const QString& caption, QRect rect);
+// A one-line field: every line break typed or pasted into it becomes a blank.
 QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLength);
 // Shows the text in a label of fixed width: whole when it fits; otherwise its first words that
 // fit, followed by "…", and the whole text in the label's tooltip.
