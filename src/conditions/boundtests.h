@@ -23,8 +23,11 @@
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "model/domain.h"
+#include "model/variabl.h"
 
 constexpr int WalkPositions = RaceSlots;
+// The most tests of one kind: a sum or product per points condition, and the payout interval.
+constexpr std::size_t MaxBoundTests = ConditionCount + 1;
 
 // What start number h at position m adds to a row's value or multiplies it by: [m][h].
 using PositionParts = std::array<std::array<std::int64_t, StartNumbers + 1>, WalkPositions + 1>;
@@ -75,6 +78,7 @@ class BoundTests {
 public:
     using Bound = typename Kind::Bound;
 
+    // At most MaxBoundTests tests are added.
     void Add(Bound min, Bound max, bool removeInside, const PositionParts& parts)
     {
         tests_.push_back({min, max, removeInside, parts});
@@ -121,8 +125,6 @@ public:
     public:
         explicit Levels(const BoundTests& tests) : tests_(tests)
         {
-            for (auto& level : open_)
-                level.resize(tests.n_);
             for (const std::size_t i : tests.openAtStart_)
                 open_[0][openCount_[0]++] = {i, Kind::None};
         }
@@ -136,8 +138,8 @@ public:
                 return true;
             const std::int64_t* parts = tests_.parts_.data() + SlotCell(m, h) * tests_.n_;
             const Decided* decided = tests_.decided_.data() + std::size_t(m) * tests_.n_;
-            const std::vector<Open>& from = open_[m - 1];
-            std::vector<Open>& to = open_[m];
+            const auto& from = open_[m - 1];
+            auto& to = open_[m];
             std::size_t count = 0;
             for (std::size_t j = 0; j < openCount_[m - 1]; ++j) {
                 const std::size_t i = from[j].test;
@@ -175,7 +177,8 @@ public:
 
     private:
         const BoundTests& tests_;
-        std::array<std::vector<typename BoundTests::Open>, WalkPositions> open_;  // [level]
+        // [level]: held in place, so that a walk for a single row costs no allocation.
+        std::array<std::array<typename BoundTests::Open, MaxBoundTests>, WalkPositions> open_;
         std::array<std::size_t, WalkPositions> openCount_{};
     };
 

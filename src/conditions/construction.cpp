@@ -28,6 +28,9 @@
 // reach gives all those rows one verdict, so it is left out below the level or the rows below
 // are not walked at all; a test that no row can fail is never looked at. At the last position
 // the tests still open find their passing horses by binary search (HorsesByValue).
+// The rules are the ones the reduction's candidate test and the chance evaluation use too
+// (BoundTests, StartNrLanes, OtherNumberLanes); the construction reads the conditions through
+// PrepareRowConditions, and the candidate test's header lists where it reads them otherwise.
 
 namespace {
 
@@ -266,10 +269,11 @@ private:
     {
         if (!sumLevels_.Advance(m, h) || !productLevels_.Advance(m, h))
             return false;
-        const std::uint8_t* above = hits_.data() + (m - 1) * startNrCount_;
-        const std::uint8_t* add = hitAdd_.data() + SlotCell(m, h) * startNrCount_;
-        std::uint8_t* hits = hits_.data() + m * startNrCount_;
-        for (std::size_t i = 0; i < startNrCount_; ++i)
+        const std::size_t n = startNrCount_;  // held apart from the bytes written below
+        const std::uint8_t* above = hits_.data() + (m - 1) * n;
+        const std::uint8_t* add = hitAdd_.data() + SlotCell(m, h) * n;
+        std::uint8_t* hits = hits_.data() + m * n;
+        for (std::size_t i = 0; i < n; ++i)
             hits[i] = static_cast<std::uint8_t>(above[i] + add[i]);
         countLevel_[m] = countLevel_[m - 1] + countAdd_[m][h];
         return true;

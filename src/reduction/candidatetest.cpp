@@ -272,10 +272,10 @@ bool CandidateWalk::Enter(int level, int h)
     return true;
 }
 
-std::uint16_t CandidateWalk::PassingHorses() const
+std::uint16_t CandidateWalk::PassingHorses(std::uint16_t among) const
 {
     const Tally& above = tally_[CandidateLevelsAbove];
-    std::uint16_t passing = test_.PatternPassing(above.pattern);
+    std::uint16_t passing = test_.PatternPassing(above.pattern) & among;
     if (passing && test_.startNrOn_)
         passing &= static_cast<std::uint16_t>(~test_.startNr_.Rejected(above.startNrHits.data()));
     if (passing)
@@ -290,5 +290,5 @@ bool CandidateWalk::Passes(const RowNumbers& row)
     for (int level = 1; level <= CandidateLevelsAbove; ++level)
         if (!Enter(level, row[static_cast<std::size_t>(CandidateWalkSlots[static_cast<std::size_t>(level)])]))
             return false;
-    return (PassingHorses() & Bit(row[CandidateLastRace])) != 0;
+    return PassingHorses(Bit(row[CandidateLastRace])) != 0;
 }

@@ -93,8 +93,8 @@ public:
     // Level `level` (1-6) := the level above with start number h in its race slot; false when
     // every row below fails (a sum, a product or the payout interval decided there).
     bool Enter(int level, int h);
-    // After levels 1-6: the horses of the last race whose rows pass.
-    std::uint16_t PassingHorses() const;
+    // After levels 1-6: the horses of `among` in the last race whose rows pass.
+    std::uint16_t PassingHorses(std::uint16_t among = AllHorses) const;
     // The verdict on one row of start numbers for race slots 1-7.
     bool Passes(const RowNumbers& row);
 
