@@ -3,8 +3,9 @@
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
 // hours to find, with and without many conditions that remove no row, and runs with a condition
-// of every kind, many of each, whose target the conditions do not let the run reach; two of
-// those also as "Konstruera system" of the reduction window starts them.
+// of every kind, many of each, whose target the conditions do not let the run reach; some of
+// those also as "Konstruera system" of the reduction window starts them, beside the bare draws
+// of a run at its budget.
 #include <benchmark/benchmark.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -138,6 +139,18 @@ std::vector<std::int32_t> StoredPackedRows()
     return {PackedRows + 1, PackedRows + SingleRowCount + 1};
 }
 
+// The stored rows and the generator's state after a run folded into one number below 10^9
+// (FNV-1a), so that runs of two builds can be seen to keep the same rows.
+double RunFingerprint()
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto fold = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    for (const std::int32_t packed : StoredPackedRows())
+        fold(static_cast<std::uint32_t>(packed));
+    fold(RandSeed());
+    return static_cast<double>(hash % 1000000000u);
+}
+
 // The literal run: the same draws, each candidate compared with every kept row.
 std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int64_t& candidates)
 {
@@ -203,6 +216,7 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
     state.counters["candidates/s"] =
         benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["rows"] = rows;
+    state.counters["fingerprint"] = RunFingerprint();
 }
 
 void TimeReductions(benchmark::State& state, void (*mark)(), int32 target, int rowDifference,
@@ -249,6 +263,33 @@ void BM_ReductionEveryCondition(benchmark::State& state)
                    MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
 }
 
+// What a run at its budget costs at the least: CandidateBudget draws of seven numbers below
+// 100, each picking one of 15 horses per race, and one read of a random row's two bits in a
+// table of the 15^6 rows (2.8 MB), as a candidate's verdict is read.
+void BM_BareDrawsOfABudget(benchmark::State& state)
+{
+    constexpr std::int64_t Rows = 11390625;  // 15^6
+    std::vector<std::uint64_t> table(static_cast<std::size_t>(Rows / 32 + 1), 0x9E3779B97F4A7C15ull);
+    std::array<std::int64_t, 100> pick{};
+    for (int d = 0; d < 100; ++d)
+        pick[static_cast<std::size_t>(d)] = d * 15 / 100;
+    std::uint64_t seen = 0;
+    for (auto _ : state) {
+        RandSeed() = static_cast<std::uint32_t>(Code);
+        for (std::int64_t c = 0; c < CandidateBudget; ++c) {
+            std::int64_t row = 0;
+            for (int r = 1; r <= RaceSlots; ++r)
+                row = row * 15 + pick[RandomBelow(100)];
+            row %= Rows;
+            seen += (table[static_cast<std::size_t>(row / 32)] >> (2 * (row % 32))) & 3;
+        }
+    }
+    benchmark::DoNotOptimize(seen);
+    state.counters["candidates/s"] =
+        benchmark::Counter(static_cast<double>(CandidateBudget) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
 // The restrictions of EveryConditionSettings ticked in the reduction window, with the code, the
 // row difference and the target as the user sets them.
 void SetEveryConditionInTheWindow(int rowDifference)
@@ -262,12 +303,11 @@ void SetEveryConditionInTheWindow(int rowDifference)
     ReduceraF->Editradantal->setText(QString::number(MaxSingleRows));
 }
 
-// BM_ReductionEveryCondition's run as the button starts it: the run guard and the running count
-// on the shown window, the rows and the message at the end (recorded, not shown).
-void BM_ReductionEveryConditionAsTheButtonStartsIt(benchmark::State& state)
+// A run as the button starts it: the run guard and the running count on the shown window, the
+// rows and the message at the end (recorded, not shown). range(0): "Radskillnad".
+void TimeTheButton(benchmark::State& state, void (*mark)())
 {
     const int rowDifference = static_cast<int>(state.range(0));
-    const auto mark = state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots;
     TestDialogs().Reset();
     ReduceraF->Show();
     for (auto _ : state) {
@@ -278,6 +318,12 @@ void BM_ReductionEveryConditionAsTheButtonStartsIt(benchmark::State& state)
         ReduceraF->Konstrueraknapp->click();
     }
     state.counters["rows"] = SingleRowCount;
+}
+
+// BM_ReductionEveryCondition's run as the button starts it.
+void BM_ReductionEveryConditionAsTheButtonStartsIt(benchmark::State& state)
+{
+    TimeTheButton(state, state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots);
 }
 
 void BM_AllPairs(benchmark::State& state)
@@ -326,9 +372,11 @@ BENCHMARK(BM_ReductionEveryCondition)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Args({3, 1})
+    ->Args({4, 1})
     ->Args({2, 86})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

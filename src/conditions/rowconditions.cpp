@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "conditions/horsemask.h"
+#include "conditions/numberlanes.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -9,11 +11,6 @@ namespace {
 constexpr int32 PayoutCeiling = 100000000;
 constexpr long double PoolConstantV65 = 325000000000.0L;
 constexpr long double PoolConstantV64 = 260000000000.0L;
-
-constexpr std::uint16_t Bit(int startNr)
-{
-    return static_cast<std::uint16_t>(1u << (startNr - 1));
-}
 
 // P1: each horse's streck as a whole percentage of its race's streck.
 void PrepareStreckPercent(PreparedRowConditions& p)
@@ -271,10 +268,7 @@ bool PassesOtherNumberConditions(const PreparedRowConditions& p, const NumberCou
         return false;
     if (p.oddForbidden[odd])
         return false;
-    for (int k = 1; k <= 3 && p.anyPairRule; ++k)
-        if ((p.pairRules[k] == 1 && pairs < k) || (p.pairRules[k] == 2 && pairs >= k))
-            return false;
-    return true;
+    return !PairRulesReject(p, pairs);
 }
 
 bool RowPassesRowConditions(const PreparedRowConditions& p, const RowNumbers& row)

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int FirstWalkedSlot = 3;  // slots 1 and 2 choose the block
 constexpr int32 PayoutCeiling = 100000000;
 constexpr int32 MaxSystemRows = 1000000;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
@@ -47,7 +46,7 @@ struct WalkPlan {
             for (int h = 1; h <= StartNumbers; ++h) {
                 points[r][h] = ReductionPoints[HorseIndex(r, h)];
                 if (HorseGroups[r][0][h] > 0)
-                    horses[r].push_back(h);
+                    horses[r].push_back(static_cast<std::uint8_t>(h));
             }
             correct[r] = ChanceCorrectRow[r];
         }
@@ -60,70 +59,69 @@ struct WalkPlan {
     std::size_t Blocks() const { return horses[1].size() * horses[2].size(); }
 
     const CandidateTest& test;
-    std::array<std::vector<int>, RaceSlots + 1> horses;
+    SlotHorses horses;
     std::array<std::array<std::uint64_t, StartNumbers + 1>, RaceSlots + 1> points{};
     std::array<int, RaceSlots + 1> correct{};
 };
 
-// One block of rows (a horse of race 1 and one of race 2), walked as an odometer over slots
-// 1-5: level r holds the tally, weight and hits of slots 1..r and is extended from level r - 1.
-// The horses of race 6 are judged together for each horse of the dummy slot, and the rows
-// that pass go to the sink in odometer order.
+// One block of rows (a horse of race 1 and one of race 2), walked level by level as the
+// reduction walks (WalkCandidateLevels): level l holds the row, weight and hits of the slots
+// entered so far. The horses of race 6 are judged together for each horse of the dummy slot,
+// and the rows that pass go to the sink in odometer order (race 6 before the dummy slot).
 template <typename Sink>
 class BlockWalk {
 public:
     BlockWalk(const WalkPlan& plan, Sink& sink, const std::atomic<bool>& stop)
-        : plan_(plan), sink_(sink), stop_(stop)
+        : plan_(plan), sink_(sink), stop_(stop), walk_(plan.test)
     {
     }
 
     void Run(std::size_t block)
     {
-        tally_[0] = plan_.test.Start();
         const std::size_t second = plan_.horses[2].size();
         Enter(1, plan_.horses[1][block / second]);
-        Enter(2, plan_.horses[2][block % second]);
-        Descend(FirstWalkedSlot);
-    }
-
-private:
-    static constexpr int LastRace = RaceSlots - 1;
-
-    void Enter(int slot, int h)
-    {
-        row_[slot] = h;
-        plan_.test.Extend(tally_[slot - 1], slot, h, tally_[slot]);
-        weight_[slot] = weight_[slot - 1] * plan_.points[slot][h];
-        hits_[slot] = hits_[slot - 1] + (h == plan_.correct[slot]);
-    }
-
-    void Descend(int slot)
-    {
-        if (slot == LastRace) {
-            JudgeTheLastRaces();
+        if (!walk_.Enter(1, row_[1]))
             return;
-        }
-        for (int h : plan_.horses[slot]) {
-            Enter(slot, h);
-            if (slot == LastRace - 1 && stop_.load(std::memory_order_relaxed))
-                return;
-            Descend(slot + 1);
-        }
-        if (slot == FirstWalkedSlot + 1)
+        Enter(2, plan_.horses[2][block % second]);
+        if (!walk_.Enter(2, row_[2]))
+            return;
+        WalkCandidateLevels(walk_, plan_.horses, FirstWalkedLevel, *this);
+    }
+
+    // The visitor of WalkCandidateLevels.
+    void Enter(int level, int h)
+    {
+        const int slot = CandidateWalkSlots[static_cast<std::size_t>(level)];
+        row_[slot] = h;
+        weight_[level] = weight_[level - 1] * plan_.points[slot][h];
+        hits_[level] = hits_[level - 1] + (h == plan_.correct[slot]);
+        dummy_ = h;
+    }
+    bool GoOn(int level) const { return level != CandidateLevelsAbove - 1 || !Stopped(); }
+    void NonePass(int) {}
+    void LastRace(std::uint16_t passing) { passing_[dummy_] = passing; }
+    void Left(int level)
+    {
+        if (level == CandidateLevelsAbove)
+            JudgeTheLastRaces();
+        else if (level == FirstWalkedLevel + 1)
             sink_.Report();
     }
+    bool Stopped() const { return stop_.load(std::memory_order_relaxed); }
 
-    // The rows of slots 1-5 as the tally holds them with every marked horse of slot 6 and of the
-    // dummy slot 7: the horses of slot 6 judged together for each horse of slot 7.
+private:
+    static constexpr int FirstWalkedLevel = 3;  // levels 1 and 2 choose the block
+    static constexpr int Race6 = CandidateLastRace;
+    static constexpr int Above = CandidateLevelsAbove;
+
+    // The rows of slots 1-5 with every marked horse of slot 6 and of the dummy slot 7, as the
+    // walk judged them.
     void JudgeTheLastRaces()
     {
-        const CandidateTally& firstFive = tally_[LastRace - 1];
-        for (int d : plan_.horses[RaceSlots])
-            passing_[d] = plan_.test.PassingHorses(firstFive, d);
-        for (int h : plan_.horses[LastRace]) {
-            row_[LastRace] = h;
-            const std::uint64_t weight = weight_[LastRace - 1] * plan_.points[LastRace][h];
-            const int hits = hits_[LastRace - 1] + (h == plan_.correct[LastRace]);
+        for (int h : plan_.horses[Race6]) {
+            row_[Race6] = h;
+            const std::uint64_t weight = weight_[Above - 1] * plan_.points[Race6][h];
+            const int hits = hits_[Above - 1] + (h == plan_.correct[Race6]);
             for (int d : plan_.horses[RaceSlots])
                 if ((passing_[d] >> (h - 1)) & 1) {
                     row_[RaceSlots] = d;
@@ -136,10 +134,11 @@ private:
     const WalkPlan& plan_;
     Sink& sink_;
     const std::atomic<bool>& stop_;
-    std::array<CandidateTally, LastRace> tally_{};
-    std::array<std::uint64_t, LastRace> weight_{1, 0, 0, 0, 0, 0};
-    std::array<int, LastRace> hits_{};
+    CandidateWalk walk_;
+    std::array<std::uint64_t, Above + 1> weight_{1, 0, 0, 0, 0, 0, 0};
+    std::array<int, Above + 1> hits_{};
     std::array<std::uint16_t, StartNumbers + 1> passing_{};  // [dummy horse]: passing horses of slot 6
+    int dummy_ = 0;
     RowNumbers row_{};
 };
 

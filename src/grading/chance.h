@@ -6,12 +6,12 @@
 // from the weights of the rows with all six, five and four races right come the expected
 // numbers of such rows in a system of N rows and their value in öre.
 //
-// The rows of race slots 1-5 are walked as an odometer, the test's tally kept per slot level
-// and extended as one slot turns, and all horses of race 6 are judged at once for them
-// (CandidateTest::PassingHorses, as the reduction's walk does), so that a condition costs per
-// row of races 1-5, not per row; the rows are shared out over the cores in blocks of the first
-// two races' horses, and the weights are summed exactly, so the figures do not depend on how
-// the blocks were shared out.
+// The rows of race slots 1-5 are walked as the reduction walks them (WalkCandidateLevels): what
+// the test needs is kept per level and extended as one slot turns, a sum, product or the payout
+// interval decided at a level leaves the rows below unwalked, and all horses of race 6 are judged
+// at once, so that a condition costs per row of races 1-5, not per row; the rows are shared out over the
+// cores in blocks of the first two races' horses, and the weights are summed exactly, so the figures do not
+// depend on how the blocks were shared out.
 
 #include <QString>
 #include <QStringList>

@@ -13,10 +13,15 @@ inline std::uint32_t& RandSeed()
 
 void SeedRandomFromClock();
 
+// A draw in 0..n-1 (0 when n is 0) from the given seed, which it advances.
+inline std::uint32_t RandomBelowFrom(std::uint32_t& seed, std::uint32_t n)
+{
+    seed = seed * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed) >> 32);
+}
+
 // A draw in 0..n-1 (0 when n is 0).
 inline std::uint32_t RandomBelow(std::uint32_t n)
 {
-    std::uint32_t& seed = RandSeed();
-    seed = seed * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed) >> 32);
+    return RandomBelowFrom(RandSeed(), n);
 }

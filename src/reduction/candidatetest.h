@@ -1,104 +1,141 @@
 #pragma once
 // The candidate test of the varying reduction: the restrictions ticked for a run, read and
-// prepared once, and the verdict on one row. The chance evaluation values the rows that the
+// prepared once, and the verdict on rows. The chance evaluation values the rows that the
 // reduction makes, so it tests rows with this same test.
 //
-// Everything the tests need of a row adds up (or multiplies up) over its race slots: the
-// ABCD pattern, the hits of each start-number condition, the points sums and products, the
-// streck product and the number counts. A row's CandidateTally is the sum of its slots'
-// contributions, so a walk over many rows keeps one tally per slot level and extends it as
-// one slot changes, and the verdict (Passes) is one function for a drawn row and a walked one.
-// The reduction's walk judges all horses of race slot 6 at once (PassingHorses), with the
-// verdicts of Passes: each condition costs a few bit operations or a binary search per row of
-// slots 1-5 instead of a test per row.
-// The products are taken in slot order 1-7 either way. A condition that can remove no row (its
-// bounds take in every sum or product a row can reach, or no count of hits is forbidden outside
-// a group) is left out, so that it costs nothing.
+// Everything the tests need of a row adds up (or multiplies up) over its race slots: the ABCD
+// pattern, the hits of each start-number condition, the number counts, the points sums and
+// products and the streck product. A walk over rows (CandidateWalk) keeps per level what the
+// slots entered so far give and extends it as one slot changes, in the order of
+// CandidateWalkSlots: races 1-5, the dummy slot 7, and last race 6, whose horses are judged
+// together as a 15-bit mask. A row alone is judged by the same walk, so the verdict on a row
+// is one rule wherever it is asked for.
+//
+// The rules are those of the construction, through the same code: the start-number conditions
+// and their groups (StartNrLanes), the sums, products and the payout interval decided level by
+// level (BoundTests; a test that can remove no row is never looked at), the other number
+// conditions (OtherNumberLanes). Where the candidate test differs from the construction on
+// purpose, its preparation says so:
+// - a start-number condition's counts marked unreachable neither remove a row nor count as met
+//   in a group;
+// - a points sum adds the points of races 1-6 only, not those of the dummy slot;
+// - a product's bounds take an exponent out of range as 0 (ProductBound's fallback);
+// - in the payout interval a horse without streck counts as 1 (the construction: 0), and the
+//   dummy slot's horses as their own streck percentage (the construction: 1).
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "conditions/horsesbyvalue.h"
+#include "conditions/boundtests.h"
+#include "conditions/numberlanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
+#include "conditions/startnrlanes.h"
 #include "model/domain.h"
 #include "model/variabl.h"
 
-// What the tests need of a row so far; only the entries of prepared conditions are used (a tally
-// made with Start() holds zeros in the others).
-struct CandidateTally {
-    int pattern = 0;              // the ABCD pattern less 1, built slot by slot
-    NumberCounts numberCounts{};  // how often each start number is the pick in races 1-6
-    double payoutProduct = 1.0;   // streck percentages, a horse without streck counting as 1
-    std::array<std::uint8_t, ConditionCount> startNrHits;
-    std::array<int32, ConditionCount> sums;
-    std::array<double, ConditionCount> products;
-};
+// The race slot of each walk level 1-7: races 1-5, the dummy slot, and race 6 last.
+constexpr std::array<int, RaceSlots + 1> CandidateWalkSlots = {0, 1, 2, 3, 4, 5, 7, 6};
+constexpr int CandidateLastRace = 6;     // the race whose horses are judged together
+constexpr int CandidateLevelsAbove = 6;  // the levels entered before it
+
+// Per race slot 1-7 the start numbers that the rows take, ascending.
+using SlotHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
 
 class CandidateTest {
 public:
     // Reads the restrictions as the tables hold them now. payoutSwitch: the payout interval
     // is switched on (it takes effect only with streck); groups: the condition groups.
     CandidateTest(const ReductionRestrictions& on, bool payoutSwitch, const StartNrGroupSettings& groups);
+    // A walk refers to its test: the test stays where it is made.
+    CandidateTest(const CandidateTest&) = delete;
+    CandidateTest& operator=(const CandidateTest&) = delete;
 
-    // The tally of no slot yet.
-    CandidateTally Start() const;
-    // out := base with start number h in race slot `slot`; out may be base itself.
-    void Extend(const CandidateTally& base, int slot, int h, CandidateTally& out) const;
-    // False when a ticked restriction removes the row whose seven slots the tally holds.
-    bool Passes(const CandidateTally& row) const;
-    // The same verdict on a row of start numbers for race slots 1-7.
+    // False when a ticked restriction removes the row of start numbers for race slots 1-7.
     bool Passes(const RowNumbers& row) const;
-    // The start numbers h of race slot 6 (bit h - 1) whose rows pass: slots 1-5 as the tally
-    // holds them, h in slot 6 and dummyHorse in slot 7; for each row the verdict of Passes.
-    std::uint16_t PassingHorses(const CandidateTally& firstFive, int dummyHorse) const;
 
 private:
-    struct StartNrTest {
-        std::array<std::uint16_t, RaceSlots + 1> marks{};
-        std::uint8_t rejectingHits = 0;  // bit n: forbidden and reachable
-        std::uint8_t metHits = 0;        // bit n: neither forbidden nor unreachable
-        std::uint8_t groups = 0;         // bit g: member of active group g
-    };
+    friend class CandidateWalk;
 
     void PrepareAllowedPatterns();
     void PrepareStartNrTests(const StartNrGroupSettings& groups);
     void PreparePointsTests();
-    void PrepareStreckFactors();
-    void PrepareContributions();
-    static std::size_t Cell(int slot, int h);
-    bool PassesStartNr(const CandidateTally& row) const;
-    bool PassesPoints(const CandidateTally& row) const;
-    bool PassesPayout(double product) const;
-    std::uint16_t PatternPassing(const CandidateTally& firstFive, int dummyHorse) const;
-    std::uint16_t StartNrPassing(const CandidateTally& firstFive, int dummyHorse) const;
-    std::uint16_t PointsPassing(const CandidateTally& firstFive, int dummyHorse) const;
-    std::uint16_t PayoutPassing(const CandidateTally& firstFive, int dummyHorse, std::uint16_t horses) const;
-    std::uint16_t OtherNumbersPassing(const CandidateTally& firstFive, std::uint16_t horses) const;
+    void PreparePayoutTest();
+    void PrepareBoundTests();
+    std::uint16_t PatternPassing(int patternAbove) const;
 
     ReductionRestrictions on_;
+    PreparedRowConditions shared_;  // payout bounds and the other number conditions
     std::vector<bool> allowedPattern_;
     std::array<std::array<int, StartNumbers + 1>, RaceSlots + 1> patternPart_{};  // [slot][h]
-    std::array<std::uint16_t, 4> lastRaceGroups_{};  // [g - 1]: the horses of slot 6 in group g
+    std::array<std::uint16_t, 4> lastRaceGroups_{};  // [g - 1]: the horses of the last race in group g
 
-    std::vector<StartNrTest> startNr_;
-    std::array<bool, StartNrGroupCount + 1> groupActive_{};
-    std::array<int, StartNrGroupCount + 1> groupLow_{}, groupHigh_{};
-    bool anyGroupActive_ = false;
+    bool startNrOn_ = false;
+    std::size_t startNrCount_ = 0;
+    std::vector<std::uint8_t> hitOf_;  // [SlotCell(level, h) * startNrCount_ + i]: 1 = marked
+    StartNrLanes startNr_;
 
-    std::vector<PreparedSumCondition> sums_;  // races 1-6 only: race slot 7 keeps 0 points
-    std::vector<PreparedProductCondition> products_;
-    std::vector<HorsesByValue> sumOrder_, productOrder_;  // per condition, by slot 6's values
+    BoundTests<SumKind> sums_;
+    BoundTests<ProductKind> products_;  // the payout interval among them
+    bool removesEveryRow_ = false;
 
-    // [Cell(slot, h) * conditions + i]: what prepared condition i adds in the slot with start
-    // number h (a hit, points, a factor).
-    std::vector<std::uint8_t> startNrHitOf_;
-    std::vector<int32> pointsOf_;
-    std::vector<double> factorOf_;
-
-    bool payoutTest_ = false;
-    std::array<std::array<double, StartNumbers + 1>, RaceSlots + 1> streckFactor_{};
-
-    PreparedRowConditions shared_;  // payout bounds and the other number conditions
+    std::array<std::array<NibbleCounts, StartNumbers + 1>, RaceSlots + 1> countOf_{};  // [slot][h]
+    OtherNumberLanes numbers_;
 };
+
+// One walk over rows of a CandidateTest: per level of CandidateWalkSlots what the slots entered
+// so far give. Each thread walks with a walk of its own.
+class CandidateWalk {
+public:
+    explicit CandidateWalk(const CandidateTest& test);
+
+    // Level `level` (1-6) := the level above with start number h in its race slot; false when
+    // every row below fails (a sum, a product or the payout interval decided there).
+    bool Enter(int level, int h);
+    // After levels 1-6: the horses of `among` in the last race whose rows pass.
+    std::uint16_t PassingHorses(std::uint16_t among = AllHorses) const;
+    // The verdict on one row of start numbers for race slots 1-7.
+    bool Passes(const RowNumbers& row);
+
+private:
+    struct Tally {
+        int pattern = 0;                // the ABCD pattern less 1, built slot by slot
+        NibbleCounts numberCounts = 0;  // how often each start number is the pick in races 1-6
+        std::array<std::uint8_t, ConditionCount> startNrHits{};
+    };
+
+    const CandidateTest& test_;
+    std::array<Tally, CandidateLevelsAbove + 1> tally_;  // [level]
+    BoundTests<SumKind>::Levels sums_;
+    BoundTests<ProductKind>::Levels products_;
+};
+
+// Walks the rows of `horses` level by level from `level` on (the levels above entered in
+// `walk`), as an odometer over the levels of races 1-5 and the dummy slot; the visitor follows:
+//   Enter(level, h)            start number h at the level, before the rows below are judged
+//   bool GoOn(level)           false stops the walk
+//   NonePass(level)            every row below the level's horse fails
+//   LastRace(passing)          at level 6: the horses of the last race whose rows pass
+//   Left(level)                every horse of the level was walked
+//   bool Stopped()             the walk was stopped
+template <typename Visitor>
+void WalkCandidateLevels(CandidateWalk& walk, const SlotHorses& horses, int level, Visitor& visitor)
+{
+    for (const int h :
+         horses[static_cast<std::size_t>(CandidateWalkSlots[static_cast<std::size_t>(level)])]) {
+        visitor.Enter(level, h);
+        if (!visitor.GoOn(level))
+            return;
+        const bool somePass = walk.Enter(level, h);
+        if (level == CandidateLevelsAbove)
+            visitor.LastRace(somePass ? walk.PassingHorses() : std::uint16_t{0});
+        else if (!somePass)
+            visitor.NonePass(level);
+        else
+            WalkCandidateLevels(walk, horses, level + 1, visitor);
+        if (visitor.Stopped())
+            return;
+    }
+    visitor.Left(level);
+}

@@ -17,23 +17,23 @@
 namespace {
 
 constexpr int Races = 6;
-constexpr int LastRace = Races;  // the race slot whose horses AllowedRows's walk tests together
 constexpr int DrawRange = 100;
 constexpr std::int64_t TicksBetweenClockChecks = 1024;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
 // AllowedRows walks the rows not yet tested once one in this many was tested alone: with 15
 // horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
-// extends seven race slots; the walk one per row of races 1-5, judging race 6 at once).
+// enters seven race slots; the walk one per row of races 1-5, judging race 6 at once).
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
-// AllowedRows's two bits a row: tested and passing, tested and failing or turned away, not tested
-// yet, or turned away before it was tested.
-constexpr std::uint64_t Tested = 1;
+// AllowedRows's verdict on a row, two bits: not tested yet, tested and failing (or passing and
+// turned away since), tested and passing, or turned away before it was tested.
+constexpr std::uint64_t Untested = 0;
+constexpr std::uint64_t Failing = 1;
 constexpr std::uint64_t Passing = 2;
-constexpr std::uint64_t TurnedAwayUntested = Passing;
+constexpr std::uint64_t TurnedAwayUntested = 3;
 std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
@@ -245,6 +245,12 @@ public:
     {
         for (std::uint32_t packed : rows_)
             index_.Add(packed);
+        for (int r = 1; r <= RaceSlots; ++r)
+            for (int d = 0; d < DrawRange; ++d) {
+                const int h = draw_[r][static_cast<std::size_t>(d)];
+                parts_[r][static_cast<std::size_t>(d)] = {static_cast<std::uint32_t>(h) << NibbleShift(r),
+                                                          allowed_.PartOf(r, h)};
+            }
     }
 
     // True when the run ended short of the target because no drawable row could be kept any
@@ -252,16 +258,23 @@ public:
     bool Run(std::int64_t& candidates)
     {
         std::int64_t turnedAway = 0;  // since the last row kept
-        Row row{};
+        Candidate next = DrawFrom(RandSeed());
         while (Kept() < SingleRowTarget) {
             if (candidates >= maxCandidates_) {
                 ++searches_;
                 std::optional<std::vector<std::uint32_t>> left = KeepableRows(AllOfThem);
                 return left && TakeInOrderOfChance(*left);
             }
-            const std::uint32_t packed = DrawCandidate(row);
+            if (next.seedBefore != RandSeed())  // the generator was used meanwhile
+                next = DrawFrom(RandSeed());
+            const Candidate candidate = next;
+            RandSeed() = candidate.seedAfter;
             ++candidates;
-            if (KeepIfAllowed(row, packed)) {
+            // The next candidate's verdict is on its way while this one is judged; the generator
+            // moves on only when it is drawn.
+            next = DrawFrom(candidate.seedAfter);
+            allowed_.Prefetch(next.place);
+            if (KeepIfAllowed(candidate)) {
                 turnedAway = 0;
             } else if (++turnedAway == drawable_.Count()) {
                 // Sought once per row kept: until the next one, the same rows would be found.
@@ -285,23 +298,32 @@ private:
     int32 Kept() const { return static_cast<int32>(rows_.size()); }
     std::size_t Wanted() const { return static_cast<std::size_t>(SingleRowTarget - Kept()); }
 
-    std::uint32_t DrawCandidate(Row& row) const
-    {
+    // A candidate: the row of seven draws below 100 from a seed, one per race slot in slot order.
+    struct Candidate {
+        std::uint32_t seedBefore = 0, seedAfter = 0;
         std::uint32_t packed = 0;
+        AllowedRows::Place place;
+    };
+
+    Candidate DrawFrom(std::uint32_t seed) const
+    {
+        Candidate candidate;
+        candidate.seedBefore = seed;
         for (int r = 1; r <= RaceSlots; ++r) {
-            row[r] = draw_[r][RandomBelow(DrawRange)];
-            packed |= static_cast<std::uint32_t>(row[r]) << NibbleShift(r);
+            const DrawPart& part = parts_[r][RandomBelowFrom(seed, DrawRange)];
+            candidate.packed |= part.packed;
+            candidate.place.block += part.place.block;
+            candidate.place.index += part.place.index;
         }
-        return packed;
+        candidate.seedAfter = seed;
+        return candidate;
     }
 
-    bool WouldBeKept(const Row& row, std::uint32_t packed) { return allowed_.MayKeep(row, packed, index_); }
-
-    bool KeepIfAllowed(const Row& row, std::uint32_t packed)
+    bool KeepIfAllowed(const Candidate& candidate)
     {
-        if (!WouldBeKept(row, packed))
+        if (!allowed_.JudgeForKeeping(candidate.packed, candidate.place, index_))
             return false;
-        Keep(packed);
+        Keep(candidate.packed);
         return true;
     }
 
@@ -319,7 +341,7 @@ private:
         bool stopped = false;
         drawable_.ForEach([&](const Row& row, std::uint32_t packed) {
             stopped = !reporter_.Tick(Kept());
-            if (!stopped && WouldBeKept(row, packed))
+            if (!stopped && allowed_.JudgeForKeeping(packed, allowed_.PlaceOf(row), index_))
                 found.push_back(packed);
             return !stopped && found.size() < enough;
         });
@@ -356,9 +378,17 @@ private:
         return Kept() < SingleRowTarget;
     }
 
+    // What a draw d in race slot r gives: the start number in its place of the packed row, and its
+    // parts of the row's place among the drawable rows.
+    struct DrawPart {
+        std::uint32_t packed = 0;
+        AllowedRows::Place place;
+    };
+
     const DrawTable& draw_;
     const DrawableRows drawable_;
     AllowedRows allowed_;
+    std::array<std::array<DrawPart, DrawRange>, RaceSlots + 1> parts_{};
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
@@ -401,11 +431,12 @@ std::uint32_t PackRow(const Row& row)
 }
 
 AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn)
-    : test_(test), horses_(horses), goOn_(std::move(goOn))
+    : horses_(horses), goOn_(std::move(goOn)), walk_(test)
 {
     for (int r = RaceSlots; r >= 1; --r) {
         if (r == BlockRaces)
             rowsPerBlock_ = count_;
+        rowsPer_[r] = count_;
         for (std::size_t i = 0; i < horses_[r].size(); ++i) {
             offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
             if (r <= BlockRaces)
@@ -425,25 +456,20 @@ AllowedRows::~AllowedRows()
     spareVerdicts = std::move(verdicts_);
 }
 
-std::int64_t AllowedRows::Block(const RowNumbers& row) const
+AllowedRows::Place AllowedRows::PartOf(int slot, int h) const
 {
-    std::int64_t block = 0;
-    for (int r = 1; r <= BlockRaces; ++r)
-        block += blockOffset_[r][row[r]];
-    return block;
+    return {slot <= BlockRaces ? blockOffset_[slot][h] : 0, offset_[slot][h]};
 }
 
-std::int64_t AllowedRows::Index(std::int64_t block, const RowNumbers& row) const
+AllowedRows::Place AllowedRows::PlaceOf(const RowNumbers& row) const
 {
-    std::int64_t index = block * rowsPerBlock_;
-    for (int r = BlockRaces + 1; r <= RaceSlots; ++r)
-        index += offset_[r][row[r]];
-    return index;
-}
-
-std::uint64_t AllowedRows::Verdict(std::int64_t index) const
-{
-    return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
+    Place place;
+    for (int r = 1; r <= RaceSlots; ++r) {
+        const Place part = PartOf(r, row[r]);
+        place.block += part.block;
+        place.index += part.index;
+    }
+    return place;
 }
 
 void AllowedRows::SetVerdict(std::int64_t index, std::uint64_t verdict)
@@ -455,90 +481,110 @@ void AllowedRows::SetVerdict(std::int64_t index, std::uint64_t verdict)
 
 void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
 {
-    SetVerdict(index, passes ? Tested | Passing : Tested);
+    SetVerdict(index, passes ? Passing : Failing);
     ++tested_;
     passingIn_[static_cast<std::size_t>(block)] += passes;
 }
 
-bool AllowedRows::Passes(const RowNumbers& row)
+bool AllowedRows::Judge(const RowNumbers& row)
 {
-    const std::int64_t block = Block(row);
-    const std::int64_t index = Index(block, row);
-    const std::uint64_t verdict = Verdict(index);
-    return verdict == 0 ? PassesAlone(row, block, index) : verdict == (Tested | Passing);
+    const Place place = PlaceOf(row);
+    const std::uint64_t verdict = StoredVerdict(place.index);
+    return verdict == Untested ? PassesAlone(row, place) : verdict == Passing;
 }
 
-bool AllowedRows::PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index)
+bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
 {
     ++testedAlone_;
-    const bool passes = test_.Passes(row);
-    Record(index, block, passes);
+    const bool passes = walk_.Passes(row);
+    Record(place.index, place.block, passes);
     if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
         TestAll();
     return passes;
 }
 
-bool AllowedRows::MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept)
+bool AllowedRows::JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept)
 {
-    const std::int64_t block = Block(row);
-    if (tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0)
+    if (tested_ == count_ && passingIn_[static_cast<std::size_t>(place.block)] == 0)
         return false;
-    const std::int64_t index = Index(block, row);
-    const std::uint64_t verdict = Verdict(index);
-    if (verdict == Tested || verdict == TurnedAwayUntested)
+    const std::uint64_t verdict = StoredVerdict(place.index);
+    if (verdict == Failing || verdict == TurnedAwayUntested)
         return false;
     if (kept.TooClose(packed)) {
-        if (verdict == 0) {
-            SetVerdict(index, TurnedAwayUntested);
+        if (verdict == Untested) {
+            SetVerdict(place.index, TurnedAwayUntested);
         } else {
-            SetVerdict(index, Tested);
-            --passingIn_[static_cast<std::size_t>(block)];
+            SetVerdict(place.index, Failing);
+            --passingIn_[static_cast<std::size_t>(place.block)];
         }
         return false;
     }
-    return verdict != 0 || PassesAlone(row, block, index);
+    return verdict == Passing || PassesAlone(UnpackRow(packed), place);
 }
+
+// AllowedRows's side of the walk: the index of the rows below each level, and the verdicts
+// recorded as the walk gives them. The levels are those of CandidateWalkSlots.
+class AllowedRows::Walker {
+public:
+    explicit Walker(AllowedRows& rows) : rows_(rows) {}
+
+    void Enter(int level, int h)
+    {
+        const int slot = CandidateWalkSlots[static_cast<std::size_t>(level)];
+        at_[level] = at_[level - 1] + rows_.offset_[slot][h];
+    }
+    // Asked once per row of races 1-5.
+    bool GoOn(int level)
+    {
+        stopped_ = level == Races - 1 && !rows_.goOn_();
+        return !stopped_;
+    }
+    // Races 1..level fixed: the rows below follow each other.
+    void NonePass(int level)
+    {
+        const int slot = CandidateWalkSlots[static_cast<std::size_t>(level)];
+        rows_.RecordFailing(at_[level], at_[level] + rows_.rowsPer_[slot]);
+    }
+    void LastRace(std::uint16_t passing) { rows_.RecordLastRace(at_[CandidateLevelsAbove], passing); }
+    void Left(int) {}
+    bool Stopped() const { return stopped_; }
+
+private:
+    AllowedRows& rows_;
+    std::array<std::int64_t, RaceSlots + 1> at_{};
+    bool stopped_ = false;
+};
 
 bool AllowedRows::TestAll()
 {
     if (tested_ == count_)
         return true;
-    stopped_ = false;
-    tally_[0] = test_.Start();
-    Walk(1, 0);
-    return !stopped_;
+    Walker walker(*this);
+    WalkCandidateLevels(walk_, horses_, 1, walker);
+    return !walker.Stopped();
 }
 
-void AllowedRows::Walk(int slot, std::int64_t index)
+// The rows from..to - 1 not yet tested, all failing.
+void AllowedRows::RecordFailing(std::int64_t from, std::int64_t to)
 {
-    if (slot == LastRace) {
-        RecordLastRace(index);
-        return;
-    }
-    for (const int h : horses_[slot]) {
-        const std::int64_t at = index + offset_[slot][h];
-        test_.Extend(tally_[slot - 1], slot, h, tally_[slot]);
-        stopped_ = slot == LastRace - 1 && !goOn_();
-        if (stopped_)
-            return;
-        Walk(slot + 1, at);
-        if (stopped_)
-            return;
+    for (std::int64_t at = from; at < to; ++at) {
+        const std::uint64_t verdict = StoredVerdict(at);
+        if (verdict == Untested || verdict == TurnedAwayUntested) {
+            SetVerdict(at, Failing);
+            ++tested_;
+        }
     }
 }
 
-// The rows of the walk's slots 1-5 not yet tested, all horses of the last race judged at once.
-void AllowedRows::RecordLastRace(std::int64_t index)
+// The rows of the walk's races 1-5 and dummy horse not yet tested, with each horse of race 6.
+void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
 {
     const std::int64_t block = index / rowsPerBlock_;
-    for (const int dummy : horses_[RaceSlots]) {
-        const std::uint16_t passing = test_.PassingHorses(tally_[LastRace - 1], dummy);
-        for (const int h : horses_[LastRace]) {
-            const std::int64_t at = index + offset_[LastRace][h] + offset_[RaceSlots][dummy];
-            const std::uint64_t verdict = Verdict(at);
-            if (verdict == 0 || verdict == TurnedAwayUntested)
-                Record(at, block, verdict == 0 && ((passing >> (h - 1)) & 1));
-        }
+    for (const int h : horses_[CandidateLastRace]) {
+        const std::int64_t at = index + offset_[CandidateLastRace][h];
+        const std::uint64_t verdict = StoredVerdict(at);
+        if (verdict == Untested || verdict == TurnedAwayUntested)
+            Record(at, block, verdict == Untested && ((passing >> (h - 1)) & 1));
     }
 }
 

@@ -102,15 +102,16 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings,
 bool ReductionRunning();
 
 // Per race slot 1-7 the start numbers that the draws can give, ascending.
-using DrawableHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;
+using DrawableHorses = SlotHorses;
 
 class RowDifferenceIndex;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
 // once. A row is tested alone when it is first asked for; once a sixty-fourth of the rows have
-// been tested so, the rows not yet tested are tested in one walk race by race, extending the tally
-// of races 1-5 and judging all horses of race 6 at once (CandidateTest::PassingHorses), which
-// costs a fraction of testing the rows alone.
+// been tested so, the rows not yet tested are tested in one walk level by level
+// (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a sum, a
+// product or the payout interval removes all at once are recorded without a test, and all horses
+// of race 6 are judged at once, which costs a fraction of testing the rows alone.
 class AllowedRows {
 public:
     // goOn is asked now and then during a walk; false stops it (the rows left are then tested
@@ -122,14 +123,29 @@ public:
     // The drawable rows.
     std::int64_t Count() const { return count_; }
     // The verdict on a drawable row of start numbers for race slots 1-7 (false for a row
-    // turned away).
-    bool Passes(const RowNumbers& row);
-    // Whether the row could be kept now: it passes and is not too close to a row of `kept`. A
-    // row found too close is turned away, answered false from then on without a look at `kept`
-    // (the kept rows only grow); before every row has its verdict, `kept` is asked before the
-    // test, so that a row too close is not tested. Once every row has its verdict, a row whose
-    // block of rows sharing races 1-4 has none passing left is answered at once.
-    bool MayKeep(const RowNumbers& row, std::uint32_t packed, const RowDifferenceIndex& kept);
+    // turned away), testing the row first when it has none yet.
+    bool Judge(const RowNumbers& row);
+    // Where a drawable row lies: its block of rows sharing races 1-4 and its place among all rows,
+    // each the sum of its slots' parts.
+    struct Place {
+        std::int64_t block = 0;
+        std::int64_t index = 0;
+    };
+    // The parts of start number h in race slot `slot`.
+    Place PartOf(int slot, int h) const;
+    Place PlaceOf(const RowNumbers& row) const;
+    // Judges the row for keeping now: true when it passes and is not too close to a row of
+    // `kept`. A row found too close is turned away, judged false from then on without a look at
+    // `kept` (the kept rows only grow); before every row has its verdict, `kept` is asked before
+    // the test, so that a row too close is not tested. Once every row has its verdict, a row
+    // whose block of rows sharing races 1-4 has none passing left is judged at once.
+    bool JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept);
+    // Fetches the verdict of the row at `place` into the cache ahead of its judgement.
+    void Prefetch(Place place) const
+    {
+        __builtin_prefetch(&verdicts_[static_cast<std::size_t>(place.index / 32)]);
+        __builtin_prefetch(&passingIn_[static_cast<std::size_t>(place.block)]);
+    }
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
     // The rows given to the candidate test so far.
@@ -138,32 +154,33 @@ public:
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
 
 private:
-    std::int64_t Block(const RowNumbers& row) const;
-    std::int64_t Index(std::int64_t block, const RowNumbers& row) const;
-    std::uint64_t Verdict(std::int64_t index) const;  // 0: not tested yet
+    std::uint64_t StoredVerdict(std::int64_t index) const
+    {
+        return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
+    }
     void SetVerdict(std::int64_t index, std::uint64_t verdict);
     void Record(std::int64_t index, std::int64_t block, bool passes);
-    bool PassesAlone(const RowNumbers& row, std::int64_t block, std::int64_t index);
-    void Walk(int slot, std::int64_t index);
-    void RecordLastRace(std::int64_t index);
+    bool PassesAlone(const RowNumbers& row, Place place);
+    void RecordFailing(std::int64_t from, std::int64_t to);
+    void RecordLastRace(std::int64_t index, std::uint16_t passing);
+    class Walker;
 
-    const CandidateTest& test_;
     const DrawableHorses& horses_;
     const std::function<bool()> goOn_;
-    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};       // [slot][h]
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> offset_{};  // [slot][h]
+    std::array<std::int64_t, RaceSlots + 1> rowsPer_{};  // [slot]: the rows that share slots 1..slot
     std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> blockOffset_{};  // [slot][h]
     std::int64_t count_ = 1;
     std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
-    // Two bits a row, in ascending row order: tested, and passes (a row turned away: tested and
-    // failing, or only the second bit when it was not tested yet).
+    // Two bits a row, in ascending row order: not tested yet, failing (tested and failing, or
+    // passing and turned away since), passing, or turned away before it was tested.
     std::vector<std::uint64_t> verdicts_;
     // Per block of rows that share races 1-4 (the rows of one block follow each other), the
     // rows tested that pass and were not turned away.
     std::vector<std::uint16_t> passingIn_;
-    std::array<CandidateTally, RaceSlots + 1> tally_{};  // the walk's tally of slots 1..level
-    bool stopped_ = false;
+    CandidateWalk walk_;
 };
 
 // A row of race slots 1-7 packed one nibble a slot, race 1 in bits 24-27 (TPackedRow).

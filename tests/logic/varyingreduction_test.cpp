@@ -964,7 +964,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         std::int64_t row = 0;
         ForEachRow(horses, [&](const Row& r) {
             if (row++ % 3 == 0) {
-                ASSERT_EQ(allowed.Passes(r), test.Passes(r)) << c.name;
+                ASSERT_EQ(allowed.Judge(r), test.Passes(r)) << c.name;
             }
         });
         EXPECT_FALSE(allowed.TestAll()) << c.name;
@@ -975,8 +975,8 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         std::int64_t passing = 0;
         ForEachRow(horses, [&](const Row& r) {
             const bool passes = test.Passes(r);
-            ASSERT_EQ(allowed.Passes(r), passes) << c.name;
-            ASSERT_EQ(walked.Passes(r), passes) << c.name;
+            ASSERT_EQ(allowed.Judge(r), passes) << c.name;
+            ASSERT_EQ(walked.Judge(r), passes) << c.name;
             passing += passes;
         });
         EXPECT_EQ(row, allowed.Count()) << c.name;
@@ -985,6 +985,98 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         EXPECT_EQ(walked.RowsTestedAlone(), walked.Count() / 64) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
+    }
+}
+
+// Every kind of condition at once, each removing rows, on 15 horses in every race (groups
+// AAAABBBBCCCCDDD): the 100 start-number conditions in three groups (each group's limits
+// removing rows at both ends) and every other number rule,
+// 100 points conditions each with a sum and a product, the payout interval and 100 ABCD group
+// conditions. Where the reduction reads the tables otherwise than the construction (see
+// CandidateTest), the frame gives both readings the same meaning: no count is unreachable, the
+// dummy slot has no points and no streck, and every product bound has an exponent in range.
+ReductionSettings EveryConditionOn15Horses()
+{
+    AllNumberConditions();
+    for (int c = 1; c <= ConditionCount; ++c) {
+        CondActive[c] = CondSumActive[c] = CondProdActive[c] = 1;
+        CondSumMode[c] = PointsModeRequire;
+        CondProdMode[c] = c % 3 == 0 ? PointsModeRemove : PointsModeRequire;
+        CondSumMin[c] = 12 + c % 5;
+        CondSumMax[c] = 45 + c % 7;
+        CondProdMinMantissa[c] = c % 3 == 0 ? 10 * c : 1;
+        CondProdMinExp[c] = 3;
+        CondProdMaxMantissa[c] = c % 3 == 0 ? 10 * c + 5 : 100 + c;
+        CondProdMaxExp[c] = c % 3 == 0 ? 3 : 6;
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= StartNumbers; ++h)
+                CondPoints[r][h][c] = static_cast<byte>((h + 2 * r + c) % 10 + 1);
+        for (int r = 1; r <= RaceSlots; ++r)
+            for (int g = 1; g <= 4; ++g)
+                GroupCondCells[r][g][c] = (r + g + c) % 4 == 0 ? 1 : 0;
+        GroupCondForbiddenHits[c % 3 + 4][c] = 1;
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][c] = GroupCondUnreachableHits[k][c] = 0;
+    }
+    const byte limits[] = {0, 22, 27, 23, 28, 21, 26};  // group g: limits[2g - 1]..limits[2g] met
+    std::copy(std::begin(limits), std::end(limits), std::begin(ConditionGroupLimits));
+    SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);
+    ReductionSettings settings;
+    settings.restrictions.startNumbers = settings.restrictions.points = settings.restrictions.otherNumbers =
+        true;
+    settings.payoutSwitch = true;
+    settings.groups = CurrentStartNrGroupSettings();
+    return settings;
+}
+
+// The verdict on a row straight from the tables: the construction's plain row test of every
+// condition (RowPassesRowConditions) and the ABCD group conditions counted here.
+bool PlainVerdict(const PreparedRowConditions& conditions, const Row& row)
+{
+    for (int c = 1; c <= ConditionCount; ++c) {
+        int hits = 0;
+        for (int r = 1; r <= RaceSlots; ++r)
+            hits += GroupCondCells[r][HorseGroups[r][0][row[r]]][c];
+        if (GroupCondForbiddenHits[hits][c] == 1)
+            return false;
+    }
+    return RowPassesRowConditions(conditions, row);
+}
+
+// With a condition of every kind, on frames whose races 1 and 6 take all 15 horses: the verdict
+// of AllowedRows's walk (which records the rows below a level that a sum, a product or the payout
+// interval removes at once, and judges race 6's horses together) is the candidate test's verdict
+// on each row alone and the verdict of the plain row test.
+TEST_F(ReductionTest, TheWalkWithEveryConditionGivesEachRowsOwnVerdict)
+{
+    const ReductionSettings settings = EveryConditionOn15Horses();
+    const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
+    ConstructionSwitches switches;
+    switches.startNumbers = switches.points = switches.otherNumbers = switches.payout = true;
+    const PreparedRowConditions plain = PrepareRowConditions(switches, settings.groups);
+    for (const std::vector<std::uint8_t>& middle : {std::vector<std::uint8_t>{1, 2}, {5, 11}}) {
+        DrawableHorses horses;
+        for (const int r : {1, 6})
+            for (int h = 1; h <= StartNumbers; ++h)
+                horses[r].push_back(static_cast<std::uint8_t>(h));
+        for (int r = 2; r <= 5; ++r)
+            horses[r] = middle;  // races 2-5
+        horses[RaceSlots] = {1};
+        AllowedRows walked(test, horses, [] { return true; });
+        ASSERT_TRUE(walked.TestAll());
+        EXPECT_EQ(walked.RowsTested(), walked.Count());
+        std::int64_t rows = 0, passing = 0;
+        ForEachRow(horses, [&](const Row& row) {
+            const bool passes = PlainVerdict(plain, row);
+            ASSERT_EQ(test.Passes(row), passes) << "row " << rows;
+            ASSERT_EQ(walked.Judge(row), passes) << "row " << rows;
+            ++rows;
+            passing += passes;
+        });
+        EXPECT_EQ(walked.RowsTestedAlone(), 0);
+        EXPECT_EQ(rows, walked.Count());
+        EXPECT_GT(passing, rows / 100);
+        EXPECT_LT(passing, rows * 3 / 4);
     }
 }
 
@@ -1002,20 +1094,20 @@ TEST_F(ReductionTest, ARowTurnedAwayAloneStopsPassing)
     RowDifferenceIndex kept(1);  // too close: the same row
     const Row a{0, 1, 1, 1, 1, 1, 1, 1}, b{0, 1, 1, 1, 1, 1, 2, 1}, c{0, 1, 1, 1, 1, 2, 1, 1};
     kept.Add(PackRow(a));
-    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
-    EXPECT_FALSE(allowed.MayKeep(a, PackRow(a), kept));
-    EXPECT_TRUE(allowed.MayKeep(b, PackRow(b), kept));
+    EXPECT_FALSE(allowed.JudgeForKeeping(PackRow(a), allowed.PlaceOf(a), kept));
+    EXPECT_FALSE(allowed.JudgeForKeeping(PackRow(a), allowed.PlaceOf(a), kept));
+    EXPECT_TRUE(allowed.JudgeForKeeping(PackRow(b), allowed.PlaceOf(b), kept));
     ASSERT_TRUE(allowed.TestAll());
     EXPECT_EQ(allowed.RowsTested(), allowed.Count());
-    EXPECT_FALSE(allowed.Passes(a));
+    EXPECT_FALSE(allowed.Judge(a));
     kept.Add(PackRow(b));
     kept.Add(PackRow(c));
     for (const Row& row : {a, b, b, c})
-        EXPECT_FALSE(allowed.MayKeep(row, PackRow(row), kept));
+        EXPECT_FALSE(allowed.JudgeForKeeping(PackRow(row), allowed.PlaceOf(row), kept));
     std::int64_t keepable = 0;
     ForEachRow(horses, [&](const Row& row) {
         const bool away = row == a || row == b || row == c;
-        EXPECT_EQ(allowed.MayKeep(row, PackRow(row), kept), !away);
+        EXPECT_EQ(allowed.JudgeForKeeping(PackRow(row), allowed.PlaceOf(row), kept), !away);
         keepable += !away;
     });
     EXPECT_EQ(keepable, 64 - 3);
