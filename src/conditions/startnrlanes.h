@@ -93,13 +93,16 @@ public:
         // for all lanes too.
         std::array<LaneCounter, StartNrGroupCount + 1> metByLane;
         for (const Test& t : groupedByLane_) {
-            const int n = hits[t.index];
-            const bool metUnmarked = !((t.failing >> n) & 1), metMarked = !((t.failing >> (n + 1)) & 1);
-            if (metUnmarked == metMarked) {
-                metByAll += metUnmarked ? t.groupUnits : 0;
+            // Bit 0: not met for the horses it does not mark in the last race; bit 1: not met for
+            // those it marks (one hit more).
+            const unsigned failing = (t.failing >> hits[t.index]) & 3u;
+            if (failing == 0) {
+                metByAll += t.groupUnits;
                 continue;
             }
-            const auto met = static_cast<std::uint16_t>((metMarked ? t.marked : ~t.marked) & AllHorses);
+            if (failing == 3)
+                continue;
+            const auto met = static_cast<std::uint16_t>((failing == 1 ? t.marked : ~t.marked) & AllHorses);
             for (int g = 1; g <= StartNrGroupCount; ++g)
                 if ((t.groups >> g) & 1)
                     metByLane[g].Add(met);
@@ -108,8 +111,11 @@ public:
             if (!groupActive_[g])
                 continue;
             const int fixed = GroupField(metByAll, g);
-            rejected |= static_cast<std::uint16_t>(
-                ~CountedWithin(metByLane[g], groupLow_[g] - fixed, groupHigh_[g] - fixed));
+            const std::uint16_t within =
+                CountedWithin(metByLane[g], groupLow_[g] - fixed, groupHigh_[g] - fixed);
+            if (within == 0)  // the group's limits fail every horse
+                return AllHorses;
+            rejected |= static_cast<std::uint16_t>(~within);
         }
         return rejected & AllHorses;
     }
