@@ -673,7 +673,6 @@ void TRetta2::Button9Click()
 {
     const HourglassCursor hourglass;
     BeginRoundSave();
-    const OwnDialogScope saveQuestions;  // the save dialog and the overwrite question
     WriteSystemFile(this);
 }
 

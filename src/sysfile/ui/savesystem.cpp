@@ -18,8 +18,10 @@ bool WriteSystemFile(QWidget* parent)
     if (chosen.isEmpty())
         return false;
     SaveDialogName = chosen;
-    const SystemFileOutcome outcome =
-        SaveSystemFile(chosen, [](const QString& question) { return AskYesNo(question); });
+    const SystemFileOutcome outcome = SaveSystemFile(chosen, [](const QString& question) {
+        const OwnDialogScope overwriteQuestion;  // part of the save, as the dialog is
+        return AskYesNo(question);
+    });
     if (!outcome.message.isEmpty())
         ShowErrorMessage(outcome.message);
     if (outcome.done)
