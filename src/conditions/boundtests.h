@@ -78,6 +78,28 @@ class BoundTests {
 public:
     using Bound = typename Kind::Bound;
 
+private:
+    // Declared before Levels, which keeps Open values.
+    struct Test {
+        Bound min, max;
+        bool removeInside;
+        PositionParts parts;
+    };
+    // Where a test is decided at one level, by the value v of positions 1..level: every row
+    // below lies within the bounds when allInsideFrom <= v <= allInsideTo, and outside them when
+    // v < someInsideFrom or v > someInsideTo.
+    struct Decided {
+        std::int64_t someInsideFrom, someInsideTo, allInsideFrom, allInsideTo;
+        bool removeInside;
+        bool AllOutside(std::int64_t v) const { return v < someInsideFrom || v > someInsideTo; }
+        bool AllInside(std::int64_t v) const { return allInsideFrom <= v && v <= allInsideTo; }
+    };
+    struct Open {
+        std::size_t test;
+        std::int64_t value;  // of positions 1..level
+    };
+
+public:
     // At most MaxBoundTests tests are added.
     void Add(Bound min, Bound max, bool removeInside, const PositionParts& parts)
     {
@@ -183,25 +205,6 @@ public:
     };
 
 private:
-    struct Test {
-        Bound min, max;
-        bool removeInside;
-        PositionParts parts;
-    };
-    // Where a test is decided at one level, by the value v of positions 1..level: every row
-    // below lies within the bounds when allInsideFrom <= v <= allInsideTo, and outside them when
-    // v < someInsideFrom or v > someInsideTo.
-    struct Decided {
-        std::int64_t someInsideFrom, someInsideTo, allInsideFrom, allInsideTo;
-        bool removeInside;
-        bool AllOutside(std::int64_t v) const { return v < someInsideFrom || v > someInsideTo; }
-        bool AllInside(std::int64_t v) const { return allInsideFrom <= v && v <= allInsideTo; }
-    };
-    struct Open {
-        std::size_t test;
-        std::int64_t value;  // of positions 1..level
-    };
-
     // The least and the most that one of the horses adds.
     static std::pair<std::int64_t, std::int64_t> Reach(
         std::uint16_t horses, const std::array<std::int64_t, StartNumbers + 1>& parts)
