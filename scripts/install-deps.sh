@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building and running need; with --test also what the
+# tests need beyond them (clang and its fuzzer runtime, for the fuzz targets' build).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   openssl libssl3
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
