@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -71,19 +73,54 @@ int& OwnDialogDepth()
     return depth;
 }
 
-// The window that gave its activation to one of its own dialogs and has not had it back.
+// The window that gave its activation to one of its own dialogs or to another program and has
+// not had it back.
 QPointer<QWidget>& ActivationLender()
 {
     static QPointer<QWidget> lender;
     return lender;
 }
 
+// The window that had the activation last, as its own activation and its dialogs' tell it.
+QPointer<QWidget>& ActivationHolder()
+{
+    static QPointer<QWidget> holder;
+    return holder;
+}
+
+// The help windows, each with the window that opened it as one of its own dialogs.
+QHash<const QWidget*, QPointer<QWidget>>& DialogOpeners()
+{
+    static QHash<const QWidget*, QPointer<QWidget>> openers;
+    return openers;
+}
+
+// The window whose activation a window's stands for: the opener of one of its own dialogs, else
+// the window itself.
+QWidget* ActivationOwner(QWidget* window)
+{
+    const QPointer<QWidget> opener = DialogOpeners().value(window);
+    return opener ? opener.data() : window;
+}
+
 // A message box that is not one of a window's own dialogs: the window it takes the
 // activation from counts as activated anew when the box closes.
 void MessageBoxTakesActivation()
 {
-    if (OwnDialogDepth() == 0)
-        ActivationLender() = nullptr;
+    if (OwnDialogDepth() > 0)
+        return;
+    ActivationLender() = nullptr;
+    ActivationHolder() = nullptr;
+}
+
+// The platform tells of another program taking the activation through the application state.
+void FollowApplicationState()
+{
+    [[maybe_unused]] static const QMetaObject::Connection followed =
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationInactive)
+                ProgramLosesActivation();
+        });
 }
 
 }  // namespace
@@ -98,15 +135,47 @@ OwnDialogScope::~OwnDialogScope()
     --OwnDialogDepth();
 }
 
+void ShownAsOwnDialog(QWidget* dialog)
+{
+    QWidget* active = QApplication::activeWindow();
+    QWidget* opener = active ? ActivationOwner(active) : nullptr;
+    if (opener && opener != dialog)
+        DialogOpeners().insert(dialog, opener);
+    else
+        DialogOpeners().remove(dialog);
+}
+
 void WindowLosesActivation(QWidget* window)
 {
     if (OwnDialogDepth() > 0)
-        ActivationLender() = window;
+        ActivationLender() = ActivationOwner(window);
 }
 
+void WindowHidden(QWidget* window)
+{
+    for (QPointer<QWidget>* record : {&ActivationLender(), &ActivationHolder()})
+        if (*record == window)
+            *record = nullptr;
+}
+
+// One of an opener's own dialogs that becomes active takes the opener's activation as a loan when
+// the opener had it last or had lent it already; any other window's activation ends every loan.
 bool ActivationIsNew(QWidget* window)
 {
-    return std::exchange(ActivationLender(), nullptr) != window;
+    FollowApplicationState();
+    QWidget* owner = ActivationOwner(window);
+    const bool lentToOwnDialog = owner != window && (ActivationLender() == owner || ActivationHolder() == owner);
+    const bool givenBack = ActivationLender() == window;
+    ActivationLender() = lentToOwnDialog ? owner : nullptr;
+    ActivationHolder() = owner;
+    return !givenBack;
+}
+
+void ProgramLosesActivation()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (OwnDialogDepth() == 0 && active)
+        ActivationLender() = ActivationOwner(active);
 }
 
 void SeamDialogTakesActivation()
@@ -122,6 +191,14 @@ void SeamDialogTakesActivation()
                 QApplication::setActiveWindow(window);
         },
         Qt::QueuedConnection);
+}
+
+void SeamOtherProgramTakesActivation()
+{
+    if (!TestDialogs().active)
+        return;
+    ProgramLosesActivation();
+    QApplication::setActiveWindow(nullptr);
 }
 
 namespace {

@@ -43,11 +43,23 @@ public:
     OwnDialogScope(const OwnDialogScope&) = delete;
     OwnDialogScope& operator=(const OwnDialogScope&) = delete;
 };
+// Told by a help window as it is shown: it is one of the own dialogs of the window that is active
+// then (its opener), until it is shown again. The opener that gives its activation to it and gets
+// it back, also while it stays open beside the opener, runs no activation handler.
+void ShownAsOwnDialog(QWidget* dialog);
 // Told by each window as it loses the activation.
 void WindowLosesActivation(QWidget* window);
+// Told by each window as the program hides it: shown again, it is activated anew.
+void WindowHidden(QWidget* window);
 // Told by each window as it becomes active: false when the activation only gives back what
-// the window gave to one of its own dialogs, with no other window active in between.
+// the window gave to one of its own dialogs or to another program, with no other window or
+// message box of the program active in between.
 bool ActivationIsNew(QWidget* window);
+// Told as another program takes the activation (the platform turns the application state
+// inactive before the active window loses the activation): the window active then gets it back
+// as from one of its own dialogs. Followed from the application state once a window has been
+// activated.
+void ProgramLosesActivation();
 
 // A plain notice with only an OK button.
 void ShowMessage(const QString& text);
@@ -112,3 +124,7 @@ DialogSeam& TestDialogs();
 // from the active window, as one that is shown does, and the window gets it back once the event
 // loop runs again, as from the window system after the handler that asked has returned.
 void SeamDialogTakesActivation();
+// While the seam is active: another program takes the activation from the program's active
+// window, as the platform tells it. The window system gives it back with
+// QApplication::setActiveWindow.
+void SeamOtherProgramTakesActivation();

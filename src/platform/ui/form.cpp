@@ -47,6 +47,8 @@ VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent) : QDialo
 
 void VForm::Show()
 {
+    if (ownDialog_)
+        ShownAsOwnDialog(this);
     show();
     raise();
     activateWindow();
@@ -54,6 +56,8 @@ void VForm::Show()
 
 void VForm::ShowModal()
 {
+    if (ownDialog_)
+        ShownAsOwnDialog(this);
     ::ShowModal(this);
 }
 
@@ -135,11 +139,14 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// Coming back from one of its own dialogs (dialogs.h's OwnDialogScope) is no new activation.
+// Coming back from one of its own dialogs or from another program (dialogs.h) is no new
+// activation. A window that the window system hides (minimised) is not hidden by the program.
 bool VForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowDeactivate)
         WindowLosesActivation(this);
+    if (e->type() == QEvent::Hide && !e->spontaneous())
+        WindowHidden(this);
     if (e->type() == QEvent::WindowActivate && ActivationIsNew(this))
         FormActivate();
     return QDialog::event(e);

@@ -36,7 +36,8 @@ public:
 
 protected:
     // Runs each time the window becomes the active window; not when it gets the activation
-    // back from one of its own dialogs (OwnDialogScope, platform/ui/dialogs.h).
+    // back from one of its own dialogs (OwnDialogScope, its help windows) or from another
+    // program (platform/ui/dialogs.h).
     virtual void FormActivate() {}
     // Runs each time the program shows the window; not when it is restored after being
     // minimised.
@@ -48,6 +49,9 @@ protected:
     void CentreOverMainWhenFirstShown() { centreOverMain_ = true; }
     // Centres the window on the screen when it is first shown (the main window).
     void CentreOnScreenWhenFirstShown() { centreOnScreen_ = true; }
+    // Each showing makes the window one of the own dialogs of the window that is active then (a
+    // help window): that window gets its activation back from it as from the platform's dialogs.
+    void ShowAsOwnDialogOfTheActiveWindow() { ownDialog_ = true; }
 
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -69,6 +73,7 @@ private:
     bool centreOverMain_ = false;
     bool centreOnScreen_ = false;
     bool shownOnce_ = false;
+    bool ownDialog_ = false;
 };
 
 // The main window that other windows centre over; set by the registry.

@@ -1,0 +1,292 @@
+// A window's activation puts some of what it shows back from the tables (the grading window
+// clears its result, the condition windows scroll back to their first set). The activation counts
+// when the user comes to the window from another window or a message box of the program; coming
+// back from the window's own help window, or from another program, only gives back the
+// activation that the window had. Here the window system's moves are made as the platform makes
+// them: the seam's other program takes the activation as the platform tells of it, and the
+// window that gets the activation back is made active.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStringList>
+#include <functional>
+
+#include "conditions/ui/cvillkor.h"
+#include "conditions/ui/grpvlk.h"
+#include "conditions/ui/ovrigavlk.h"
+#include "core/ui/infoch.h"
+#include "core/ui/inforeduc.h"
+#include "core/ui/rettainfo.h"
+#include "grading/ui/rettar2.h"
+#include "pdfprinting.h"
+#include "printpaths.h"
+#include "racedata/ui/datavisa.h"
+#include "racedata/ui/racepopups.h"
+#include "racedata/ui/startlists.h"
+#include "reduction/ui/reduc.h"
+#include "reduction/ui/reducu.h"
+#include "support/coupons.h"
+#include "views/ui/infostrecken.h"
+#include "views/ui/procenten.h"
+
+namespace {
+
+class ReturningActivation : public PdfPrintingTest {
+protected:
+    void SetUp() override
+    {
+        PdfPrintingTest::SetUp();
+        TestDialogs().activating = true;
+    }
+    void TearDown() override
+    {
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        PdfPrintingTest::TearDown();
+    }
+
+    // The window active, as after a click on it, once the events that earlier steps left queued
+    // have been delivered (a window that was shown takes the activation from the window system).
+    static void MakeActive(QWidget* window)
+    {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(window);
+    }
+
+    static void ShowActive(VForm* window)
+    {
+        QCoreApplication::processEvents();
+        window->Show();
+        MakeActive(window);
+    }
+
+    static void ClickAndWait(QAbstractButton* button)
+    {
+        button->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A window, a state of it that its activation changes, and its help window where it has one.
+struct ActivatedWindow {
+    const char* name;
+    std::function<VForm*()> prepare;  // shows the window active in that state; returns it
+    std::function<QString()> state;   // what an activation changes
+    std::function<QAbstractButton*()> helpButton;
+    std::function<VForm*()> help;
+    bool helpModeless = false;  // the user can click back into the window while its help is open
+    bool stateIsPlace = false;  // what its activation changes is where the window stands
+};
+
+// On a real screen the window manager has the last word on where a window stands: in its own
+// time, and a frame margin or more off the point that the program moved it to.
+bool PlacesStayAsMoved()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// A way from the window and back to it; a new activation or the one it had given back.
+struct Way {
+    const char* name;
+    bool newActivation;
+    bool needsHelp;
+    bool needsModelessHelp;
+    std::function<void(VForm* window, const ActivatedWindow& w)> go;
+};
+
+void OpenHelp(const ActivatedWindow& w)
+{
+    w.helpButton()->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.help()->isVisible()) << w.name;
+    QApplication::setActiveWindow(w.help());  // as the window system does with a window it shows
+}
+
+void CloseHelp(const ActivatedWindow& w)
+{
+    auto* back = w.help()->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_TRUE(back) << w.name;
+    back->click();
+    ASSERT_FALSE(w.help()->isVisible()) << w.name;
+}
+
+void OtherProgram()
+{
+    SeamOtherProgramTakesActivation();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+}
+
+TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
+{
+    const Way ways[] = {
+        {"another program", false, false, false,
+         [](VForm* window, const ActivatedWindow&) {
+             OtherProgram();
+             MakeActive(window);
+         }},
+        {"its help window, closed", false, true, false,
+         [](VForm* window, const ActivatedWindow& w) {
+             OpenHelp(w);
+             CloseHelp(w);
+             MakeActive(window);  // the window system gives the activation back
+         }},
+        {"its help window, left open, and back to it and to the window again", false, true, true,
+         [](VForm* window, const ActivatedWindow& w) {
+             OpenHelp(w);
+             MakeActive(window);
+             MakeActive(w.help());
+             MakeActive(window);
+         }},
+        {"another program while its help window is open", false, true, false,
+         [](VForm* window, const ActivatedWindow& w) {
+             OpenHelp(w);
+             OtherProgram();
+             MakeActive(w.help());
+             CloseHelp(w);
+             MakeActive(window);
+         }},
+        {"a message box", true, false, false,
+         [](VForm*, const ActivatedWindow&) {
+             ShowMessage(QStringLiteral("Ett besked."));
+             QCoreApplication::processEvents();  // the box closed, the window active again
+         }},
+        {"the main window", true, false, false,
+         [](VForm* window, const ActivatedWindow&) {
+             MakeActive(V65x);
+             MakeActive(window);
+         }},
+        {"another program, back to the main window", true, false, false,
+         [](VForm* window, const ActivatedWindow&) {
+             OtherProgram();
+             MakeActive(V65x);
+             MakeActive(window);
+         }},
+        {"its help window, then the main window", true, true, false,
+         [](VForm* window, const ActivatedWindow& w) {
+             OpenHelp(w);
+             MakeActive(V65x);
+             MakeActive(window);
+         }},
+    };
+    const ActivatedWindow windows[] = {
+        {"grading window, graded",
+         [] {
+             ShowActive(Retta2);
+             StoreTwoCouponsAndWinners();
+             Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
+             Retta2->PayoutEditExit(2);
+             ClickAndWait(Retta2->Button1);  // "Rätta"
+             EXPECT_EQ(Graded, 1);
+             return Retta2;
+         },
+         [] {
+             return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
+                                Retta2->CountLabels[2]->text(), QString::number(Graded)}
+                 .join(QLatin1Char('|'));
+         },
+         [] { return Retta2->Button6; }, [] { return Rettningsinfo; }},
+        {"points conditions, told that the results are stale",
+         [] {
+             ShowActive(Chansvillkor);
+             ResultsStaleShown = 1;
+             return Chansvillkor;
+         },
+         [] { return QString::number(ResultsStaleShown); }, [] { return Chansvillkor->Button12; },
+         [] { return InfoChans; }, true},
+        {"reduction points, condition 3 shown",
+         [] {
+             ShowActive(ReduceraF);
+             ReduceraF->Ecvnr->setValue(3);
+             return ReduceraF;
+         },
+         [] { return QString::number(ReduceraF->Ecvnr->value()); }, [] { return ReduceraF->Button6; },
+         [] { return InfoStreck; }, true},
+        {"reduction window, first coupon to drop changed",
+         [] {
+             KeepCoupons(2);
+             ShowActive(Reducera);
+             Reducera->SValjbortfrom->setValue(1);
+             return Reducera;
+         },
+         [] { return QString::number(Reducera->SValjbortfrom->value()); }, [] { return Reducera->Button2; },
+         [] { return Reducinfo; }},
+        {"other conditions, scrolled",
+         [] {
+             ShowActive(ovrigavillkor);
+             ovrigavillkor->Rullist->setValue(2);
+             return ovrigavillkor;
+         },
+         [] { return QString::number(ovrigavillkor->Rullist->value()); }, nullptr, nullptr},
+        {"group conditions, moved",
+         [] {
+             ShowActive(Gruppvillkor);
+             Gruppvillkor->move(Gruppvillkor->pos() + QPoint(40, 30));
+             return Gruppvillkor;
+         },
+         [] { return QStringLiteral("%1,%2").arg(Gruppvillkor->x()).arg(Gruppvillkor->y()); }, nullptr,
+         nullptr, false, true},
+        {"start list of race 2, moved",
+         [] {
+             ShowActive(Startlista2);
+             Startlista2->move(Startlista2->pos() + QPoint(40, 30));
+             return Startlista2;
+         },
+         [] { return QStringLiteral("%1,%2").arg(Startlista2->x()).arg(Startlista2->y()); }, nullptr,
+         nullptr, false, true},
+        {"race popup 3, moved",
+         [] {
+             ShowActive(Data);
+             ToggleRacePopup(3);
+             MakeActive(F33);
+             F33->move(F33->pos() + QPoint(40, 30));
+             return F33;
+         },
+         [] { return QStringLiteral("%1,%2").arg(F33->x()).arg(F33->y()); }, nullptr, nullptr, false, true},
+        {"streck window, shares of an outdated construction",
+         [] {
+             ShowActive(Procent);
+             MarkOneAHorsePerRace();
+             Mark(1, GroupB, 2);
+             ClickAndWait(Procent->Button3);  // the shares of this construction
+             UnreducedPercentValid = 0;       // as after any change of the marks
+             return Procent;
+         },
+         [] {
+             QStringList cells;
+             for (int race = 1; race <= PoolRaces; ++race)
+                 cells << Procent->o[race][1]->text();
+             return cells.join(QLatin1Char('|'));
+         },
+         nullptr, nullptr},
+    };
+    for (const ActivatedWindow& w : windows)
+        for (const Way& way : ways) {
+            if ((way.needsHelp && !w.help) || (way.needsModelessHelp && !w.helpModeless) ||
+                (w.stateIsPlace && !PlacesStayAsMoved()))
+                continue;
+            const std::string name = std::string(w.name) + ", " + way.name;
+            StartClean();
+            TestDialogs().activating = true;
+            VForm* window = w.prepare();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), window) << name;
+            const QString before = w.state();
+            way.go(window, w);
+            ASSERT_EQ(QApplication::activeWindow(), window) << name;
+            if (way.newActivation)
+                EXPECT_NE(w.state().toStdString(), before.toStdString()) << name;
+            else
+                EXPECT_EQ(w.state().toStdString(), before.toStdString()) << name;
+            QApplication::setActiveWindow(nullptr);
+        }
+}
+
+}  // namespace
