@@ -1,5 +1,5 @@
 // The messages that the program shows from inside a control's own event (a key, a paste, a
-// press, the focus leaving a field), each shown in its real modal box, which takes the focus as a
+// press, the focus leaving a field, a window's show), each shown in its real modal box, which takes the focus as a
 // shown box does: the message comes once, the control that brought it goes on, and the focus
 // goes where the user sent it.
 
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -16,10 +17,13 @@
 #include "conditions/abcdlist.h"
 #include "conditions/startnrconditions.h"
 #include "conditions/ui/grpvlk.h"
+#include "output/couponview.h"
 #include "output/owntext.h"
+#include "output/ui/sekupe.h"
 #include "output/ui/xtratext.h"
 #include "reduction/pointsentry.h"
 #include "reduction/ui/reducu.h"
+#include "support/coupons.h"
 #include "windowset.h"
 
 namespace {
@@ -144,6 +148,23 @@ TEST_F(BoxesFromEvents, ARefusedKeyPasteOrPressTellsOnceAndTheControlGoesOn)
     EXPECT_EQ(ListCell(1, 2).trimmed(), QStringLiteral("Nej"));
     press(1);
     EXPECT_EQ(ListCell(2, 2).trimmed(), QStringLiteral("Nej"));
+}
+
+// The coupon viewer's own show finds a coupon whose row count does not agree with its horses:
+// the alarm comes once, and the window shows the coupon.
+TEST_F(BoxesFromEvents, AnAlarmAsAWindowShowsTellsOnceAndTheWindowShows)
+{
+    for (int race = 1; race <= RaceSlots; ++race)
+        RowStore[race][1] = 1;
+    CouponRowCounts[1] = 2;  // one row plays
+    GroupSystemBuilt = 0;
+    KeepCoupons(1);
+    V65x->Button4->setEnabled(true);
+    QTest::mouseClick(V65x->Button4, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestDialogs().errors, QStringList{CouponMismatchAlarm});
+    EXPECT_TRUE(KupongerE->isVisible());
+    EXPECT_EQ(KupongerE->Kupongnummer->text(), QStringLiteral("Kupong 1 av 1"));
 }
 
 }  // namespace
