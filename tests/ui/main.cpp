@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QTemporaryDir>
-
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryDir>
 
+#include "leaksuppressions.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
-
-// Under the leak checker: Qt keeps the fontconfig pattern of each fallback font it looks up for a
-// character that the windows' fonts lack (a form feed that a text file holds in a memo's line)
-// in its font cache, which a program still holds at exit; on a real X display the session bus
-// connection that Qt opens is kept to the end as well.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
 
 // The windows run offscreen unless a real X display is given (QT_QPA_PLATFORM=xcb with DISPLAY):
 // there the window system's own behaviour shows, the primary selection, the window manager's
