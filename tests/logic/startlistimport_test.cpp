@@ -351,9 +351,12 @@ TEST(StartListImport, LineBreaksOfEveryKindRead)
         const char* name;
         QString lineBreak;
     } breaks[] = {
-        {"CR LF", QStringLiteral("\r\n")}, {"CR", QStringLiteral("\r")},
-        {"VT", QStringLiteral("\v")},       {"FF", QStringLiteral("\f")},
-        {"NEL", QString(QChar(0x85))},      {"line separator", QString(QChar(0x2028))},
+        {"CR LF", QStringLiteral("\r\n")},
+        {"CR", QStringLiteral("\r")},
+        {"VT", QStringLiteral("\v")},
+        {"FF", QStringLiteral("\f")},
+        {"NEL", QString(QChar(0x85))},
+        {"line separator", QString(QChar(0x2028))},
         {"paragraph separator", QString(QChar(0x2029))},
     };
     for (const auto& b : breaks) {

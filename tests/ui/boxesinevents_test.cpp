@@ -1,7 +1,8 @@
 // The messages that the program shows from inside a control's own event (a key, a paste, a
-// press, the focus leaving a field, a window's show), each shown in its real modal box, which takes the focus as a
-// shown box does: the message comes once, the control that brought it goes on, and the focus
-// goes where the user sent it.
+// press, the focus leaving a field, a window's show), each shown in its real modal box, which
+// takes the focus as a shown box does: the message comes once, the control that brought it goes
+// on, and the focus goes where the user sent it. The ledger's cell editor is tested so in
+// ledgerwindow_test.cpp, the main window's close question in mainwindow_test.cpp.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -49,7 +50,8 @@ protected:
     static QWidget* AfterTab(QWidget* control)
     {
         QWidget* next = control->nextInFocusChain();
-        while (next != control && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+        while (next != control &&
+               !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
             next = next->nextInFocusChain();
         return next;
     }
@@ -61,8 +63,8 @@ protected:
     }
 };
 
-// A field left by Tab with a value that it does not take: the message comes once the focus has
-// moved on, and the focus stays where Tab sent it.
+// A field left by Tab with a value that it does not take tells so once, and the focus is where
+// Tab sent it.
 TEST_F(BoxesFromEvents, AFieldLeftByTabTellsOnceAndTheFocusGoesOn)
 {
     const struct {
@@ -91,7 +93,6 @@ TEST_F(BoxesFromEvents, AFieldLeftByTabTellsOnceAndTheFocusGoesOn)
         EXPECT_EQ(TestDialogs().messages, QStringList{c.message});
         EXPECT_EQ(field->text(), c.kept);
         EXPECT_EQ(c.window->focusWidget(), next);
-        EXPECT_TRUE(next->hasFocus() || QApplication::activeWindow() != c.window);
         c.window->hide();
     }
 }

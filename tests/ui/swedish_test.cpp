@@ -217,7 +217,9 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
          [&path](FileCells& cells) {
              QString chosen;
              ReadCellsInTheFileDialogOf(
-                 [&] { chosen = ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), path); },
+                 [&] {
+                     chosen = ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), path);
+                 },
                  path, cells);
              return chosen;
          }},
@@ -226,17 +228,17 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
              SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
              SharedPrinter().setOutputFileName(path);
              QString chosen;
-             LookAtWhatOpens([] { ChoosePrinter(nullptr); },
-                             [&](QWidget* printerDialog) {
-                                 auto* browse =
-                                     printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-                                 auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                                 if (browse && output && browse->isEnabled()) {
-                                     ReadCellsInTheFileDialogOf([browse] { browse->click(); }, path, cells);  // "..."
-                                     chosen = output->text();
-                                 }
-                                 printerDialog->close();
-                             });
+             LookAtWhatOpens(
+                 [] { ChoosePrinter(nullptr); },
+                 [&](QWidget* printerDialog) {
+                     auto* browse = printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+                     auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                     if (browse && output && browse->isEnabled()) {
+                         ReadCellsInTheFileDialogOf([browse] { browse->click(); }, path, cells);  // "..."
+                         chosen = output->text();
+                     }
+                     printerDialog->close();
+                 });
              SharedPrinter().setOutputFileName(QString());
              return chosen;
          }},

@@ -169,8 +169,9 @@ protected:
         const bool handled = QLineEdit::event(event);
         if (open && validator_ != nullptr && validator_->TakeRefusal() && !refusalQueued_) {
             refusalQueued_ = true;
-            QMetaObject::invokeMethod(parentWidget(), [editor = QPointer<CellEdit>(this)] { TellRefusal(editor); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                parentWidget(), [editor = QPointer<CellEdit>(this)] { TellRefusal(editor); },
+                Qt::QueuedConnection);
         }
         return handled;
     }
