@@ -340,16 +340,36 @@ TEST(StartListImport, NoMoreThanFifteenHorsesAreRead)
     }
 }
 
+// Every line break that a pasted page can hold ends a line: CR, LF, CR LF, the vertical tab, the
+// form feed, NEL and Unicode's line and paragraph separators.
 TEST(StartListImport, LineBreaksOfEveryKindRead)
 {
     const QString lf = Joined(ChromeRace(1, ThreeHorses));
-    QString crlf = lf, cr = lf;
-    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    cr.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const StartListState expected = ImportStartList(lf, 1, {}).state;
-    EXPECT_EQ(ImportStartList(crlf, 1, {}).state, expected);
-    EXPECT_EQ(ImportStartList(cr, 1, {}).state, expected);
-    EXPECT_EQ(expected.horses[3].streck, 88);
+    ASSERT_EQ(expected.horses[3].streck, 88);
+    const struct {
+        const char* name;
+        QString lineBreak;
+    } breaks[] = {
+        {"CR LF", QStringLiteral("\r\n")},
+        {"CR", QStringLiteral("\r")},
+        {"VT", QStringLiteral("\v")},
+        {"FF", QStringLiteral("\f")},
+        {"NEL", QString(QChar(0x85))},
+        {"line separator", QString(QChar(0x2028))},
+        {"paragraph separator", QString(QChar(0x2029))},
+    };
+    for (const auto& b : breaks) {
+        QString text = lf;
+        text.replace(QLatin1Char('\n'), b.lineBreak);
+        EXPECT_EQ(ImportStartList(text, 1, {}).state, expected) << b.name;
+    }
+    // All of them in one page, line after line (a CR is never followed by the next line's LF).
+    const QStringList lines = ChromeRace(1, ThreeHorses);
+    QString mixed;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + (i % 8 == 0 ? QStringLiteral("\n") : breaks[i % 8 - 1].lineBreak);
+    EXPECT_EQ(ImportStartList(mixed, 1, {}).state, expected);
 }
 
 TEST(StartListImport, LongLinesAreCutAndAreNoHarm)

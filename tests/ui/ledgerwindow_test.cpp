@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -204,8 +205,10 @@ TEST_F(LedgerWindowTest, CancelledOrRefusedLoadsKeepTheGrid)
 }
 
 // A cell holds at most LedgerCellMaxLength characters: a key or a paste that would make it
-// longer is refused whole with a message and changes no cell; a paste in place of the
-// selected text that keeps the cell within the limit is taken.
+// longer is refused whole and changes no cell; a paste in place of the selected text that keeps
+// the cell within the limit is taken. The refusal comes in a real message box once the event
+// that brought it is over; the box takes the focus, and the cell's editor stays open under it
+// and takes the next keys.
 TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
 {
     const QString nearlyFull(LedgerCellMaxLength - 1, QLatin1Char('x'));
@@ -217,7 +220,7 @@ TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
     const struct {
         const char* what;
         std::function<void(QLineEdit*)> edit;
-        QString cell;  // what the cell holds after it
+        QString cell;  // what the editor holds after it
         bool refused;
     } cases[] = {
         {"two keys, the second one too many",
@@ -228,6 +231,8 @@ TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
          nearlyFull + QLatin1Char('a'), true},
         {"a paste one character too long", [&](QLineEdit* editor) { paste(editor, QStringLiteral("ab")); },
          nearlyFull, true},
+        {"a paste of 1 200 characters",
+         [&](QLineEdit* editor) { paste(editor, QString(1200, QLatin1Char('z'))); }, nearlyFull, true},
         {"a paste of a megabyte",
          [&](QLineEdit* editor) { paste(editor, QString(1 << 20, QLatin1Char('z'))); }, nearlyFull, true},
         {"a full cell pasted over the selected text",
@@ -244,20 +249,27 @@ TEST_F(LedgerWindowTest, TypingOrAPastePastTheCellLimitIsRefused)
                     QStringLiteral("-120"), nearlyFull};
         Ekonomi->SetCells(cells);
         TestDialogs().Reset();
-        QLineEdit* editor = ClickCell(2, 4);
+        TestDialogs().realBoxes = true;
+        const QPointer<QLineEdit> editor = ClickCell(2, 4);
         ASSERT_NE(editor, nullptr);
         Key(editor, Qt::Key_End, Qt::NoModifier);
         c.edit(editor);
-        SendKey(editor, Qt::Key_Tab);
-        cells[2][4] = c.cell;
-        EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
+        QCoreApplication::processEvents();  // the event loop, where the refusal is told
         EXPECT_EQ(TestDialogs().messages,
                   c.refused ? QStringList{LedgerCellTooLongMessage()} : QStringList{});
+        ASSERT_FALSE(editor.isNull()) << "the cell's editor was closed under the message";
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text(), c.cell);
+        Key(editor, Qt::Key_Backspace, Qt::NoModifier);
+        Key(editor, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+        SendKey(editor, Qt::Key_Tab);
+        cells[2][4] = c.cell.chopped(1) + QLatin1Char('c');
+        EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
     }
 }
 
 // A paste with the middle button (the selection, where the platform has one) past the limit is
-// refused with the message as every other paste is.
+// refused with the message as every other paste is, and the editor goes on.
 TEST_F(LedgerWindowTest, AMiddleButtonPastePastTheCellLimitIsRefusedWithTheMessage)
 {
     if (!QApplication::clipboard()->supportsSelection())
@@ -265,13 +277,19 @@ TEST_F(LedgerWindowTest, AMiddleButtonPastePastTheCellLimitIsRefusedWithTheMessa
     LedgerCells cells;
     cells[2][4] = QString(LedgerCellMaxLength - 1, QLatin1Char('x'));
     Ekonomi->SetCells(cells);
-    QLineEdit* editor = ClickCell(2, 4);
+    TestDialogs().realBoxes = true;
+    const QPointer<QLineEdit> editor = ClickCell(2, 4);
     ASSERT_NE(editor, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("ab"), QClipboard::Selection);
     QTest::mouseClick(editor, Qt::MiddleButton, Qt::NoModifier, {editor->width() - 3, 3});
-    SendKey(editor, Qt::Key_Tab);
-    EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
+    QCoreApplication::processEvents();
     EXPECT_EQ(TestDialogs().messages, QStringList{LedgerCellTooLongMessage()});
+    ASSERT_FALSE(editor.isNull()) << "the cell's editor was closed under the message";
+    Key(editor, Qt::Key_End, Qt::NoModifier);
+    Key(editor, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    SendKey(editor, Qt::Key_Tab);
+    cells[2][4] += QLatin1Char('c');
+    EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(cells));
 }
 
 TEST_F(LedgerWindowTest, LoadProposesTheFileReadLast)

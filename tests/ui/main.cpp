@@ -1,20 +1,55 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QTemporaryDir>
 
+#include "leaksuppressions.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/printer.h"
 
-// Under the leak checker: Qt keeps the fontconfig pattern of each fallback font it looks up for a
-// character that the windows' fonts lack (a form feed that a text file holds in a memo's line)
-// in its font cache, which a program still holds at exit.
-extern "C" const char* __lsan_default_suppressions()
+// The windows run offscreen unless a real X display is given (QT_QPA_PLATFORM=xcb with DISPLAY):
+// there the window system's own behaviour shows, the primary selection, the window manager's
+// activation and focus.
+bool RealDisplayGiven()
 {
-    return "leak:libfontconfig.so\n";
+    return qgetenv("QT_QPA_PLATFORM") == "xcb" && !qgetenv("DISPLAY").isEmpty();
 }
+
+// Every test starts with the shared printer as the program starts with it, whatever an earlier
+// test or a window's activation left on it: its output, its page layout and its font, and no
+// window's print file.
+class PrinterAsAtStart : public ::testing::EmptyTestEventListener {
+public:
+    PrinterAsAtStart()
+        : file_(SharedPrinter().outputFileName()),
+          format_(SharedPrinter().outputFormat()),
+          layout_(SharedPrinter().pageLayout()),
+          font_(PrinterFont())
+    {
+    }
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        QPrinter& printer = SharedPrinter();
+        printer.setOutputFileName(file_);
+        printer.setOutputFormat(format_);
+        printer.setPageLayout(layout_);
+        SetPrinterFont(font_);
+        ForgetPrintFiles();
+    }
+
+private:
+    QString file_;
+    QPrinter::OutputFormat format_;
+    QPageLayout layout_;
+    QFont font_;
+};
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!RealDisplayGiven())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // A settings folder of this process's own: the test programs run side by side, and tests
     // that write settings files must not read each other's.
     const QTemporaryDir home;
@@ -23,5 +58,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ApplyProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PrinterAsAtStart);
     return RUN_ALL_TESTS();
 }

@@ -28,6 +28,7 @@
 #include "conditions/winnercounts.h"
 #include "core/clearing.h"
 #include "core/ui/huvf.h"
+#include "lookatshown.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/placement.h"
@@ -428,14 +429,14 @@ TEST_F(MainWindowTest, DismissingTheCloseQuestionKeepsTheProgramOpen)
         SingleRowsBuilt = 1;
         SystemSaved = 0;
         QString asked;
-        QTimer::singleShot(0, [&asked, &c] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            asked = box->text();
-            c.answer(box);
-        });
         QCloseEvent close;
-        QCoreApplication::sendEvent(V65x, &close);
+        LookAtWhatOpens([&close] { QCoreApplication::sendEvent(V65x, &close); },
+                        [&asked, &c](QWidget* shown) {
+                            auto* box = qobject_cast<QMessageBox*>(shown);
+                            ASSERT_NE(box, nullptr);
+                            asked = box->text();
+                            c.answer(box);
+                        });
         EXPECT_EQ(asked, QStringLiteral("Ska systemet sparas innan programmet stängs?")) << c.how;
         EXPECT_EQ(close.isAccepted(), c.givesUp) << c.how;
         EXPECT_EQ(SingleRowsBuilt, 1) << c.how;

@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "core/ui/huvf.h"
+#include "leaksuppressions.h"
 #include "platform/ui/dialogs.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <utility>
 
+#include "lookatshown.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
@@ -37,14 +38,16 @@ TEST(SwedishDialogs, AQuestionAnswersJaOrNej)
 {
     TestDialogs() = DialogSeam();  // the real question box
     QStringList captions;
-    QTimer::singleShot(0, [&captions] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-            captions << button->text().remove(QLatin1Char('&'));
-        qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
-    });
-    EXPECT_FALSE(AskYesNo(QStringLiteral("Ska filen x.str skrivas över?")));
+    bool yes = true;
+    LookAtWhatOpens([&yes] { yes = AskYesNo(QStringLiteral("Ska filen x.str skrivas över?")); },
+                    [&captions](QWidget* shown) {
+                        for (QAbstractButton* button : shown->findChildren<QAbstractButton*>())
+                            captions << button->text().remove(QLatin1Char('&'));
+                        auto* box = qobject_cast<QMessageBox*>(shown);
+                        ASSERT_NE(box, nullptr);
+                        box->button(QMessageBox::No)->click();
+                    });
+    EXPECT_FALSE(yes);
     captions.sort();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
     EXPECT_EQ(QLocale().language(), QLocale::Swedish);
@@ -87,15 +90,11 @@ QStringList TextsShownBy(
 {
     TestDialogs() = DialogSeam();  // the real dialogs
     QStringList texts;
-    QTimer::singleShot(0, [&] {
-        QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                           : QApplication::activeModalWidget();
-        ASSERT_NE(shown, nullptr);
+    LookAtWhatOpens(open, [&](QWidget* shown) {
         prepare(shown);
         texts = VisibleTexts(shown);
         shown->close();
     });
-    open();
     return texts;
 }
 
@@ -169,19 +168,13 @@ struct FileCells {
     int dateColumn = 0;  // the width that the date column has
 };
 
-// Reads the cells of path in the file dialog that the event loop shows next, then chooses the
-// file; another dialog in its place fails the test and is closed.
-void ReadCellsInTheNextFileDialog(const QString& path, FileCells& cells)
+// Reads the cells of path in the file dialog that open shows, then chooses the file; another
+// dialog in its place fails the test and is closed.
+void ReadCellsInTheFileDialogOf(const std::function<void()>& open, const QString& path, FileCells& cells)
 {
-    QTimer::singleShot(0, [&cells, path] {
-        QWidget* modal = QApplication::activeModalWidget();
+    LookAtWhatOpens(open, [&cells, path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "no file dialog";
-            if (modal)
-                modal->close();
-            return;
-        }
+        ASSERT_NE(dialog, nullptr) << "no file dialog";
         const auto* files = dialog->findChild<QFileSystemModel*>();
         const auto* details = dialog->findChild<QTreeView*>();
         ASSERT_TRUE(files && details);
@@ -215,35 +208,37 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
     file.close();
     const QString path = file.fileName();
 
-    // Each opens the file dialog, having readCells read it; answers the name chosen in it.
-    using ReadCells = std::function<void()>;
+    // Each opens the file dialog and reads its cells; answers the name chosen in it.
     const struct {
         const char* dialog;
-        std::function<QString(const ReadCells& readCells)> choose;
+        std::function<QString(FileCells& cells)> choose;
     } dialogs[] = {
         {"open dialog",
-         [&path](const ReadCells& readCells) {
-             readCells();
-             return ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), path);
+         [&path](FileCells& cells) {
+             QString chosen;
+             ReadCellsInTheFileDialogOf(
+                 [&] {
+                     chosen = ChooseOpenFileName(nullptr, QStringLiteral("Vimsta V6 (*.SV6)|*.SV6"), path);
+                 },
+                 path, cells);
+             return chosen;
          }},
         {"printer dialog's output file",
-         [&path](const ReadCells& readCells) {
+         [&path](FileCells& cells) {
              SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
              SharedPrinter().setOutputFileName(path);
              QString chosen;
-             QTimer::singleShot(0, [&chosen, &readCells] {
-                 QWidget* printerDialog = QApplication::activeModalWidget();
-                 ASSERT_NE(printerDialog, nullptr);
-                 auto* browse = printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-                 auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                 if (browse && output && browse->isEnabled()) {
-                     readCells();
-                     browse->click();  // "..."
-                     chosen = output->text();
-                 }
-                 printerDialog->close();
-             });
-             ChoosePrinter(nullptr);
+             LookAtWhatOpens(
+                 [] { ChoosePrinter(nullptr); },
+                 [&](QWidget* printerDialog) {
+                     auto* browse = printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+                     auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                     if (browse && output && browse->isEnabled()) {
+                         ReadCellsInTheFileDialogOf([browse] { browse->click(); }, path, cells);  // "..."
+                         chosen = output->text();
+                     }
+                     printerDialog->close();
+                 });
              SharedPrinter().setOutputFileName(QString());
              return chosen;
          }},
@@ -254,7 +249,7 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
         // Qt's file dialog restores the columns that the last one left: each shows as the first.
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         FileCells cells;
-        const QString chosen = d.choose([&] { ReadCellsInTheNextFileDialog(path, cells); });
+        const QString chosen = d.choose(cells);
         EXPECT_EQ(chosen, path) << d.dialog;  // the proposed file, chosen as it stands
         EXPECT_EQ(cells.date.toStdString(), swedish.toString(modified, QLocale::ShortFormat).toStdString())
             << d.dialog;
@@ -286,8 +281,11 @@ TEST(SwedishDialogs, EveryColumnOfAFileDialogShowsItsTextsWhole)
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
     QStringList cut;
     int cells = 0;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    const auto open = [&dir] {
+        ChooseOpenFileName(nullptr, QStringLiteral("Alla filer (*)"), dir.filePath(QStringLiteral("a.txt")));
+    };
+    LookAtWhatOpens(open, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         const auto* model = dialog->findChild<QFileSystemModel*>();
         auto* details = dialog->findChild<QTreeView*>();
@@ -325,7 +323,6 @@ TEST(SwedishDialogs, EveryColumnOfAFileDialogShowsItsTextsWhole)
         }
         dialog->reject();
     });
-    ChooseOpenFileName(nullptr, QStringLiteral("Alla filer (*)"), dir.filePath(QStringLiteral("a.txt")));
     EXPECT_EQ(cells, 4 * entries);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     TestDialogs() = DialogSeam();

@@ -29,6 +29,7 @@
 #include "conditions/ui/ordn.h"
 #include "core/ui/aboutb.h"
 #include "grading/ui/rettar2.h"
+#include "lookatshown.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
@@ -457,16 +458,13 @@ TEST_F(CaptionsFit, AShortNoticeShowsItsCaptionWhole)
     for (void (*show)(const QString&) : {&ShowMessage, &ShowErrorMessage}) {
         TestDialogs() = DialogSeam();  // the real message box
         QString misfit;
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shown = true;
-            misfit = CaptionMisfitText(box);
-            box->button(QMessageBox::Ok)->click();
-        });
-        show(QStringLiteral("Klart."));
-        ASSERT_TRUE(shown);
+        LookAtWhatOpens([show] { show(QStringLiteral("Klart.")); },
+                        [&misfit](QWidget* shown) {
+                            auto* box = qobject_cast<QMessageBox*>(shown);
+                            ASSERT_NE(box, nullptr);
+                            misfit = CaptionMisfitText(box);
+                            box->button(QMessageBox::Ok)->click();
+                        });
         EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
     }
 }

@@ -43,7 +43,13 @@ protected:
 
     void SetUp() override { StartClean(); }
 
-    void TearDown() override { TestDialogs() = DialogSeam(); }
+    // The events that the test left queued (a window's activation, a field's focus) reach the
+    // test's own windows and dialog seam, not the next test's.
+    void TearDown() override
+    {
+        DeliverPendingEvents();
+        TestDialogs() = DialogSeam();
+    }
 
     // The tables at their defaults, the window painted from them, no other window open. The
     // events that an earlier test or step left queued are delivered first, so that none of them

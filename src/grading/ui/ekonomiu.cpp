@@ -146,8 +146,10 @@ private:
 
 // The cell editor. Typing, a paste (by the keyboard, the menu or the middle button) or a drop
 // that would make the cell longer than it holds is refused whole (the line edit takes back a
-// change its validator refuses), and the user is told once the editor has finished with the
-// event that brought it, whichever it was.
+// change its validator refuses), and the user is told from the event loop once the event that
+// brought it is over, whichever it was: a box opened inside the editor's event would take the
+// focus from it, and the grid would close and delete the editor under its own event. While the
+// box is open the editor stays open (CellDelegate), so the user goes on where they were.
 class CellEdit : public QLineEdit {
 public:
     explicit CellEdit(QWidget* parent) : QLineEdit(parent)
@@ -157,22 +159,42 @@ public:
         setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
     }
 
+    // Whether the refusal is being told: the box, not another cell, has the focus.
+    bool TellingRefusal() const { return telling_; }
+
 protected:
     bool event(QEvent* event) override
     {
-        const QPointer<CellEdit> open(this);  // an editor the grid closed is gone after its event
+        const QPointer<CellEdit> open(this);  // the grid's deferred deletion of a closed editor
         const bool handled = QLineEdit::event(event);
-        if (open && validator_ != nullptr && validator_->TakeRefusal())
-            ShowMessage(LedgerCellTooLongMessage());
+        if (open && validator_ != nullptr && validator_->TakeRefusal() && !refusalQueued_) {
+            refusalQueued_ = true;
+            QMetaObject::invokeMethod(
+                parentWidget(), [editor = QPointer<CellEdit>(this)] { TellRefusal(editor); },
+                Qt::QueuedConnection);
+        }
         return handled;
     }
 
 private:
+    // Told once for the refusals of one pass of the event loop, also when the editor has closed.
+    static void TellRefusal(const QPointer<CellEdit>& editor)
+    {
+        if (editor)
+            editor->telling_ = true;
+        ShowMessage(LedgerCellTooLongMessage());
+        if (editor)
+            editor->telling_ = editor->refusalQueued_ = false;
+    }
+
     CellLengthValidator* validator_ = nullptr;  // none while the editor is being built
+    bool refusalQueued_ = false;
+    bool telling_ = false;
 };
 
 // A cell that holds a vertical tab or a form feed from a file shows a blank in its place, as a
-// one-line text does; the file keeps it.
+// one-line text does; the file keeps it. An editor that tells of a refusal stays open while its
+// box has the focus.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -185,6 +207,15 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         return new CellEdit(parent);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        const auto* cell = dynamic_cast<const CellEdit*>(editor);
+        if (event->type() == QEvent::FocusOut && cell != nullptr && cell->TellingRefusal())
+            return false;
+        return QStyledItemDelegate::eventFilter(editor, event);
     }
 };
 

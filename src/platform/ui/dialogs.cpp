@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -217,6 +218,67 @@ void KeepCaptionWhole(QMessageBox& box)
                   grid->columnCount());
 }
 
+// Whether the seam records the boxes without showing them.
+bool SeamAnswersUnseen()
+{
+    return TestDialogs().active && !TestDialogs().realBoxes;
+}
+
+// The seam's next answer to a question: No when none is queued.
+bool NextSeamAnswer()
+{
+    DialogSeam& seam = TestDialogs();
+    if (seam.answers.empty())
+        return false;
+    const bool yes = seam.answers.front();
+    seam.answers.pop_front();
+    return yes;
+}
+
+// The seam's real boxes: answers its box as a user does, once the box is the active window and
+// what its showing brought about has been delivered.
+class AnswerWhenActive : public QObject {
+public:
+    AnswerWhenActive(QMessageBox& box, QMessageBox::StandardButton answer, std::function<void()> whileOpen)
+        : QObject(&box), box_(box), answer_(answer), whileOpen_(std::move(whileOpen))
+    {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == &box_ && e->type() == QEvent::WindowActivate && !answering_) {
+            answering_ = true;
+            QTimer::singleShot(0, this, [this] { Answer(); });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    void Answer()
+    {
+        QCoreApplication::processEvents();
+        if (whileOpen_)
+            whileOpen_();
+        box_.button(answer_)->click();
+    }
+
+    QMessageBox& box_;
+    QMessageBox::StandardButton answer_;
+    std::function<void()> whileOpen_;
+    bool answering_ = false;
+};
+
+// Runs box modally; under the seam's real boxes it is answered with seamAnswer, and whileOpen
+// runs just before. Returns what exec returns.
+int ExecBox(QMessageBox& box, QMessageBox::StandardButton seamAnswer, std::function<void()> whileOpen = {})
+{
+    if (TestDialogs().active)
+        new AnswerWhenActive(box, seamAnswer, std::move(whileOpen));
+    return box.exec();
+}
+
 // A notice with only an OK button and the application title, or its record in the seam. The
 // text is plain: markup in it (a web server's answer) is shown as it is, with no links to follow
 // and no pictures to load.
@@ -227,18 +289,38 @@ void ShowNotice(const QString& text, QMessageBox::Icon icon, QStringList& record
         return;
     }
     MessageBoxTakesActivation();
-    if (TestDialogs().active) {
-        SeamDialogTakesActivation();
-        record << text;
+    const auto noticed = [text] {
         if (TestDialogs().noticed)
             TestDialogs().noticed(text);
+    };
+    if (SeamAnswersUnseen()) {
+        SeamDialogTakesActivation();
+        record << text;
+        noticed();
         return;
     }
+    if (TestDialogs().active)
+        record << text;
     QMessageBox box(icon, ApplicationTitle, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     KeepCaptionWhole(box);
-    box.exec();
+    ExecBox(box, QMessageBox::Ok, noticed);
+}
+
+// A question's answer: from the seam while it answers unseen, else from the box, which the seam's
+// real boxes answer with the queued answer: yes or no.
+bool AskWith(QMessageBox& box, QMessageBox::StandardButton yes, QMessageBox::StandardButton no)
+{
+    DialogSeam& seam = TestDialogs();
+    if (seam.active)
+        seam.questions << box.text();
+    if (SeamAnswersUnseen()) {
+        SeamDialogTakesActivation();
+        return NextSeamAnswer();
+    }
+    const QMessageBox::StandardButton seamAnswer = seam.active && NextSeamAnswer() ? yes : no;
+    return ExecBox(box, seamAnswer) == yes;
 }
 
 }  // namespace
@@ -256,18 +338,8 @@ void ShowErrorMessage(const QString& text)
 bool AskYesNo(const QString& text)
 {
     MessageBoxTakesActivation();
-    DialogSeam& seam = TestDialogs();
-    if (seam.active) {
-        SeamDialogTakesActivation();
-        seam.questions << text;
-        if (seam.answers.empty())
-            return false;
-        const bool yes = seam.answers.front();
-        seam.answers.pop_front();
-        return yes;
-    }
-    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No);
+    return AskWith(box, QMessageBox::Yes, QMessageBox::No);
 }
 
 bool MayReplaceFile(const QString& path)
@@ -279,11 +351,9 @@ bool MayReplaceFile(const QString& path)
 
 bool AskOkCancel(const QString& text)
 {
-    if (TestDialogs().active)
-        return AskYesNo(text);
     MessageBoxTakesActivation();
-    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Ok | QMessageBox::Cancel);
+    return AskWith(box, QMessageBox::Ok, QMessageBox::Cancel);
 }
 
 namespace {
@@ -321,14 +391,12 @@ private:
 
 Answer AskYesNoOrCancel(const QString& text)
 {
-    if (TestDialogs().active)
-        return AskYesNo(text) ? Answer::Yes : Answer::No;
     MessageBoxTakesActivation();
     CancellableQuestion box(text);
-    box.exec();
+    const bool yes = AskWith(box, QMessageBox::Yes, QMessageBox::No);
     if (box.Cancelled())
         return Answer::Cancel;
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+    return yes ? Answer::Yes : Answer::No;
 }
 
 namespace {

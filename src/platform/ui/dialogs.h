@@ -98,10 +98,15 @@ void ShowModal(QWidget* window);
 // next queued answer (No when none is queued), file dialogs the next queued name (cancel when
 // none), and modal windows are shown modeless and the call returns at once. With activating
 // set, each dialog, question and notice takes the activation from the active window as it is
-// answered (SeamDialogTakesActivation).
+// answered (SeamDialogTakesActivation). With realBoxes set, each notice and question is
+// recorded and answered in the same way but shown in its real modal message box, which a timer
+// answers as a user does: once the box is the active window and the events its showing brought
+// (the focus leaving the window's field, say) have been delivered, `noticed` runs and the
+// answer is clicked. So a test sees what a real box does to the handler that showed it.
 struct DialogSeam {
     bool active = false;
     bool activating = false;
+    bool realBoxes = false;
     std::deque<bool> answers;
     std::deque<QString> fileNames;
     QStringList messages;
