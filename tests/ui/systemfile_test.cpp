@@ -705,11 +705,32 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
 }
 
 // What the file of "Spara system" carries beside the user's work (the graded round, the
-// captions, the counts and shares worked out from the marks) asks nothing: a loaded system of
-// every kind of input, with the windows that show it opened and closed, closes and loads
-// without a question.
-TEST_F(SystemFileWindowsTest, ALoadedSystemAsksNothingWhateverWindowsShowIt)
+// captions, the counts and shares worked out from the marks) asks nothing: a system of every
+// kind of input, just saved or just loaded, with the windows that show it opened and closed,
+// closes and loads without a question.
+TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShowIt)
 {
+    const auto showTheWindowsAndClose = [] {
+        const auto activateAndClose = [](VForm* window) {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window, &activate);
+            window->close();
+        };
+        Click("Button13");  // "Reserver"
+        activateAndClose(Reserver);
+        Click("Bereknaerader");
+        activateAndClose(ReduceraF);
+        Click("Button5");  // "Rätta"
+        activateAndClose(Retta2);
+        for (VForm* window : std::initializer_list<VForm*>{Data, Chansvillkor, Radvillkor, Gruppvillkor, Procent}) {
+            window->Show();
+            activateAndClose(window);
+        }
+        EXPECT_TRUE(CloseIsAccepted());
+        Click("Button8");  // the open dialog is cancelled
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    };
     TakeInStartList(1);
     MarkOneAHorsePerRace();
     Mark(1, GroupA, 2);
@@ -734,31 +755,18 @@ TEST_F(SystemFileWindowsTest, ALoadedSystemAsksNothingWhateverWindowsShowIt)
     TestDialogs().fileNames.push_back(PathOf("allt"));
     Click("Button9");
     ASSERT_TRUE(QFile::exists(PathOf("allt.SV6")));
+    {
+        SCOPED_TRACE("saved");
+        showTheWindowsAndClose();
+    }
 
     StartClean();
     TestDialogs().fileNames.push_back(PathOf("allt.SV6"));
     Click("Button8");
     ASSERT_EQ(SingleRowsBuilt, 1);
     ASSERT_TRUE(TestDialogs().messages.isEmpty());
-    const auto activateAndClose = [](VForm* window) {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-        window->close();
-    };
-    Click("Button13");  // "Reserver"
-    activateAndClose(Reserver);
-    Click("Bereknaerader");
-    activateAndClose(ReduceraF);
-    Click("Button5");  // "Rätta"
-    activateAndClose(Retta2);
-    for (VForm* window : std::initializer_list<VForm*>{Data, Chansvillkor, Radvillkor, Gruppvillkor, Procent}) {
-        window->Show();
-        activateAndClose(window);
-    }
-    EXPECT_TRUE(CloseIsAccepted());
-    Click("Button8");  // the open dialog is cancelled
-    EXPECT_TRUE(TestDialogs().questions.isEmpty());
-    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    SCOPED_TRACE("loaded");
+    showTheWindowsAndClose();
 }
 
 // "Varierande reducering" on a saved coupon system gives its coupons up: the main window then
