@@ -8,6 +8,7 @@
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
 #include "platform/ui/kit.h"
+#include "sysfile/systemfile.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     ApplyProgramLook();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateAllForms();
+    KeepSystemAsSaved();  // the system the windows start with asks nothing at closing
     V65x->Show();
     if (started)
         QTimer::singleShot(0, &app, started);

@@ -20,7 +20,6 @@ bool ResultsStillShownStale(const StaleResetOptions& options)
 bool MarkRowsStale(const StaleResetOptions& options)
 {
     const EventBatch batch;
-    SystemChangedSinceSave = 1;
     if (options.onceGuard) {
         const bool holdBack = ResultsStaleShown != 0 && ResultsStillShownStale(options);
         ResultsStaleShown = 1;

@@ -5,10 +5,8 @@
 // The reset deletes nothing. It shows "x" as the main window's row count (LabelRadantal),
 // rows before coupon reduction (LRaderoreduc) and coupon count (LabelKup), hides the price
 // labels (Prisrader, Prisavg, Pristot, and with them their captions), and clears
-// UnreducedPercentValid, CouponsBuilt and SystemSaved. Every change by the user passes here, so
-// the reset also records that the system changed since it was saved or loaded
-// (SystemChangedSinceSave), even when the guard holds the rest back or the change ends where it
-// began. The windows that edit inputs differ in four points, chosen by the options:
+// UnreducedPercentValid, CouponsBuilt and SystemSaved. The windows that edit inputs differ in
+// four points, chosen by the options:
 //
 //   StaleOtherConditions  other number conditions window (the guarded copy)
 //   StaleStartNr          start-number conditions window and the payout-interval limits

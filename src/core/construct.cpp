@@ -48,7 +48,6 @@ bool UnsavedSingleRowsExist()
 
 void BeginCouponConstruction()
 {
-    SystemChangedSinceSave = 1;
     SingleRowsBuilt = 0;
     ResultLabels.ReducgradVisible = true;
     BuildCouponsAfterRows = 1;

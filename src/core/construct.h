@@ -15,9 +15,8 @@ enum class Builder {
 // Single rows exist that were never saved: a construction asks before it replaces them.
 bool UnsavedSingleRowsExist();
 
-// A construction with coupons begins: the system counts as changed since it was saved, the
-// single rows end, LReducgrad shows again, the row builder is told to merge coupons, and the
-// result labels show no system ("x", no price).
+// A construction with coupons begins: the single rows end, LReducgrad shows again, the row
+// builder is told to merge coupons, and the result labels show no system ("x", no price).
 void BeginCouponConstruction();
 
 // Chooses the builder from ConditionSwitches and records it as the construction mode

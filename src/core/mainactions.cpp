@@ -2,10 +2,11 @@
 
 #include "conditions/stale.h"
 #include "model/variabl.h"
+#include "sysfile/systemfile.h"
 
 bool UnsavedSystemExists()
 {
-    return SystemChangedSinceSave == 1 || ((CouponsBuilt == 1 || SingleRowsBuilt == 1) && SystemSaved == 0);
+    return SystemDigest() != SavedSystemDigest;
 }
 
 bool UnsavedCouponsExist()

@@ -2,9 +2,10 @@
 // The table side of the main window's actions: each function is what a button does to the
 // tables; the window asks its questions and opens its windows around them.
 
-// The system is not as it was last saved or loaded: the user changed it since the start, the
-// last save or the last load (SystemChangedSinceSave), or coupons or single rows were built or
-// reduced since (SystemSaved 0). Closing and loading ask to save it first.
+// What "Spara system" would write differs from what was last saved or loaded, or from the
+// system the program started with: one rule over every table the file carries, whatever
+// window changed it (sysfile/systemfile.h's SystemDigest against SavedSystemDigest). Closing
+// and loading ask to save it first.
 bool UnsavedSystemExists();
 // Coupons exist that were not saved since they were built.
 bool UnsavedCouponsExist();

@@ -117,7 +117,6 @@ flag ResultsStaleShown;
 flag UnreducedPercentValid;
 flag KeepLoadedCouponSelection;
 flag SystemSaved;
-flag SystemChangedSinceSave;
 flag SingleRowsSaved;
 flag Graded;
 byte SystemFileVersion;
@@ -141,7 +140,7 @@ void ResetCountsAndFlags()
     CouponsBuilt = SingleRowsBuilt = 0;
     GroupSystemBuilt = 1;
     BuildCouponsAfterRows = ResultsStaleShown = UnreducedPercentValid = 0;
-    KeepLoadedCouponSelection = SystemSaved = SystemChangedSinceSave = SingleRowsSaved = Graded = 0;
+    KeepLoadedCouponSelection = SystemSaved = SingleRowsSaved = Graded = 0;
     SystemFileVersion = 13;
     SaveRoundInFile = RoundDataInFile = UpdateNoticeCount = 0;
     ReduceAbort = 0;
@@ -630,6 +629,7 @@ void ResetTexts()
 QString MainFormCaption;
 QString DataFormCaption;
 int32 SavedRoundAux;
+QByteArray SavedSystemDigest;
 
 namespace {
 
@@ -638,6 +638,7 @@ void ResetSystemFileState()
     MainFormCaption.clear();
     DataFormCaption = QStringLiteral("Startlistor, streck och odds");
     SavedRoundAux = 0;
+    SavedSystemDigest.clear();
 }
 
 }  // namespace
@@ -711,4 +712,5 @@ void FinalizeGlobals()
     VersionText.clear();
     MainFormCaption.clear();
     DataFormCaption.clear();
+    SavedSystemDigest.clear();
 }

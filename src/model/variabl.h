@@ -7,6 +7,7 @@
 // (race - 1) * 15 + start number, 1-105. Race slot 7 is a dummy race whose horse 1 is in
 // group A, so that products over seven slots equal the six-race product.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -73,10 +74,6 @@ extern flag ResultsStaleShown;
 extern flag UnreducedPercentValid;
 extern flag KeepLoadedCouponSelection;
 extern flag SystemSaved;
-// The user changed the system (a mark, a condition, a construction) since the start, the last
-// save or the last load; an action that ends where it began counts too. Closing and loading ask
-// to save it first.
-extern flag SystemChangedSinceSave;
 extern flag SingleRowsSaved;
 extern flag Graded;
 extern byte SystemFileVersion;
@@ -437,6 +434,9 @@ extern QString DataFormCaption;
 // 0 while a round staged by the last load waits to be shown in the grading window; 1 once
 // shown, or after "Spara omgången".
 extern int32 SavedRoundAux;
+// The digest of the system as it was last saved or loaded, or as the program started with it
+// (SystemDigest, sysfile/systemfile.h); empty until the start records it.
+extern QByteArray SavedSystemDigest;
 
 // Sets every table to its start value, once per run; a repeated call returns at once.
 void InitializeGlobals();

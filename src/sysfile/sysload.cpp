@@ -13,6 +13,7 @@
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "output/reserves.h"
+#include "sysfile/systemfile.h"
 
 namespace {
 
@@ -211,5 +212,5 @@ void FinishLoadedRebuild()
         SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
         Events::KeptCouponsChanged.Emit();
     }
-    SystemChangedSinceSave = 0;
+    KeepSystemAsSaved();
 }

@@ -37,6 +37,6 @@ bool LoadedSystemNeedsRebuild();
 
 // After the rebuild in the loaded construction mode, whatever its outcome: the kept coupons,
 // their rows, the reduction grade and the price from the loaded keep flags; the loaded
-// selection is used up (KeepLoadedCouponSelection := 0) and the loaded system counts as saved
-// and unchanged, whatever the rebuild and the windows that heard of it ran.
+// selection is used up (KeepLoadedCouponSelection := 0) and the loaded system, as the rebuild
+// and the windows that heard of it leave it, counts as saved (KeepSystemAsSaved).
 void FinishLoadedRebuild();

@@ -1,5 +1,6 @@
 #include "sysfile/systemfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,16 @@ void ApplyLoadedSystem(const StagedSystem& system)
 
 }  // namespace
 
+QByteArray SystemDigest()
+{
+    return QCryptographicHash::hash(SystemFileBytes(StageCurrentSystem(false)), QCryptographicHash::Sha256);
+}
+
+void KeepSystemAsSaved()
+{
+    SavedSystemDigest = SystemDigest();
+}
+
 QString SystemFilePath(const QString& chosenPath)
 {
     return WithExtension(chosenPath, SystemFileExtension);
@@ -66,7 +77,7 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
     SystemSaved = 1;
-    SystemChangedSinceSave = 0;
+    KeepSystemAsSaved();
     return {true, QString()};
 }
 
@@ -89,11 +100,11 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
         return outcome;
     }
     ApplyLoadedSystem(*system);
-    // The resets the load ran, and those of the windows as they heard of it, are no change.
-    SystemChangedSinceSave = 0;
     outcome.file.done = true;
     outcome.rowCountDiffers = LoadedRowCountDiffers();
     outcome.rebuild = LoadedSystemNeedsRebuild();
+    if (!outcome.rebuild)
+        KeepSystemAsSaved();
     return outcome;
 }
 

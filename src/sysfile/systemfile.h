@@ -9,8 +9,17 @@
 // constructed system in its saved construction mode and finishes with FinishLoadedRebuild
 // (sysfile/sysload.h).
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+
+// The digest of what "Spara system" writes for the tables as they stand: the file without the
+// graded round, which only the grading window's "Spara omgången" writes. Equal digests, equal
+// files. Worked out only when asked (core/mainactions.h's UnsavedSystemExists).
+QByteArray SystemDigest();
+// The system as it stands counts as saved from now on (SavedSystemDigest := SystemDigest()):
+// at the start, after a save and after a load.
+void KeepSystemAsSaved();
 
 inline const QString SystemFileFilter = QStringLiteral("Vimsta V6 (*.SV6)|*.SV6");
 inline const QString SystemFileRefusedMessage = QStringLiteral("Systemet kunde inte läsas in.");
@@ -32,8 +41,8 @@ using OverwriteQuestion = std::function<bool(const QString& question)>;
 // Saves the system to the chosen path with the extension ".SV6", with the graded round when
 // SaveRoundInFile is 1. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
-// whole. done: written, SystemSaved := 1 and SystemChangedSinceSave := 0. Not done without a
-// message: the user declined to replace the file.
+// whole. done: written, SystemSaved := 1 and the system kept as saved (KeepSystemAsSaved). Not
+// done without a message: the user declined to replace the file.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
 
 // What a load leaves for the window to do.
@@ -46,7 +55,8 @@ struct SystemLoadOutcome {
 
 // Loads the file of the chosen path with the extension ".SV6". A missing file gives
 // "Filen <name> finns ej.", a refused one SystemFileRefusedMessage; both change nothing. A
-// loaded system counts as unchanged (SystemChangedSinceSave := 0).
+// loaded system is kept as saved (KeepSystemAsSaved) once the tables and windows have taken it
+// in; one that is to be rebuilt, once FinishLoadedRebuild has run (sysfile/sysload.h).
 // reading runs once the file is found, before it is read (the window shows its wait sign).
 SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<void()>& reading = {});
 

@@ -4,6 +4,7 @@
 #include "core/mainactions.h"
 #include "model/variabl.h"
 #include "racedata/streck.h"
+#include "sysfile/systemfile.h"
 
 namespace {
 
@@ -12,27 +13,50 @@ protected:
     void SetUp() override { ResetGlobals(); }
 };
 
-TEST_F(MainActionLogic, UnsavedSystemMeansCouponsOrSingleRowsNotSaved)
+TEST_F(MainActionLogic, UnsavedCouponsMeansCouponsNotSaved)
 {
     struct Case {
         flag coupons, singleRows, saved;
-        bool unsavedSystem, unsavedCoupons;
+        bool unsavedCoupons;
     };
     const Case cases[] = {
-        {0, 0, 0, false, false}, {1, 0, 0, true, true},   {0, 1, 0, true, false},
-        {1, 1, 1, false, false}, {1, 0, 1, false, false}, {0, 1, 1, false, false},
+        {0, 0, 0, false}, {1, 0, 0, true}, {0, 1, 0, false}, {1, 1, 1, false}, {1, 0, 1, false}, {0, 1, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.coupons) << int(c.singleRows) << int(c.saved));
         CouponsBuilt = c.coupons;
         SingleRowsBuilt = c.singleRows;
         SystemSaved = c.saved;
-        EXPECT_EQ(UnsavedSystemExists(), c.unsavedSystem);
         EXPECT_EQ(UnsavedCouponsExist(), c.unsavedCoupons);
         Graded = 1;
         EXPECT_EQ(BeginGrading(), c.coupons == 1 || c.singleRows == 1);
         EXPECT_EQ(Graded, 0);
     }
+}
+
+// The system is unsaved exactly when what "Spara system" writes differs from what it wrote or
+// read last: a table the file carries counts, back where it was it no longer does, and what the
+// file of "Spara system" leaves out (the graded round, the flags of saving) never counts.
+TEST_F(MainActionLogic, UnsavedSystemMeansTheSaveWouldWriteOtherBytes)
+{
+    EXPECT_TRUE(UnsavedSystemExists()) << "nothing kept as saved yet";
+    KeepSystemAsSaved();
+    EXPECT_FALSE(UnsavedSystemExists());
+
+    const byte first = ReserveOrder[1][1];
+    ReserveOrder[1][1] = first == 2 ? 3 : 2;
+    EXPECT_TRUE(UnsavedSystemExists());
+    ReserveOrder[1][1] = first;
+    EXPECT_FALSE(UnsavedSystemExists());
+
+    SaveRoundInFile = 1;
+    SavedRoundAux = 1;
+    CorrectRow[1] = 4;
+    PayoutPerHits[2] = 1000;
+    SystemSaved = 1;
+    SingleRowsSaved = 1;
+    Graded = 1;
+    EXPECT_FALSE(UnsavedSystemExists());
 }
 
 TEST_F(MainActionLogic, VaryingReductionGivesUpTheCouponsAndHidesTheGrade)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 
 #include "grading/ui/ekonomiu.h"
 #include "pdfprinting.h"
+#include "questionanswers.h"
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
 #include "windowset.h"
@@ -347,6 +349,111 @@ TEST_F(LedgerWindowTest, HeadingLinesStandOnTheGridLinesOfTheirColumns)
         EXPECT_EQ(headingLine(c), firstCellPixel - 1) << "left of column " << c;
         EXPECT_EQ(headingLine(c + 1), gridLineRight) << "right of column " << c;
     }
+}
+
+// A ledger is kept over weeks: rows typed and not saved are offered for saving when the window
+// closes ("Tillbaka" or its close box) and when the program closes. "Ja" saves as "Spara" does
+// and closes, "Nej" closes, Escape on the question (its "Avbryt") keeps the window or the
+// program open with the rows as typed. A grid as it was loaded or saved asks nothing.
+TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCloses)
+{
+    const QString question = QStringLiteral("Ska kassaboken sparas?");
+    const struct {
+        const char* how;
+        std::function<bool()> close;  // whether the window or the program closed
+    } closes[] = {
+        {"Tillbaka",
+         [] {
+             QTest::mouseClick(Ekonomi->Button1, Qt::LeftButton);
+             return Ekonomi->isHidden();
+         }},
+        {"the close box",
+         [] {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(Ekonomi, &close);
+             return close.isAccepted();
+         }},
+        {"the program",
+         [] {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(V65x, &close);
+             return close.isAccepted();
+         }},
+    };
+    enum class Answer { Ja, Nej, Avbryt };
+    for (const auto& c : closes) {
+        for (const Answer answer : {Answer::Ja, Answer::Nej, Answer::Avbryt}) {
+            SCOPED_TRACE(std::string(c.how) + (answer == Answer::Ja ? ", Ja" : answer == Answer::Nej ? ", Nej" : ", Avbryt"));
+            StartClean();
+            QFile::remove(PathOf("bok.eko"));
+            Ekonomi->Show();
+            QApplication::setActiveWindow(Ekonomi);
+            QLineEdit* editor = ClickCell(0, 0);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, QStringLiteral("2026-12-12"));
+            SendKey(editor, Qt::Key_Tab);
+            auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(next, nullptr);
+            QTest::keyClicks(next, QStringLiteral("120"));
+            // The second cell is still being typed in as the close comes.
+            LedgerCells typed;
+            typed[0][0] = QStringLiteral("2026-12-12");
+            typed[0][1] = QStringLiteral("120");
+
+            QString asked;
+            if (answer == Answer::Avbryt) {
+                TestDialogs() = DialogSeam();  // the real question box
+                AnswerTheNextBox([&asked](QMessageBox* box) {
+                    asked = box->text();
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(box, &escape);
+                });
+            } else {
+                TestDialogs().answers.push_back(answer == Answer::Ja);
+                TestDialogs().fileNames.push_back(PathOf("bok"));
+            }
+            EXPECT_EQ(c.close(), answer != Answer::Avbryt);
+            if (answer != Answer::Avbryt)
+                asked = TestDialogs().questions.value(0);
+            EXPECT_EQ(asked, question);
+            EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(typed));
+            EXPECT_EQ(QFile::exists(PathOf("bok.eko")), answer == Answer::Ja);
+            if (answer == Answer::Ja) {
+                const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
+                ASSERT_TRUE(lines);
+                EXPECT_EQ(lines->mid(0, 3), (QStringList{typed[0][0], typed[0][1], QString()}));
+            }
+            DeliverPendingEvents();
+        }
+    }
+
+    // Unchanged since the start, a load or a save: no question.
+    StartClean();
+    Ekonomi->Show();
+    SetCell(3, 4, QStringLiteral("sparad"));
+    TestDialogs().fileNames.push_back(PathOf("bok"));
+    MouseClick(Ekonomi->Button3);
+    for (const auto& c : closes) {
+        SCOPED_TRACE(std::string(c.how) + ", saved");
+        Ekonomi->Show();
+        EXPECT_TRUE(c.close());
+    }
+    SetCell(3, 4, QStringLiteral("ändrad"));
+    TestDialogs().fileNames.push_back(PathOf("bok.eko"));
+    MouseClick(Ekonomi->Button2);
+    ASSERT_EQ(Ekonomi->Cells()[3][4], QStringLiteral("sparad"));
+    for (const auto& c : closes) {
+        SCOPED_TRACE(std::string(c.how) + ", loaded");
+        Ekonomi->Show();
+        EXPECT_TRUE(c.close());
+    }
+    StartClean();
+    for (const auto& c : closes) {
+        SCOPED_TRACE(std::string(c.how) + ", fresh");
+        Ekonomi->Show();
+        EXPECT_TRUE(c.close());
+    }
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
 }
 
 TEST_F(LedgerWindowTest, FailedSaveIsReported)

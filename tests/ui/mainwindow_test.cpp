@@ -385,35 +385,38 @@ TEST_F(MainWindowTest, ReserveSignalReplacesTheLetterWhileTheChosenOrderRules)
 
 TEST_F(MainWindowTest, ClosingAsksToSaveOnlyAnUnsavedSystem)
 {
-    struct Case {
-        flag coupons, singleRows, saved;
+    const struct {
+        const char* what;
+        std::function<void()> change;
         bool asked;
+    } cases[] = {
+        {"nothing built", [] {}, false},
+        {"coupons built", [] { CouponsBuilt = 1; }, true},
+        {"single rows built", [] { SingleRowsBuilt = 1; }, true},
+        {"coupons built, then saved or loaded",
+         [] {
+             CouponsBuilt = 1;
+             KeepSystemAsSaved();
+         },
+         false},
     };
-    const Case cases[] = {
-        {0, 0, 0, false},                   // nothing built
-        {1, 0, 1, false},                   // saved or loaded
-        {1, 0, 0, true},  {0, 1, 0, true},  // single rows only
-        {1, 1, 1, false},
-    };
-    for (const Case& c : cases) {
-        TestDialogs().Reset();
-        CouponsBuilt = c.coupons;
-        SingleRowsBuilt = c.singleRows;
-        SystemSaved = c.saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartClean();
+        c.change();
         QCloseEvent close;
         QCoreApplication::sendEvent(V65x, &close);
         EXPECT_TRUE(close.isAccepted());
         const QStringList expected =
             c.asked ? QStringList{QStringLiteral("Ska systemet sparas innan programmet stängs?")}
                     : QStringList{};
-        EXPECT_EQ(TestDialogs().questions, expected) << int(c.coupons) << int(c.singleRows) << int(c.saved);
+        EXPECT_EQ(TestDialogs().questions, expected);
     }
 
     // Yes with no file name chosen: nothing saved, so the window stays open.
     TestDialogs().Reset();
     TestDialogs().answers.push_back(true);
-    CouponsBuilt = 1;
-    SystemSaved = 0;
+    CouponsBuilt = 0;
     QCloseEvent close;
     QCoreApplication::sendEvent(V65x, &close);
     EXPECT_FALSE(close.isAccepted());

@@ -1,11 +1,14 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -18,12 +21,15 @@
 
 #include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
+#include "conditions/ui/radvlk.h"
+#include "grading/ui/rettar2.h"
 #include "model/notify.h"
 #include "output/ui/atgfilin.h"
 #include "output/ui/reserv.h"
 #include "questionanswers.h"
 #include "racedata/startlistview.h"
 #include "racedata/ui/atgdata.h"
+#include "racedata/ui/datavisa.h"
 #include "reduction/pointsentry.h"
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reduc.h"
@@ -92,8 +98,9 @@ protected:
 
     // The system of the table of changes below: two rows, streck in races 1-6 and reduction points
     // for every marked horse, not constructed, with the points window open on a typed point (its
-    // guarded reset has run, so the next point is held back by it); saved as "grund".
-    static void SaveUnbuiltSystem(const QString& path)
+    // guarded reset has run, so the next point is held back by it), and what before adds; saved
+    // as "grund".
+    static void SaveUnbuiltSystem(const QString& path, const std::function<void()>& before = [] {})
     {
         MarkOneAHorsePerRace();
         Mark(1, GroupA, 2);
@@ -106,8 +113,27 @@ protected:
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(Chansvillkor, &activate);
         QTest::keyClicks(Chansvillkor->vch[1][1], QStringLiteral("5"));
+        before();
         TestDialogs().fileNames.push_back(path);
         Click("Button9");
+    }
+
+    // A race's start list taken in from the text of a page, as "Lägg in avd" takes it from the
+    // clipboard: three horses with names, drivers, streck and odds.
+    static void TakeInStartList(int race)
+    {
+        QStringList lines = {QStringLiteral("Spel"), QStringLiteral("Välj spel"), QStringLiteral("V65"),
+                             QStringLiteral("Avdelning %1,").arg(race), QString(), QString(),
+                             QStringLiteral("Solvalla lördag"), QString(), QString(), QString(),
+                             QStringLiteral("Lopp 5"), QString(), QStringLiteral("2140 meter")};
+        for (int n = 1; n <= 3; ++n)
+            lines << QString::number(n) << QStringLiteral("Häst %1").arg(n) << QString()
+                  << QStringLiteral("Kusk %1").arg(n) << QStringLiteral("Tränare")
+                  << QStringLiteral("%1,00%\t%2,45\t50 000 kr").arg(10 * n).arg(n + 1);
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+        Data->KnLesinAvd[race]->click();
+        ASSERT_EQ(StartListLoaded, 1);
+        ASSERT_TRUE(TestDialogs().messages.isEmpty()) << TestDialogs().messages.join(' ').toStdString();
     }
 
     static void ClickBox(QCheckBox* box)
@@ -526,10 +552,11 @@ TEST_F(SystemFileWindowsTest, AChangeOfTheKeptCouponsIsAnUnsavedChangeAfterASave
     }
 }
 
-// Closing and "Hämta system" ask to save whenever the user changed the system since it was saved,
-// also with nothing constructed and by an action that ends where it began; "Ja" saves what the
-// tables hold, and that file loads back into the same tables. A fresh start, a system just saved
-// and one just loaded ask nothing.
+// Closing and "Hämta system" ask to save whenever what "Spara system" would write differs from
+// what was last saved: every kind of input the file carries, in the window where the user gives
+// it, also with nothing constructed. "Ja" saves what the tables hold, and that file loads back
+// into the same tables; Escape on the question (its "Avbryt") changes nothing and writes
+// nothing. A fresh start, a system just saved and one just loaded ask nothing.
 TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBeforeClosingOrLoading)
 {
     EXPECT_TRUE(CloseIsAccepted());
@@ -541,68 +568,205 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(listRow - 1, column)).center());
     };
+    const auto reduce = [] {
+        Click("Bereknaerader");
+        QTest::keyClick(ReduceraF->Editradantal, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ReduceraF->Editradantal, QStringLiteral("1"));
+        QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+        ASSERT_EQ(SingleRowsBuilt, 1);
+    };
+    const auto openReserves = [] {
+        Click("Button13");
+        ASSERT_TRUE(Reserver->isVisible());
+    };
+    const std::function<void()> nothing = [] {};
     const struct {
         const char* what;
+        std::function<void()> before;  // part of the saved system
         std::function<void()> change;
     } changes[] = {
-        {"a mark", [] { Mark(2, GroupB, 5); }},
-        {"a mark toggled twice",
-         [] {
-             Mark(2, GroupB, 5);
-             Mark(2, GroupB, 5);
-         }},
-        {"an ABCD list entry", [&pressListCell] { pressListCell(1, 1); }},
-        {"a points condition", [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
-        {"opening Utdelningsintervall", [] { Click("Button29"); }},
-        {"a construction", [] { Click("Berekna"); }},
-        {"a reduction then a toggle",
-         [] {
-             Click("Bereknaerader");
-             QTest::keyClick(ReduceraF->Editradantal, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClicks(ReduceraF->Editradantal, QStringLiteral("1"));
-             QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
-             ASSERT_EQ(SingleRowsBuilt, 1);
+        {"a mark", nothing, [] { Mark(2, GroupB, 5); }},
+        {"an ABCD list entry", nothing, [&pressListCell] { pressListCell(1, 1); }},
+        {"a points condition", nothing, [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
+        {"opening Utdelningsintervall", nothing, [] { Click("Button29"); }},
+        {"a construction", nothing, [] { Click("Berekna"); }},
+        {"a reduction then a toggle", nothing,
+         [&reduce] {
+             reduce();
              ClickBox(V65x->Vlkovrigt);
          }},
+        {"the reserves' chosen order, race 1 dragged", nothing,
+         [&openReserves] {
+             openReserves();
+             Reserver->ModeButtons[2]->click();
+             Reserver->StartDrag(1, 2);
+             Reserver->DragOver({158, 160});
+             Reserver->EndDrag();
+             MouseClick(Reserver->Button5);
+         }},
+        {"a fixed reserve", nothing,
+         [&openReserves] {
+             openReserves();
+             QSpinBox* field = Reserver->FixedFields[1][1];
+             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(field, QStringLiteral("7"));
+             MouseClick(Reserver->Button5);
+         }},
+        {"a start list taken in from page text", nothing, [] { TakeInStartList(1); }},
+        {"an own order dragged in the race data", [] { TakeInStartList(1); },
+         [] {
+             Data->Show();
+             Press(Data->Panel[1][3]);
+             QMimeData mime;  // the window's own drag of race 1's start number 3
+             mime.setData(QStringLiteral("application/x-vimsta-racedata-row"), QByteArray("13"));
+             ASSERT_TRUE(Data->DropAt(Data->H[1][1], {3, 3}, &mime));
+         }},
+        {"a reduction point typed", reduce,
+         [] {
+             Click("Bereknaerader");
+             QApplication::setActiveWindow(ReduceraF);
+             QLineEdit* point = ReduceraF->p[3][1];
+             point->setFocus();
+             QTest::keyClick(point, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(point, QStringLiteral("42"));
+             QTest::mouseClick(ReduceraF->Button1, Qt::LeftButton);  // "Stäng"
+             ASSERT_EQ(ReductionPoints[HorseIndex(3, 1)], 42);
+         }},
+        {"the system's name", nothing, [] { QTest::keyClicks(V65x->Namn, QStringLiteral("Helg")); }},
+        {"the date", nothing, [] { QTest::keyClicks(V65x->Datum, QStringLiteral("12/12")); }},
+        {"a start-number comment", nothing,
+         [] {
+             Radvillkor->Show();
+             QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
+         }},
+        {"a points condition's name", nothing,
+         [] { QTest::keyClicks(Chansvillkor->Edit1, QStringLiteral("form")); }},
     };
     enum class Then { Close, Load };
     for (const Then then : {Then::Close, Then::Load}) {
-        for (const auto& c : changes) {
-            SCOPED_TRACE(std::string(c.what) + (then == Then::Close ? ", closing" : ", loading"));
-            StartClean();
-            for (const char* file : {"grund.SV6", "andrad.SV6"})
-                QFile::remove(PathOf(file));
-            SaveUnbuiltSystem(PathOf("grund"));
-            ASSERT_TRUE(QFile::exists(PathOf("grund.SV6")));
-            EXPECT_TRUE(CloseIsAccepted());
-            EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just saved";
-
-            c.change();
-            const StagedSystem changed = StageCurrentSystem(false);
-            TestDialogs().Reset();
-            TestDialogs().answers.push_back(true);
-            TestDialogs().fileNames.push_back(PathOf("andrad"));
-            if (then == Then::Close) {
-                EXPECT_TRUE(CloseIsAccepted());
-                EXPECT_EQ(TestDialogs().questions, QStringList{CloseQuestion});
+        for (const bool save : {true, false}) {
+            for (const auto& c : changes) {
+                SCOPED_TRACE(std::string(c.what) + (then == Then::Close ? ", closing" : ", loading") +
+                             (save ? ", Ja" : ", Avbryt"));
                 StartClean();
-                TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
-                Click("Button8");
-                EXPECT_TRUE(TestDialogs().questions.isEmpty());
-            } else {
-                TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
-                Click("Button8");
-                EXPECT_EQ(TestDialogs().questions, QStringList{LoadQuestion});
-            }
-            EXPECT_TRUE(TestDialogs().errors.isEmpty());
-            EXPECT_TRUE(TestDialogs().messages.isEmpty());
-            EXPECT_TRUE(StageCurrentSystem(false) == changed);
+                for (const char* file : {"grund.SV6", "andrad.SV6"})
+                    QFile::remove(PathOf(file));
+                SaveUnbuiltSystem(PathOf("grund"), c.before);
+                ASSERT_TRUE(QFile::exists(PathOf("grund.SV6")));
+                EXPECT_TRUE(CloseIsAccepted());
+                EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just saved";
 
-            TestDialogs().Reset();
-            EXPECT_TRUE(CloseIsAccepted());
-            EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just loaded";
+                c.change();
+                const StagedSystem changed = StageCurrentSystem(false);
+                EXPECT_TRUE(TestDialogs().errors.isEmpty());
+                TestDialogs().Reset();
+                if (!save) {
+                    TestDialogs() = DialogSeam();  // the real question box
+                    QString asked;
+                    AnswerTheNextBox([&asked](QMessageBox* box) {
+                        asked = box->text();
+                        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QCoreApplication::sendEvent(box, &escape);
+                    });
+                    if (then == Then::Close)
+                        EXPECT_FALSE(CloseIsAccepted());
+                    else
+                        Click("Button8");
+                    EXPECT_EQ(asked, then == Then::Close ? CloseQuestion : LoadQuestion);
+                    EXPECT_TRUE(TestDialogs().proposedNames.isEmpty()) << "no file dialog";
+                    EXPECT_TRUE(StageCurrentSystem(false) == changed);
+                    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("grund.SV6")});
+                    continue;
+                }
+                TestDialogs().answers.push_back(true);
+                TestDialogs().fileNames.push_back(PathOf("andrad"));
+                if (then == Then::Close) {
+                    EXPECT_TRUE(CloseIsAccepted());
+                    EXPECT_EQ(TestDialogs().questions, QStringList{CloseQuestion});
+                    StartClean();
+                    TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
+                    Click("Button8");
+                    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+                } else {
+                    TestDialogs().fileNames.push_back(PathOf("andrad.SV6"));
+                    Click("Button8");
+                    EXPECT_EQ(TestDialogs().questions, QStringList{LoadQuestion});
+                }
+                EXPECT_TRUE(TestDialogs().errors.isEmpty());
+                EXPECT_TRUE(TestDialogs().messages.isEmpty());
+                EXPECT_TRUE(StageCurrentSystem(false) == changed);
+
+                TestDialogs().Reset();
+                EXPECT_TRUE(CloseIsAccepted());
+                EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just loaded";
+            }
         }
     }
+}
+
+// What the file of "Spara system" carries beside the user's work (the graded round, the
+// captions, the counts and shares worked out from the marks) asks nothing: a system of every
+// kind of input, just saved or just loaded, with the windows that show it opened and closed,
+// closes and loads without a question.
+TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShowIt)
+{
+    const auto showTheWindowsAndClose = [] {
+        const auto activateAndClose = [](VForm* window) {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window, &activate);
+            window->close();
+        };
+        Click("Button13");  // "Reserver"
+        activateAndClose(Reserver);
+        Click("Bereknaerader");
+        activateAndClose(ReduceraF);
+        Click("Button5");  // "Rätta"
+        activateAndClose(Retta2);
+        for (VForm* window : std::initializer_list<VForm*>{Data, Chansvillkor, Radvillkor, Gruppvillkor, Procent}) {
+            window->Show();
+            activateAndClose(window);
+        }
+        EXPECT_TRUE(CloseIsAccepted());
+        Click("Button8");  // the open dialog is cancelled
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    };
+    TakeInStartList(1);
+    MarkOneAHorsePerRace();
+    Mark(1, GroupA, 2);
+    Click("Button13");
+    Reserver->ModeButtons[2]->click();
+    Reserver->StartDrag(1, 2);
+    Reserver->DragOver({158, 160});
+    Reserver->EndDrag();
+    MouseClick(Reserver->Button5);
+    QTest::keyClicks(V65x->Namn, QStringLiteral("Helgen"));
+    Radvillkor->Show();
+    QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
+    Radvillkor->close();
+    for (int race = 1; race <= 6; ++race)
+        ReductionPoints[HorseIndex(race, 1)] = 10;
+    ReductionPoints[HorseIndex(1, 2)] = 10;
+    Click("Bereknaerader");
+    ReduceraF->Editradantal->setText(QStringLiteral("2"));
+    QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    ReduceraF->close();
+    TestDialogs().fileNames.push_back(PathOf("allt"));
+    Click("Button9");
+    ASSERT_TRUE(QFile::exists(PathOf("allt.SV6")));
+    {
+        SCOPED_TRACE("saved");
+        showTheWindowsAndClose();
+    }
+
+    StartClean();
+    TestDialogs().fileNames.push_back(PathOf("allt.SV6"));
+    Click("Button8");
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    ASSERT_TRUE(TestDialogs().messages.isEmpty());
+    SCOPED_TRACE("loaded");
+    showTheWindowsAndClose();
 }
 
 // "Varierande reducering" on a saved coupon system gives its coupons up: the main window then

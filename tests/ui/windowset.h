@@ -26,6 +26,7 @@
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
+#include "sysfile/systemfile.h"
 
 class WindowSetTest : public ::testing::Test {
 protected:
@@ -51,7 +52,8 @@ protected:
         TestDialogs() = DialogSeam();
     }
 
-    // The tables at their defaults, the window painted from them, no other window open. The
+    // The tables at their defaults, the window painted from them, no other window open, the
+    // system as the program starts with it counting as saved. The
     // events that an earlier test or step left queued are delivered first, so that none of them
     // (a field leaving the focus, say) reaches the reset tables and windows later in a run.
     static void StartClean()
@@ -66,6 +68,7 @@ protected:
             if (auto* form = qobject_cast<VForm*>(window))
                 form->ResetToStartState();
         }
+        KeepSystemAsSaved();
         TestDialogs().Reset();
     }
 

@@ -18,6 +18,7 @@
 
 #include "conditions/abcdlist.h"
 #include "core/ui/updatenotice.h"
+#include "grading/ui/ekonomiu.h"
 #include "model/variabl.h"
 #include "platform/ui/kit.h"
 #include "sysfile/ui/savesystem.h"
@@ -494,9 +495,11 @@ void TV65x::FormShow()
         StartUpdateCheck(LabelVersionskoll);
 }
 
+// The system first, then the ledger's cells; "Avbryt" on either keeps the program open.
 void TV65x::FormCloseQuery(bool& canClose)
 {
-    canClose = SaveOrGiveUpUnsavedSystem(QStringLiteral("Ska systemet sparas innan programmet stängs?"));
+    canClose = SaveOrGiveUpUnsavedSystem(QStringLiteral("Ska systemet sparas innan programmet stängs?")) &&
+               Ekonomi->SaveOrGiveUpUnsavedCells();
 }
 
 // During a long run the close does not come here: the run's guard (platform/ui/runguard.h)

@@ -1,5 +1,6 @@
 #include "grading/ui/ekonomiu.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -284,6 +285,7 @@ void TEkonomi::ResetToStartState()
 {
     SetColumnWidths();
     SetCells(LedgerCells{});
+    savedCells_ = LedgerCells{};
     FontDialog1.setFont(DefaultPrintFont());
     openDialogName_.clear();
 }
@@ -348,21 +350,64 @@ void TEkonomi::Button2Click()
             return;
         case LedgerRead::Outcome::Read:
             SetCells(read.cells);
+            savedCells_ = Cells();
             return;
     }
 }
 
-// "Spara": asks before replacing a file; a failed write is reported and leaves the file as it was.
 void TEkonomi::Button3Click()
+{
+    SaveLedger();
+}
+
+// Asks before replacing a file; a failed write is reported and leaves the file as it was.
+bool TEkonomi::SaveLedger()
 {
     const QString chosen = ChooseSaveFileName(this, LedgerFileFilter);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = LedgerFileName(chosen);
     if (!MayReplaceFile(path))
-        return;
-    if (!WriteTextLines(path, LedgerFileLines(Cells())))
+        return false;
+    const LedgerCells cells = Cells();
+    if (!WriteTextLines(path, LedgerFileLines(cells))) {
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        return false;
+    }
+    savedCells_ = cells;
+    return true;
+}
+
+void TEkonomi::TakeTypedCell()
+{
+    if (StringGrid1->isAncestorOf(focusWidget()))
+        Button1->setFocus(Qt::OtherFocusReason);
+}
+
+bool TEkonomi::SaveOrGiveUpUnsavedCells()
+{
+    TakeTypedCell();
+    if (Cells() == savedCells_)
+        return true;
+    switch (AskYesNoOrCancel(QStringLiteral("Ska kassaboken sparas?"))) {
+        case Answer::Yes:
+            return SaveLedger();
+        case Answer::No:
+            savedCells_ = Cells();
+            return true;
+        case Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void TEkonomi::closeEvent(QCloseEvent* e)
+{
+    if (!SaveOrGiveUpUnsavedCells()) {
+        e->ignore();
+        return;
+    }
+    VForm::closeEvent(e);
 }
 
 // "Skriv": one document on the shared printer in the print font.

@@ -2,7 +2,9 @@
 // The stake-and-win ledger window ("Ekonomi"): a grid of 100 rows by five free-text columns,
 // saved to and loaded from a ledger file "*.eko" and printed (grading/ledger.h). Its cell editor
 // refuses typing or a paste that would make a cell longer than LedgerCellMaxLength, with a
-// message, before the cell changes.
+// message, before the cell changes. A ledger is kept over weeks: closing the window or the
+// program asks to save cells that differ from those last loaded or saved (or from the empty
+// grid of the start).
 
 #include "grading/ledger.h"
 #include "platform/ui/form.h"
@@ -36,10 +38,25 @@ public:
     void Button4Click();
     void Button5Click();
 
+    // Before the window or the program closes: when the cells differ from those last loaded or
+    // saved, asks "Ska kassaboken sparas?"; "Ja" saves as "Spara" does. True when the close may
+    // go on: nothing to save, saved, or "Nej", which gives these cells up (they ask no more
+    // until they change). Escape and the close box on the question, and a save that did not
+    // happen, keep the ledger open.
+    bool SaveOrGiveUpUnsavedCells();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void SetColumnWidths();
+    // "Spara": true once the file is written.
+    bool SaveLedger();
+    // The cell being typed in takes its text, as when a button is pressed.
+    void TakeTypedCell();
 
     QString openDialogName_;  // the ledger file read last, which "Hämta" proposes
+    LedgerCells savedCells_;  // the cells as last loaded or saved; empty at start
 };
 
 extern TEkonomi* Ekonomi;
