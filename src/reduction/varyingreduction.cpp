@@ -434,8 +434,9 @@ private:
     }
 
     // The order keys of the drawable rows that would be kept now, in ascending packed order, until
-    // `enough` are found; none when the run is stopped meanwhile.
-    std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
+    // `enough` are found; none when the run is stopped meanwhile. Not inlined, as the draw loop of
+    // Run takes more instructions a draw with it.
+    [[gnu::noinline]] std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
     {
         std::vector<std::uint64_t> found;
         bool stopped = false;
@@ -470,7 +471,8 @@ private:
     // first rows after those of the last pass, RowsTakenPerRowWanted for each row still wanted,
     // passing over the rows whose chance puts them before those or after the rows taken so far,
     // and turns away the rows too close to the rows kept meanwhile.
-    bool KeepTheLikeliestLeft()
+    // Not inlined, as KeepableRows.
+    [[gnu::noinline]] bool KeepTheLikeliestLeft()
     {
         std::uint64_t after = 0;  // the key of the last row taken
         for (bool more = true; more;) {
@@ -759,23 +761,17 @@ RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int share
 
 bool RowDifferenceIndex::TooClose(std::uint32_t packed) const
 {
-    return AnyTooClose(packed, 0, subsets_.size());
+    for (const Subset& subset : subsets_)
+        if (subset.Holds(packed))
+            return true;
+    return false;
 }
 
 bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
 {
-    return AnyTooClose(packed, firstEndingAt_[static_cast<std::size_t>(race)],
-                       firstEndingAt_[static_cast<std::size_t>(race) + 1]);
-}
-
-bool RowDifferenceIndex::AnyTooClose(std::uint32_t packed, std::size_t from, std::size_t to) const
-{
-    for (std::size_t i = from; i < to; ++i) {
-        const std::uint32_t key = subsets_[i].Key(packed);
-        if ((subsets_[i].bits[key / 64] >> (key % 64)) & 1)
-            return true;
-    }
-    return false;
+    const auto first = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
+    const auto end = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
+    return std::any_of(first, end, [packed](const Subset& subset) { return subset.Holds(packed); });
 }
 
 bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const

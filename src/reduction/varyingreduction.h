@@ -219,9 +219,14 @@ private:
             return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
                    ((packed >> shifts[2]) & masks[2]);
         }
+        // True when an added row has the packed row's start numbers in the subset's races.
+        bool Holds(std::uint32_t packed) const
+        {
+            const std::uint32_t key = Key(packed);
+            return (bits[key / 64] >> (key % 64)) & 1;
+        }
     };
     static Subset SubsetOf(unsigned mask, int shared);
-    bool AnyTooClose(std::uint32_t packed, std::size_t from, std::size_t to) const;
 
     std::vector<Subset> subsets_;  // by their last race
     std::array<std::size_t, RaceSlots + 1> firstEndingAt_{};  // [race]: the first subset ending there
