@@ -405,10 +405,10 @@ private:
         std::uint64_t most = MostChance;
     };
 
-    // Calls visit(row) for the drawable rows that could be kept now with a chance in `window`
-    // (which may narrow meanwhile), each the sum of `above` and its parts from race slot Slot on,
-    // in ascending packed order (as an odometer) until it returns false. Which rows could be kept is
-    // left to `visit`; the walk only passes over rows that cannot (MayBeKeptBelow).
+    // Calls visit(row) for the drawable rows in ascending packed order (as an odometer) until it
+    // returns false, each the sum of `above` and its parts from race slot Slot on. It passes over
+    // whole ranges of rows that could not be kept now or whose chance lies outside `window` (which
+    // may narrow meanwhile); the other rows are judged by `visit`.
     template <int Slot = 1, typename Visit>
     bool ForEachRow(Visit&& visit, const ChanceWindow& window, const RowPart& above = {}) const
     {
@@ -502,8 +502,8 @@ private:
         return Kept() < SingleRowTarget;
     }
 
-    // Keeps the rows of `keys` in their order that are not too close to a row kept. False once the
-    // target is reached or the run is stopped.
+    // Keeps the rows of `keys` in their order that are not too close to a row kept. True when the
+    // target is still not reached after them; false once it is reached or the run is stopped.
     bool KeepInOrder(const std::vector<std::uint64_t>& keys)
     {
         for (const std::uint64_t key : keys) {
