@@ -2,7 +2,8 @@
 // candidate compared, slot by slot, with every kept row. Both draw the same candidates from
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
-// hours to find, with and without many conditions that remove no row, and runs with a condition
+// hours to find, with and without many conditions that remove no row, a favourite among long
+// shots in every race that ends at the budget with millions of rows left, runs with a condition
 // of every kind, many of each, whose target the conditions do not let the run reach; some of
 // those also as "Konstruera system" of the reduction window starts them, beside the bare draws
 // of a run at its budget.
@@ -46,6 +47,16 @@ void MarkEveryHorse()
             ReductionPoints[HorseIndex(r, h)] = 1;
         }
     RandomCode = Code;
+}
+
+// 15 horses in every race, start number 1 the favourite with 86 points and the others long
+// shots with 1 each: the draws find few new rows after the likeliest, so a run with a large
+// target ends at its budget and takes most of its rows in order of chance from millions left.
+void MarkFavouritesAmongLongShots()
+{
+    MarkEveryHorse();
+    for (int r = 1; r <= 6; ++r)
+        ReductionPoints[HorseIndex(r, 1)] = 86;
 }
 
 // Races 1 and 2: A 1-3, B 4-5; race 3: A 1-2, B 3-4; race 4: A 1-2, B 3; race 5: A 1, B 2;
@@ -253,6 +264,12 @@ void BM_ReductionWithConditions(benchmark::State& state)
     TimeReductions(state, MarkEveryHorse, 20000, 3, static_cast<int>(state.range(0)));
 }
 
+// MarkFavouritesAmongLongShots, no condition, a target of 99 999 rows. range(0): "Radskillnad".
+void BM_ReductionFavouritesAmongLongShots(benchmark::State& state)
+{
+    TimeReductions(state, MarkFavouritesAmongLongShots, MaxSingleRows, static_cast<int>(state.range(0)));
+}
+
 // Every condition (MarkEveryConditionFrame), a target of 99 999 rows that the conditions do not
 // let the run reach. range(0): "Radskillnad"; range(1): the points of start number 1 (1: one
 // point each, 86: long shots).
@@ -376,6 +393,7 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Args({2, 86})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 

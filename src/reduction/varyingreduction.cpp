@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,7 +19,9 @@ constexpr int Races = 6;
 constexpr int DrawRange = 100;
 constexpr std::int64_t TicksBetweenClockChecks = 1024;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
-constexpr std::size_t AllOfThem = std::numeric_limits<std::size_t>::max();
+// The rows that one pass over the rows left at the budget takes, per row the target still wants:
+// many of the likeliest rows turn out too close to one another, and each pass costs a walk.
+constexpr std::size_t RowsTakenPerRowWanted = 8;
 // AllowedRows walks the rows not yet tested once one in this many was tested alone: with 15
 // horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
 // enters seven race slots; the walk one per row of races 1-5, judging race 6 at once).
@@ -191,42 +192,94 @@ public:
     std::int64_t Count() const { return count_; }
     const DrawableHorses& Horses() const { return horses_; }
 
-    // Calls visit(row, packed) for the rows in ascending packed order (as an odometer) until
-    // it returns false.
-    template <typename Visit>
-    void ForEach(Visit&& visit) const
-    {
-        std::array<std::size_t, RaceSlots + 1> at{};
-        Row row{};
-        for (;;) {
-            std::uint32_t packed = 0;
-            for (int r = 1; r <= RaceSlots; ++r) {
-                row[r] = horses_[r][at[r]];
-                packed |= static_cast<std::uint32_t>(row[r]) << NibbleShift(r);
-            }
-            if (!visit(row, packed))
-                return;
-            int r = RaceSlots;
-            while (r >= 1 && ++at[r] == horses_[r].size())
-                at[r--] = 0;
-            if (r < 1)
-                return;
-        }
-    }
-
 private:
     DrawableHorses horses_;
     std::int64_t count_ = 1;
 };
 
-// A row's chance as the product of its races' chances in percent (race slot 7 always 100).
-std::uint64_t RowChance(std::uint32_t packed)
-{
+// What a drawable start number adds to a row, and a row as the sum of its race slots' parts: the
+// packed row, its place among the drawable rows and its chance, the product of its races' chances
+// in percent (race slot 7 adds none).
+struct RowPart {
+    std::uint32_t packed = 0;
+    AllowedRows::Place place;
     std::uint64_t chance = 1;
-    for (int r = 1; r <= Races; ++r)
-        chance *= ReductionChance[HorseIndex(r, static_cast<int>((packed >> NibbleShift(r)) & 0xF))];
-    return chance;
+
+    RowPart operator+(const RowPart& part) const
+    {
+        return {packed | part.packed,
+                {place.block + part.place.block, place.index + part.place.index},
+                chance * part.chance};
+    }
+};
+
+// The order in which the rows left are kept without drawing: the likeliest first, rows of one
+// chance in ascending packed order. A row's key holds 100^6 less its chance (below 2^40) above
+// its start numbers of races 1-6 (24 bits), so that keys ascend in that order; race slot 7 always
+// holds the dummy race's start number 1 (ForceDummyRace). Every key lies between 0 and
+// AfterEveryRow, the key of chance 0.
+constexpr std::uint64_t MostChance = 1000000000000;  // 100^6
+constexpr int KeyRowBits = 4 * Races;
+constexpr std::uint64_t AfterEveryRow = MostChance << KeyRowBits;
+constexpr std::uint32_t DummyRaceNibble = 1u << NibbleShift(RaceSlots);
+static_assert(MostChance < std::uint64_t{1} << (64 - KeyRowBits));
+
+std::uint64_t OrderKey(const RowPart& row)
+{
+    return ((MostChance - row.chance) << KeyRowBits) | (row.packed >> NibbleShift(Races));
 }
+
+std::uint64_t ChanceOf(std::uint64_t key)
+{
+    return MostChance - (key >> KeyRowBits);
+}
+
+std::uint32_t PackedOf(std::uint64_t key)
+{
+    const auto races = static_cast<std::uint32_t>(key & ((std::uint64_t{1} << KeyRowBits) - 1));
+    return (races << NibbleShift(Races)) | DummyRaceNibble;
+}
+
+// The first `capacity` of the rows offered in the order of their keys, in a buffer of twice that:
+// when it is full, the first half stays and the keys from the rest on are wanted no more.
+class FirstInOrder {
+public:
+    explicit FirstInOrder(std::size_t capacity) : capacity_(capacity) { keys_.reserve(2 * capacity_); }
+
+    // False for a key that can no longer be among the first: from Cutoff() on.
+    bool Wants(std::uint64_t key) const { return key < cutoff_; }
+    std::uint64_t Cutoff() const { return cutoff_; }
+    void Offer(std::uint64_t key)
+    {
+        keys_.push_back(key);
+        if (keys_.size() == 2 * capacity_)
+            CutBack();
+    }
+    // The first keys offered, ascending; `more` tells whether others were offered beyond them.
+    std::vector<std::uint64_t> Take(bool& more)
+    {
+        if (keys_.size() > capacity_)
+            CutBack();
+        std::sort(keys_.begin(), keys_.end());
+        more = more_;
+        return std::move(keys_);
+    }
+
+private:
+    void CutBack()
+    {
+        const auto kept = keys_.begin() + static_cast<std::ptrdiff_t>(capacity_);
+        std::nth_element(keys_.begin(), kept, keys_.end());
+        cutoff_ = *kept;
+        keys_.erase(kept, keys_.end());
+        more_ = true;
+    }
+
+    const std::size_t capacity_;
+    std::vector<std::uint64_t> keys_;
+    std::uint64_t cutoff_ = AfterEveryRow;
+    bool more_ = false;
+};
 
 // One run's drawing into rows (which holds the rows kept before it): candidates are drawn and
 // tested until the target is reached, the run is stopped, or the rows still to be kept are
@@ -251,6 +304,18 @@ public:
                 parts_[r][static_cast<std::size_t>(d)] = {static_cast<std::uint32_t>(h) << NibbleShift(r),
                                                           allowed_.PartOf(r, h)};
             }
+        for (int r = 1; r <= RaceSlots; ++r)
+            for (const int h : drawable_.Horses()[r])
+                rowParts_[r].push_back({static_cast<std::uint32_t>(h) << NibbleShift(r), allowed_.PartOf(r, h),
+                                        r <= Races ? ReductionChance[HorseIndex(r, h)] : std::uint64_t{1}});
+        leastBelow_[RaceSlots] = mostBelow_[RaceSlots] = 1;
+        for (int r = RaceSlots - 1; r >= 0; --r) {
+            const auto [least, most] = std::minmax_element(
+                rowParts_[r + 1].begin(), rowParts_[r + 1].end(),
+                [](const RowPart& a, const RowPart& b) { return a.chance < b.chance; });
+            leastBelow_[r] = leastBelow_[r + 1] * least->chance;
+            mostBelow_[r] = mostBelow_[r + 1] * most->chance;
+        }
     }
 
     // True when the run ended short of the target because no drawable row could be kept any
@@ -262,8 +327,7 @@ public:
         while (Kept() < SingleRowTarget) {
             if (candidates >= maxCandidates_) {
                 ++searches_;
-                std::optional<std::vector<std::uint32_t>> left = KeepableRows(AllOfThem);
-                return left && TakeInOrderOfChance(*left);
+                return KeepTheLikeliestLeft();
             }
             if (next.seedBefore != RandSeed())  // the generator was used meanwhile
                 next = DrawFrom(RandSeed());
@@ -279,11 +343,13 @@ public:
             } else if (++turnedAway == drawable_.Count()) {
                 // Sought once per row kept: until the next one, the same rows would be found.
                 ++searches_;
-                std::optional<std::vector<std::uint32_t>> left = KeepableRows(Wanted() + 1);
+                std::optional<std::vector<std::uint64_t>> left = KeepableRows(Wanted() + 1);
                 if (!left)
                     return false;
-                if (OnlyTheseCanEnd(*left))
-                    return TakeInOrderOfChance(*left);
+                if (OnlyTheseCanEnd(*left)) {
+                    std::sort(left->begin(), left->end());
+                    return KeepInOrder(*left);
+                }
             }
             if (!reporter_.Tick(Kept()))
                 return false;
@@ -333,18 +399,55 @@ private:
         rows_.push_back(packed);
     }
 
-    // The drawable rows that would be kept now, in ascending order, until `enough` are found;
-    // none when the run is stopped meanwhile.
-    std::optional<std::vector<std::uint32_t>> KeepableRows(std::size_t enough)
+    // The chances of the rows that a walk over the drawable rows visits, least and most.
+    struct ChanceWindow {
+        std::uint64_t least = 0;
+        std::uint64_t most = MostChance;
+    };
+
+    // Calls visit(row) for the drawable rows in ascending packed order (as an odometer) until it
+    // returns false, each the sum of `above` and its parts from race slot Slot on. It passes over
+    // whole ranges of rows that could not be kept now or whose chance lies outside `window` (which
+    // may narrow meanwhile); the other rows are judged by `visit`.
+    template <int Slot = 1, typename Visit>
+    bool ForEachRow(Visit&& visit, const ChanceWindow& window, const RowPart& above = {}) const
     {
-        std::vector<std::uint32_t> found;
+        if constexpr (Slot > RaceSlots) {
+            return visit(above);
+        } else {
+            for (const RowPart& part : rowParts_[Slot]) {
+                const RowPart row = above + part;
+                if (MayBeKeptBelow(Slot, row, window) && !ForEachRow<Slot + 1>(visit, window, row))
+                    return false;
+            }
+            return true;
+        }
+    }
+
+    // False when no row that starts as `row` in race slots 1..slot could be visited: its chance
+    // lies outside the window, or its races so far share too many with a kept row (the last race
+    // is left to the row's own judgement).
+    bool MayBeKeptBelow(int slot, const RowPart& row, const ChanceWindow& window) const
+    {
+        return row.chance * leastBelow_[slot] <= window.most && row.chance * mostBelow_[slot] >= window.least &&
+               (slot >= Races || !index_.TooCloseEndingAt(row.packed, slot));
+    }
+
+    // The order keys of the drawable rows that would be kept now, in ascending packed order, until
+    // `enough` are found; none when the run is stopped meanwhile. Not inlined, as the draw loop of
+    // Run takes more instructions a draw with it.
+    [[gnu::noinline]] std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
+    {
+        std::vector<std::uint64_t> found;
         bool stopped = false;
-        drawable_.ForEach([&](const Row& row, std::uint32_t packed) {
-            stopped = !reporter_.Tick(Kept());
-            if (!stopped && allowed_.JudgeForKeeping(packed, allowed_.PlaceOf(row), index_))
-                found.push_back(packed);
-            return !stopped && found.size() < enough;
-        });
+        ForEachRow(
+            [&](const RowPart& row) {
+                stopped = !reporter_.Tick(Kept());
+                if (!stopped && allowed_.JudgeForKeeping(row.packed, row.place, index_))
+                    found.push_back(OrderKey(row));
+                return !stopped && found.size() < enough;
+            },
+            ChanceWindow{});
         if (stopped)
             return std::nullopt;
         return found;
@@ -352,27 +455,61 @@ private:
 
     // Every later kept row is one of `left`. When the target wants all of them and none is too
     // close to another, the draws could only end by finding each one.
-    bool OnlyTheseCanEnd(const std::vector<std::uint32_t>& left) const
+    bool OnlyTheseCanEnd(const std::vector<std::uint64_t>& left) const
     {
-        return left.size() <= Wanted() && !index_.AnyTwoTooClose(left);
+        if (left.size() > Wanted())
+            return false;
+        std::vector<std::uint32_t> rows(left.size());
+        std::transform(left.begin(), left.end(), rows.begin(), PackedOf);
+        return !index_.AnyTwoTooClose(rows);
     }
 
-    // Keeps the rows of `left` that are still allowed, the likeliest first (ties in ascending
-    // order), until the target is reached. True when it is not reached: no drawable row can be
-    // kept any more. False as well when the run is stopped meanwhile.
-    bool TakeInOrderOfChance(const std::vector<std::uint32_t>& left)
+    // Keeps the rows that would be kept now in order of their keys (OrderKey), the likeliest first,
+    // until the target is reached. True when it is not reached: no drawable row can be kept any
+    // more. False as well when the run is stopped meanwhile. The rows are taken in passes over the
+    // drawable rows, so that what is held follows the target, not the rows left: each takes the
+    // first rows after those of the last pass, RowsTakenPerRowWanted for each row still wanted,
+    // passing over the rows whose chance puts them before those or after the rows taken so far,
+    // and turns away the rows too close to the rows kept meanwhile.
+    // Not inlined, as KeepableRows.
+    [[gnu::noinline]] bool KeepTheLikeliestLeft()
     {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> byChance;  // (chance, row)
-        byChance.reserve(left.size());
-        for (std::uint32_t packed : left)
-            byChance.emplace_back(RowChance(packed), packed);
-        std::sort(byChance.begin(), byChance.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        for (const auto& [chance, packed] : byChance) {
+        std::uint64_t after = 0;  // the key of the last row taken
+        for (bool more = true; more;) {
+            FirstInOrder next(RowsTakenPerRowWanted * Wanted());
+            ChanceWindow window{0, ChanceOf(after)};
+            bool stopped = false;
+            ForEachRow(
+                [&](const RowPart& row) {
+                    stopped = !reporter_.Tick(Kept());
+                    const std::uint64_t key = OrderKey(row);
+                    if (!stopped && key > after && next.Wants(key) &&
+                        allowed_.JudgeForKeeping(row.packed, row.place, index_)) {
+                        next.Offer(key);
+                        window.least = ChanceOf(next.Cutoff());
+                    }
+                    return !stopped;
+                },
+                window);
+            if (stopped)
+                return false;
+            const std::vector<std::uint64_t> keys = next.Take(more);
+            if (!KeepInOrder(keys))
+                return false;
+            if (!keys.empty())
+                after = keys.back();
+        }
+        return Kept() < SingleRowTarget;
+    }
+
+    // Keeps the rows of `keys` in their order that are not too close to a row kept. True when the
+    // target is still not reached after them; false once it is reached or the run is stopped.
+    bool KeepInOrder(const std::vector<std::uint64_t>& keys)
+    {
+        for (const std::uint64_t key : keys) {
             if (Kept() == SingleRowTarget || !reporter_.Tick(Kept()))
                 return false;
-            if (!index_.TooClose(packed))
+            if (const std::uint32_t packed = PackedOf(key); !index_.TooClose(packed))
                 Keep(packed);
         }
         return Kept() < SingleRowTarget;
@@ -389,6 +526,9 @@ private:
     const DrawableRows drawable_;
     AllowedRows allowed_;
     std::array<std::array<DrawPart, DrawRange>, RaceSlots + 1> parts_{};
+    std::array<std::vector<RowPart>, RaceSlots + 1> rowParts_;  // [slot]: of each drawable horse
+    // [slot]: the least and the most chance that the race slots after it add to a row.
+    std::array<std::uint64_t, RaceSlots + 1> leastBelow_{}, mostBelow_{};
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
@@ -592,34 +732,46 @@ RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
 {
     // Two rows that share `shared` of the races 1-6 are too close.
     const int shared = Races + 1 - std::clamp(rowDifference, 1, 5);
-    for (unsigned mask = 0; mask < (1u << Races); ++mask) {
-        if (std::popcount(mask) != shared)
-            continue;
-        Subset subset;
-        int run = -1;
-        int placed = 0;  // nibbles of the key below the race looked at
-        for (int r = Races; r >= 1; --r) {
-            if (!(mask & (1u << (r - 1))))
-                continue;
-            const bool continuesRun = r < Races && (mask & (1u << r));
-            if (!continuesRun)
-                subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
-            subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
-            ++placed;
-        }
-        subset.bits.assign((std::size_t{1} << (4 * shared)) / 64 + 1, 0);
-        subsets_.push_back(std::move(subset));
+    for (int last = 1; last <= Races; ++last) {
+        firstEndingAt_[static_cast<std::size_t>(last)] = subsets_.size();
+        for (unsigned mask = 1u << (last - 1); mask < (1u << last); ++mask)
+            if (std::popcount(mask) == shared)
+                subsets_.push_back(SubsetOf(mask, shared));
     }
+    firstEndingAt_[Races + 1] = subsets_.size();
+}
+
+RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int shared)
+{
+    Subset subset;
+    int run = -1;
+    int placed = 0;  // nibbles of the key below the race looked at
+    for (int r = Races; r >= 1; --r) {
+        if (!(mask & (1u << (r - 1))))
+            continue;
+        const bool continuesRun = r < Races && (mask & (1u << r));
+        if (!continuesRun)
+            subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
+        subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
+        ++placed;
+    }
+    subset.bits.assign((std::size_t{1} << (4 * shared)) / 64 + 1, 0);
+    return subset;
 }
 
 bool RowDifferenceIndex::TooClose(std::uint32_t packed) const
 {
-    for (const Subset& subset : subsets_) {
-        const std::uint32_t key = subset.Key(packed);
-        if ((subset.bits[key / 64] >> (key % 64)) & 1)
+    for (const Subset& subset : subsets_)
+        if (subset.Holds(packed))
             return true;
-    }
     return false;
+}
+
+bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
+{
+    const auto first = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
+    const auto end = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
+    return std::any_of(first, end, [packed](const Subset& subset) { return subset.Holds(packed); });
 }
 
 bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const

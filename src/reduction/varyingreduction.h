@@ -19,8 +19,10 @@
 // there are no more of them than the target still wants and no two of them are too close, the
 // draws could only have ended by finding every one of them, so it keeps them all at once (the
 // rows the draws would have ended with). Once it has drawn maxCandidates candidates, it keeps
-// the rows that could still be kept in order of their chance, the likeliest first, until the
-// target is reached.
+// the rows that could still be kept in order of their chance, the likeliest first (rows of one
+// chance in ascending order), until the target is reached. The rows left can be millions: they
+// are taken a few times the rows still wanted at a time, each a pass over the drawable rows that
+// passes over whole ranges of rows whose chance or whose first races rule them out.
 
 #include <QString>
 #include <array>
@@ -196,6 +198,10 @@ public:
     explicit RowDifferenceIndex(int rowDifference);
     // True when the packed row shares more races with some added row than allowed.
     bool TooClose(std::uint32_t packed) const;
+    // True when the races 1..race of the packed row alone share more races with some added row
+    // than allowed, counting only the sets of races whose last is `race` (the others are those of
+    // the races before it). The later races' nibbles play no part.
+    bool TooCloseEndingAt(std::uint32_t packed, int race) const;
     void Add(std::uint32_t packed);
     // True when two of the given packed rows share more races than allowed (the added rows
     // play no part).
@@ -213,6 +219,15 @@ private:
             return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
                    ((packed >> shifts[2]) & masks[2]);
         }
+        // True when an added row has the packed row's start numbers in the subset's races.
+        bool Holds(std::uint32_t packed) const
+        {
+            const std::uint32_t key = Key(packed);
+            return (bits[key / 64] >> (key % 64)) & 1;
+        }
     };
-    std::vector<Subset> subsets_;
+    static Subset SubsetOf(unsigned mask, int shared);
+
+    std::vector<Subset> subsets_;  // by their last race
+    std::array<std::size_t, RaceSlots + 1> firstEndingAt_{};  // [race]: the first subset ending there
 };

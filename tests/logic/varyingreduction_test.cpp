@@ -323,6 +323,138 @@ TEST_F(ReductionTest, RowsOfEqualChanceAreKeptInAscendingOrder)
     EXPECT_EQ(StoredRows(), expected);
 }
 
+// The plain run of a fixed code: `candidates` draws, each kept unless the restrictions (as
+// `allowed` has them) remove it or it shares too many races with a kept row, then, short of the
+// target, every row left sorted whole by chance, the likeliest first and ties by ascending start
+// numbers, race 1 first, and kept in that order unless too close to a row kept meanwhile.
+struct PlainRun {
+    std::vector<Row> rows;  // sorted
+    std::uint32_t seed = 0;  // the generator after the run
+};
+
+PlainRun PlainRunOf(std::vector<Row> kept, int rowDifference, int32 target, std::int64_t candidates,
+                    const std::function<bool(const Row&)>& allowed)
+{
+    const auto tooClose = [&](const Row& row) {
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const Row& other) { return SharedRaces(row, other) > 6 - rowDifference; });
+    };
+    std::array<std::vector<int>, RaceSlots + 1> horses;  // with a chance
+    std::array<std::array<int, 100>, RaceSlots + 1> draw{};
+    for (int r = 1; r <= RaceSlots; ++r) {
+        for (int h = 1, sum = 0, d = 0; h <= StartNumbers; ++h) {
+            const int chance = ReductionChance[HorseIndex(r, h)];
+            if (chance > 0)
+                horses[r].push_back(h);
+            for (sum += chance; d < std::min(sum, 100); ++d)
+                draw[r][d] = h;
+        }
+    }
+    RandSeed() = static_cast<std::uint32_t>(RandomCode);
+    for (std::int64_t c = 0; c < candidates && static_cast<int32>(kept.size()) < target; ++c) {
+        Row row{};
+        for (int r = 1; r <= RaceSlots; ++r)
+            row[r] = draw[r][RandomBelow(100)];
+        if (allowed(row) && !tooClose(row))
+            kept.push_back(row);
+    }
+    PlainRun run;
+    run.seed = RandSeed();
+    std::size_t drawable = 1;
+    for (int r = 1; r <= 6; ++r)
+        drawable *= horses[r].size();
+    std::vector<Row> left;
+    for (std::size_t i = 0; i < drawable; ++i) {
+        Row row{0, 0, 0, 0, 0, 0, 0, 1};
+        std::size_t rest = i;
+        for (int r = 6; r >= 1; --r) {
+            row[r] = horses[r][rest % horses[r].size()];
+            rest /= horses[r].size();
+        }
+        if (allowed(row) && !tooClose(row))
+            left.push_back(row);
+    }
+    const auto chance = [](const Row& row) {
+        std::uint64_t product = 1;
+        for (int r = 1; r <= 6; ++r)
+            product *= ReductionChance[HorseIndex(r, row[r])];
+        return product;
+    };
+    std::sort(left.begin(), left.end(), [&](const Row& a, const Row& b) {
+        return chance(a) != chance(b) ? chance(a) > chance(b) : a < b;
+    });
+    for (const Row& row : left)
+        if (static_cast<int32>(kept.size()) < target && !tooClose(row))
+            kept.push_back(row);
+    run.rows = kept;
+    std::sort(run.rows.begin(), run.rows.end());
+    return run;
+}
+
+// At its budget a run keeps the rows left as the plain run's full sort by chance keeps them: the
+// same rows, outcome and generator, with many ties of chance, rows that the restrictions remove,
+// rows kept before, and many more rows left too close to one another than the target wants.
+TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
+{
+    const auto everyHorse = [](int horses, const std::function<int(int r, int h)>& points) {
+        for (int r = 1; r <= 6; ++r)
+            for (int h = 1; h <= horses; ++h) {
+                Mark(r, h);
+                ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(points(r, h));
+            }
+    };
+    const auto fewPoints = [](int r, int h) { return 1 + h * r % 3; };
+    const auto favourite = [](int, int h) { return h == 1 ? 20 : 1; };
+    const auto anyRow = [](const Row&) { return true; };
+    const auto twoOrFourB = [](const Row& row) { return BWinners(row) == 2 || BWinners(row) == 4; };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<bool(const Row&)> allowed;
+        int rowDifference;
+        int32 target;
+        std::int64_t candidates;
+        bool extend;
+    };
+    const std::vector<Case> cases = {
+        {"ties, no draw", [&] { everyHorse(5, fewPoints); }, anyRow, 3, 150, 0, false},
+        {"ties, after draws", [&] { everyHorse(5, fewPoints); }, anyRow, 2, 700, 500, false},
+        {"a favourite among long shots", [&] { everyHorse(5, favourite); }, anyRow, 2, 900, 1000, false},
+        {"row difference 1", [&] { everyHorse(4, favourite); }, anyRow, 1, 4000, 300, false},
+        {"more rows wanted than can be kept", [&] { everyHorse(4, fewPoints); }, anyRow, 4, 4000, 200, false},
+        {"row difference 5", [&] { everyHorse(7, fewPoints); }, anyRow, 5, 1000, 0, false},
+        {"removed rows", [] { MarkLongShotFrame(LongShots); }, twoOrFourB, 1, 200, 300, false},
+        {"removed rows, row difference 2", [] { MarkLongShotFrame(EvenerPoints); }, twoOrFourB, 2, 100, 50,
+         false},
+        {"extended",
+         [&] {
+             everyHorse(5, fewPoints);
+             SingleRowTarget = 40;
+             RunVaryingReduction(FixedCode(3));
+         },
+         anyRow, 3, 300, 100, true},
+    };
+    for (const Case& c : cases) {
+        ResetGlobals();
+        c.prepare();
+        RandomCode = 765;
+        SingleRowTarget = c.target;
+        ReductionSettings settings = FixedCode(c.rowDifference);
+        settings.maxCandidates = c.candidates;
+        settings.extend = c.extend;
+        const std::vector<Row> before = c.extend ? StoredRows() : std::vector<Row>{};
+        const ReductionResult result = RunVaryingReduction(settings);
+        const std::uint32_t seed = RandSeed();
+        const PlainRun plain = PlainRunOf(before, c.rowDifference, c.target, c.candidates, c.allowed);
+        EXPECT_EQ(StoredRows(), plain.rows) << c.name;
+        EXPECT_EQ(seed, plain.seed) << c.name;
+        EXPECT_EQ(result.outcome, static_cast<int32>(plain.rows.size()) < c.target ? ReductionOutcome::NoMoreRows
+                                                                                   : ReductionOutcome::RowsDrawn)
+            << c.name;
+        EXPECT_EQ(result.candidates, c.candidates) << c.name;
+    }
+}
+
 // However many conditions are ticked, a run gives each drawable row to them at most once and
 // draws against their verdicts; conditions that remove no row leave the rows as they were.
 TEST_F(ReductionTest, ARunTestsEachDrawableRowOnceHoweverManyConditions)
