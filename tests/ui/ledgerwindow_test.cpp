@@ -206,6 +206,44 @@ TEST_F(LedgerWindowTest, CancelledOrRefusedLoadsKeepTheGrid)
               QStringLiteral("Filen ") + PathOf("saknas.eko") + QStringLiteral(" finns ej."));
 }
 
+// "Hämta" over typed rows that were never saved asks the same question once the file is read:
+// "Ja" saves them first, "Nej" gives them up, "Avbryt" keeps them and loads nothing.
+TEST_F(LedgerWindowTest, LoadingOverUnsavedRowsAsksFirst)
+{
+    LedgerCells inFile;
+    inFile[0][0] = QStringLiteral("från filen");
+    ASSERT_TRUE(WriteTextLines(PathOf("annan.eko"), LedgerFileLines(inFile)));
+    enum class Answer { Ja, Nej, Avbryt };
+    for (const Answer answer : {Answer::Ja, Answer::Nej, Answer::Avbryt}) {
+        SCOPED_TRACE(answer == Answer::Ja ? "Ja" : answer == Answer::Nej ? "Nej" : "Avbryt");
+        StartClean();
+        QFile::remove(PathOf("bok.eko"));
+        Ekonomi->Show();
+        SetCell(2, 1, QStringLiteral("skrivet"));
+        TestDialogs().fileNames.push_back(PathOf("annan.eko"));
+        QString asked;
+        if (answer == Answer::Avbryt) {
+            TestDialogs().realBoxes = true;
+            AnswerTheNextBox([&asked](QMessageBox* box) {
+                asked = box->text();
+                box->button(QMessageBox::Cancel)->click();
+            });
+        } else {
+            TestDialogs().answers.push_back(answer == Answer::Ja);
+            TestDialogs().fileNames.push_back(PathOf("bok"));
+        }
+        MouseClick(Ekonomi->Button2);
+        if (answer != Answer::Avbryt)
+            asked = TestDialogs().questions.value(0);
+        EXPECT_EQ(asked, QStringLiteral("Ska kassaboken sparas?"));
+        const bool loaded = answer != Answer::Avbryt;
+        EXPECT_EQ(Ekonomi->StringGrid1->item(0, 0)->text(), loaded ? "från filen" : "");
+        EXPECT_EQ(Ekonomi->StringGrid1->item(2, 1)->text(), loaded ? "" : "skrivet");
+        EXPECT_EQ(QFile::exists(PathOf("bok.eko")), answer == Answer::Ja);
+        DeliverPendingEvents();
+    }
+}
+
 // A cell holds at most LedgerCellMaxLength characters: a key or a paste that would make it
 // longer is refused whole and changes no cell; a paste in place of the selected text that keeps
 // the cell within the limit is taken. The refusal comes in a real message box once the event
@@ -353,8 +391,8 @@ TEST_F(LedgerWindowTest, HeadingLinesStandOnTheGridLinesOfTheirColumns)
 
 // A ledger is kept over weeks: rows typed and not saved are offered for saving when the window
 // closes ("Tillbaka" or its close box) and when the program closes. "Ja" saves as "Spara" does
-// and closes, "Nej" closes, Escape on the question (its "Avbryt") keeps the window or the
-// program open with the rows as typed. A grid as it was loaded or saved asks nothing.
+// and closes, "Nej" closes, "Avbryt" keeps the window or the program open with the rows as
+// typed. A grid as it was loaded or saved asks nothing.
 TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCloses)
 {
     const QString question = QStringLiteral("Ska kassaboken sparas?");
@@ -405,8 +443,10 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
                 TestDialogs() = DialogSeam();  // the real question box
                 AnswerTheNextBox([&asked](QMessageBox* box) {
                     asked = box->text();
-                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QCoreApplication::sendEvent(box, &escape);
+                    QAbstractButton* avbryt = box->button(QMessageBox::Cancel);
+                    ASSERT_NE(avbryt, nullptr);
+                    EXPECT_EQ(avbryt->text(), QStringLiteral("Avbryt"));
+                    avbryt->click();
                 });
             } else {
                 TestDialogs().answers.push_back(answer == Answer::Ja);

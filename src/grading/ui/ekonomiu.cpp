@@ -322,8 +322,8 @@ void TEkonomi::Button1Click()
     close();
 }
 
-// "Hämta": the grid changes only once a whole ledger file has been read; the dialog proposes
-// the file read last.
+// "Hämta": the grid changes only once a whole ledger file has been read, and unsaved cells
+// only after the question; the dialog proposes the file read last.
 void TEkonomi::Button2Click()
 {
     const QString chosen = ChooseOpenFileName(this, LedgerFileFilter, openDialogName_);
@@ -349,6 +349,8 @@ void TEkonomi::Button2Click()
             ShowMessage(LongLedgerCellFileMessage(path));
             return;
         case LedgerRead::Outcome::Read:
+            if (!MayGiveUpCells())
+                return;
             SetCells(read.cells);
             savedCells_ = Cells();
             return;
@@ -384,21 +386,28 @@ void TEkonomi::TakeTypedCell()
         Button1->setFocus(Qt::OtherFocusReason);
 }
 
-bool TEkonomi::SaveOrGiveUpUnsavedCells()
+bool TEkonomi::MayGiveUpCells()
 {
     TakeTypedCell();
     if (Cells() == savedCells_)
         return true;
-    switch (AskYesNoOrCancel(QStringLiteral("Ska kassaboken sparas?"))) {
+    switch (AskYesNoCancel(QStringLiteral("Ska kassaboken sparas?"))) {
         case Answer::Yes:
             return SaveLedger();
         case Answer::No:
-            savedCells_ = Cells();
             return true;
         case Answer::Cancel:
             return false;
     }
     return false;
+}
+
+bool TEkonomi::SaveOrGiveUpUnsavedCells()
+{
+    if (!MayGiveUpCells())
+        return false;
+    savedCells_ = Cells();
+    return true;
 }
 
 void TEkonomi::closeEvent(QCloseEvent* e)

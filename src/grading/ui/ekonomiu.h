@@ -41,8 +41,8 @@ public:
     // Before the window or the program closes: when the cells differ from those last loaded or
     // saved, asks "Ska kassaboken sparas?"; "Ja" saves as "Spara" does. True when the close may
     // go on: nothing to save, saved, or "Nej", which gives these cells up (they ask no more
-    // until they change). Escape and the close box on the question, and a save that did not
-    // happen, keep the ledger open.
+    // until they change). "Avbryt", Escape and the close box on the question, and a save that
+    // did not happen, keep the ledger open.
     bool SaveOrGiveUpUnsavedCells();
 
 protected:
@@ -50,6 +50,9 @@ protected:
 
 private:
     void SetColumnWidths();
+    // The question of SaveOrGiveUpUnsavedCells, without giving the cells up: true when they may
+    // be replaced or closed.
+    bool MayGiveUpCells();
     // "Spara": true once the file is written.
     bool SaveLedger();
     // The cell being typed in takes its text, as when a button is pressed.

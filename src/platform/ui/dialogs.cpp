@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
 #include <utility>
@@ -389,14 +390,29 @@ private:
 
 }  // namespace
 
-Answer AskYesNoOrCancel(const QString& text)
+namespace {
+
+Answer AskCancellable(const QString& text, bool withCancelButton)
 {
     MessageBoxTakesActivation();
     CancellableQuestion box(text);
+    QAbstractButton* cancel = withCancelButton ? box.addButton(QMessageBox::Cancel) : nullptr;
     const bool yes = AskWith(box, QMessageBox::Yes, QMessageBox::No);
-    if (box.Cancelled())
+    if (box.Cancelled() || (cancel && box.clickedButton() == cancel))
         return Answer::Cancel;
     return yes ? Answer::Yes : Answer::No;
+}
+
+}  // namespace
+
+Answer AskYesNoOrCancel(const QString& text)
+{
+    return AskCancellable(text, false);
+}
+
+Answer AskYesNoCancel(const QString& text)
+{
+    return AskCancellable(text, true);
 }
 
 namespace {

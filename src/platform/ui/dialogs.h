@@ -76,6 +76,9 @@ bool AskOkCancel(const QString& text);
 // rather than answer No. While the seam is active it answers Yes or No as AskYesNo does.
 enum class Answer { Yes, No, Cancel };
 Answer AskYesNoOrCancel(const QString& text);
+// The same with a third button, "Avbryt", beside "Ja" and "Nej", for a question whose answers are
+// three on their face (save, give up, stay).
+Answer AskYesNoCancel(const QString& text);
 // The platform's open and save dialogs with one filter ("Vimsta V6 (*.SV6)|*.SV6" style or
 // Qt style), proposing startName (the file the dialog last held; empty: none). Empty when
 // cancelled. Both pass on a typed name as it stands, also one that names no file: the callers
