@@ -426,7 +426,9 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
             QFile::remove(PathOf("bok.eko"));
             Ekonomi->Show();
             QApplication::setActiveWindow(Ekonomi);
-            QLineEdit* editor = ClickCell(0, 0);
+            // Not the first cell, which the grid makes current as it takes the focus: a click on
+            // the current cell opens its editor only after the double-click time.
+            QLineEdit* editor = ClickCell(1, 0);
             ASSERT_NE(editor, nullptr);
             QTest::keyClicks(editor, QStringLiteral("2026-12-12"));
             SendKey(editor, Qt::Key_Tab);
@@ -435,8 +437,8 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
             QTest::keyClicks(next, QStringLiteral("120"));
             // The second cell is still being typed in as the close comes.
             LedgerCells typed;
-            typed[0][0] = QStringLiteral("2026-12-12");
-            typed[0][1] = QStringLiteral("120");
+            typed[1][0] = QStringLiteral("2026-12-12");
+            typed[1][1] = QStringLiteral("120");
 
             QString asked;
             if (answer == Answer::Avbryt) {
@@ -461,7 +463,7 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
             if (answer == Answer::Ja) {
                 const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
                 ASSERT_TRUE(lines);
-                EXPECT_EQ(lines->mid(0, 3), (QStringList{typed[0][0], typed[0][1], QString()}));
+                EXPECT_EQ(lines->mid(LedgerColumns, 3), (QStringList{typed[1][0], typed[1][1], QString()}));
             }
             DeliverPendingEvents();
         }
