@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -331,12 +333,17 @@ QStringList InkTooClose(const QWidget* panel, const QWidget* window)
     return found;
 }
 
-// The title font of common desktops on the window's screen: bold 11 points at the screen's
-// logical resolution (a point is 1/72 inch), rounded up to whole pixels; in Liberation Sans and
-// in DejaVu Sans, which is about a tenth wider.
+// The title font of common desktops on the window's screen: bold 11 points (a point is 1/72
+// inch), rounded up to whole pixels, at the resolution the window manager draws it at: Xft.dpi
+// where it is set, which Qt reports as the logical resolution, else the X screen's own, which
+// Qt reports as the physical one (Xvfb -dpi 100 without Xft.dpi: 96 logical, 100 physical; so
+// also the offscreen screens, whose physical resolution is 100 dpi); in Liberation Sans and in
+// DejaVu Sans, which is about a tenth wider.
 QList<QFont> TitleFonts(const QWidget* window)
 {
-    const int pixels = static_cast<int>(std::ceil(11 * window->screen()->logicalDotsPerInch() / 72));
+    const QScreen* screen = window->screen();
+    const double dpi = std::max(screen->logicalDotsPerInch(), screen->physicalDotsPerInch());
+    const int pixels = static_cast<int>(std::ceil(11 * dpi / 72));
     QList<QFont> fonts;
     for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
         QFont font(QString::fromLatin1(family));
