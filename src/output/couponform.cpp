@@ -467,12 +467,19 @@ CouponFormPage LayOutTestCoupon(const CouponFormScale& scale, const TCouponFormS
     return page;
 }
 
-QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last)
+QString CouponFormRefusal(int32 first, int32 last)
 {
     if (CouponsBuilt != 1 || KeptCouponCount < 1)
         return CouponFormNoSystemMessage;
     if (last < first)
         return CouponRangeReversedMessage;
+    return QString();
+}
+
+QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last)
+{
+    if (const QString refusal = CouponFormRefusal(first, last); !refusal.isEmpty())
+        return refusal;
     first = std::max(first, 1);
     last = std::min(last, KeptCouponCount);
     return PrintPages(
