@@ -267,7 +267,7 @@ QString PrintPages(PrintCanvas& canvas, const TCouponFormSettings& settings, con
                    const std::function<CouponFormPage(const CouponFormScale&, int page)>& layOut, int pages)
 {
     if (!canvas.BeginDocument(title))
-        return PrinterStartFailedMessage;
+        return QString();
     const CouponFormScale scale = ScaleCouponForm(canvas.Page(), settings);
     canvas.SetFont(settings.font);
     if (settings.strokeThickness >= 0)
