@@ -31,6 +31,7 @@
 #include "conditions/ui/ordn.h"
 #include "core/ui/aboutb.h"
 #include "grading/ui/rettar2.h"
+#include "platform/ui/x11screen.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
@@ -335,14 +336,16 @@ QStringList InkTooClose(const QWidget* panel, const QWidget* window)
 
 // The title font of common desktops on the window's screen: bold 11 points (a point is 1/72
 // inch), rounded up to whole pixels, at the resolution the window manager draws it at: Xft.dpi
-// where it is set, which Qt reports as the logical resolution, else the X screen's own, which
-// Qt reports as the physical one (Xvfb -dpi 100 without Xft.dpi: 96 logical, 100 physical; so
-// also the offscreen screens, whose physical resolution is 100 dpi); in Liberation Sans and in
+// where it is set, which Qt reports as the logical resolution, else the X screen's own (Xvfb
+// -dpi 120 without Xft.dpi: 96 to Qt, 120 to the window manager); off X the screen's physical
+// resolution stands for it (100 dpi on every offscreen screen); in Liberation Sans and in
 // DejaVu Sans, which is about a tenth wider.
 QList<QFont> TitleFonts(const QWidget* window)
 {
     const QScreen* screen = window->screen();
-    const double dpi = std::max(screen->logicalDotsPerInch(), screen->physicalDotsPerInch());
+    const std::optional<double> x11 = X11ScreenDotsPerInch();
+    const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
+    const double dpi = std::max(screen->logicalDotsPerInch(), own);
     const int pixels = static_cast<int>(std::ceil(11 * dpi / 72));
     QList<QFont> fonts;
     for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {

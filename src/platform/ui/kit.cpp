@@ -19,6 +19,7 @@
 #include "platform/linebreaks.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/swedishtexts.h"
+#include "platform/ui/x11screen.h"
 
 QFont SansFont(int pixels, bool bold)
 {
@@ -221,15 +222,16 @@ int BesideCaption(int fontPixels)
 
 // The resolution that the window manager draws the title at. Qt reports 96 dpi as the logical
 // resolution on X11 unless Xft.dpi is set, while a window manager that is given no Xft.dpi
-// draws its title at the X screen's own resolution, which Qt reports as the physical one: the
-// higher of the two counts. Under Qt's own scaling both are in the scaled pixels.
+// draws its title at the X screen's own resolution: the higher of the two counts. Off X the
+// screen's physical resolution stands for the screen's own. Under Qt's own scaling every
+// figure is in the scaled pixels.
 double TitleDotsPerInch(const QScreen* screen)
 {
     if (screen == nullptr)
         return 96;
-    const double physical = screen->physicalDotsPerInch();
-    return std::isfinite(physical) ? std::max(screen->logicalDotsPerInch(), physical)
-                                   : screen->logicalDotsPerInch();
+    const std::optional<double> x11 = X11ScreenDotsPerInch();
+    const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
+    return std::isfinite(own) ? std::max(screen->logicalDotsPerInch(), own) : screen->logicalDotsPerInch();
 }
 
 // The title font's 11 points in pixels at the resolution the title is drawn at on the window's
