@@ -267,7 +267,7 @@ QString PrintPages(PrintCanvas& canvas, const TCouponFormSettings& settings, con
                    const std::function<CouponFormPage(const CouponFormScale&, int page)>& layOut, int pages)
 {
     if (!canvas.BeginDocument(title))
-        return PrinterStartFailedMessage;
+        return QString();
     const CouponFormScale scale = ScaleCouponForm(canvas.Page(), settings);
     canvas.SetFont(settings.font);
     if (settings.strokeThickness >= 0)
@@ -467,12 +467,19 @@ CouponFormPage LayOutTestCoupon(const CouponFormScale& scale, const TCouponFormS
     return page;
 }
 
-QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last)
+QString CouponFormRefusal(int32 first, int32 last)
 {
     if (CouponsBuilt != 1 || KeptCouponCount < 1)
         return CouponFormNoSystemMessage;
     if (last < first)
         return CouponRangeReversedMessage;
+    return QString();
+}
+
+QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last)
+{
+    if (const QString refusal = CouponFormRefusal(first, last); !refusal.isEmpty())
+        return refusal;
     first = std::max(first, 1);
     last = std::min(last, KeptCouponCount);
     return PrintPages(

@@ -18,7 +18,6 @@ inline const QString CouponFormSettingsFileName = QStringLiteral("ninstV75.kup")
 
 inline const QString CouponRangeReversedMessage = QStringLiteral("     Kupongnumren??     ");
 inline const QString CouponFormNoSystemMessage = QStringLiteral("Det finns inget system.");
-inline const QString PrinterStartFailedMessage = QStringLiteral("Skrivaren kunde inte starta utskriften.");
 
 // The limits of a numeric setting, as its field keeps them.
 struct SettingLimits {
@@ -99,7 +98,10 @@ CouponFormPage LayOutCouponForm(const CouponFormScale& scale, const TCouponFormS
 // The fixed test coupon: 1, 4, 13, 15 in every race, race 1 also 5 and 9, race 7 also 8 and 12.
 CouponFormPage LayOutTestCoupon(const CouponFormScale& scale, const TCouponFormSettings& settings);
 
-// Prints the coupons at positions first ... last on canvas, one page each; the message to
-// show, empty when all went well.
+// Why the coupons at positions first ... last cannot be printed (no coupons kept, a reversed
+// range), empty when they can: the window asks it before it asks where to print.
+QString CouponFormRefusal(int32 first, int32 last);
+// Prints the coupons at positions first ... last on canvas, one page each, unless refused; the
+// message to show, empty when all went well.
 QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last);
 QString PrintTestCoupon(PrintCanvas& canvas, const TCouponFormSettings& settings);

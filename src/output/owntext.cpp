@@ -114,7 +114,7 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
 {
     if (!WriteTextLines(folder + OwnTextFontFileName, OwnTextFontLines(state)))
         return OwnTextWriteFailedMessage.arg(OwnTextFontFileName);
-    if (!WriteTextLines(folder + OwnTextTextFileName, SplitLines(state.text, LineEnds::OfSavedText)))
+    if (!WriteTextLines(folder + OwnTextTextFileName, LinesOfMemoText(state.text, LineEnds::OfSavedText)))
         return OwnTextWriteFailedMessage.arg(OwnTextTextFileName);
     return QString();
 }

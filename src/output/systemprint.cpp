@@ -96,10 +96,8 @@ SystemPrintResult PrintSystem(PrintCanvas& canvas, const SystemPrintOptions& opt
     for (int copy = 1; copy <= options.copies; ++copy) {
         canvas.SetFont(options.settings.font);
         canvas.SetPenWidth(geometry.pen);
-        if (!canvas.BeginDocument(title)) {
-            result.messages << SystemPrinterStartFailedMessage;
+        if (!canvas.BeginDocument(title))
             break;
-        }
         ++result.documents;
         SystemPrintFlow flow(canvas, options, geometry);
         const QString stopped = flow.PrintCopy();

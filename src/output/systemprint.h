@@ -32,8 +32,6 @@ inline const QString CouponRangeWrongMessage = QStringLiteral("Kupongnumren är 
 inline const QString PrintAreaTooSmallMessage =
     QStringLiteral("För liten skrivyta. Ändra tecken/marg./pappersstorl");
 inline const QString PaperTooNarrowText = QStringLiteral("För liten pappersbredd. Avbryter.");
-inline const QString SystemPrinterStartFailedMessage =
-    QStringLiteral("Skrivaren kunde inte starta utskriften.");
 // The default title, for a system without a name or named "NN".
 inline const QString SystemPrintDefaultTitle = QStringLiteral("Vimsta för V64");
 

@@ -34,7 +34,9 @@ public:
     virtual PageMetrics Page() const = 0;
 
     // Starts a document titled title (its name in the print queue) on its first page; false
-    // when the printer cannot start, and then nothing is drawn until the next document.
+    // when no document begins, and then nothing is drawn until the next document: the user
+    // declined to print, or the printer cannot start, which the canvas has told the user. The
+    // print-out then stops without a word of its own.
     virtual bool BeginDocument(const QString& title) = 0;
     // Ends the document; false when the printer failed at any point of it.
     virtual bool EndDocument() = 0;

@@ -133,7 +133,7 @@ TEST_F(CouponFormTest, PrintsTheRangeOnePageEach)
 
     EXPECT_EQ(PrintCouponForms(canvas, settings, 5, 3), QStringLiteral("     Kupongnumren??     "));
     canvas.FailNextBegin();
-    EXPECT_EQ(PrintCouponForms(canvas, settings, 1, 1), PrinterStartFailedMessage);
+    EXPECT_EQ(PrintCouponForms(canvas, settings, 1, 1), QString());  // the canvas tells why
     EXPECT_EQ(canvas.DocumentCount(), 1);
     canvas.FailRunningDocument();
     EXPECT_EQ(PrintTestCoupon(canvas, settings), PrintFailedMessage);

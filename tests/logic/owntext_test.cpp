@@ -42,14 +42,17 @@ protected:
     QString folder_;
 };
 
+// The text loads back as the memo held it, empty lines at its start and end included.
 TEST_F(OwnTextTest, SaveAndLoadBack)
 {
-    OwnTextState saved{QStringLiteral("Första\n\nTredje"), PrintFont{QStringLiteral("Arial"), 12, true, true},
-                       291};
-    ASSERT_EQ(SaveOwnText(saved, folder_), QString());
-    EXPECT_EQ(*ReadTextLines(folder_ + QStringLiteral("inst1.mmo")),
-              (QStringList{"Arial", "12", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "291"}));
-    EXPECT_EQ(Load(OnScreen()), saved);
+    for (const char* text : {"Första\n\nTredje", "Sista raden tom\n", "\nTvå tomma\n\n", "\n", ""}) {
+        const OwnTextState saved{QString::fromUtf8(text), PrintFont{QStringLiteral("Arial"), 12, true, true},
+                                 291};
+        ASSERT_EQ(SaveOwnText(saved, folder_), QString());
+        EXPECT_EQ(*ReadTextLines(folder_ + QStringLiteral("inst1.mmo")),
+                  (QStringList{"Arial", "12", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "291"}));
+        EXPECT_EQ(Load(OnScreen()), saved) << text;
+    }
 }
 
 TEST_F(OwnTextTest, FailedLoadKeepsTheTextOnScreen)

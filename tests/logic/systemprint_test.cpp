@@ -608,12 +608,14 @@ TEST_F(SystemPrintTest, AnEmptyOwnTextPrintsNothing)
     }
 }
 
+// A document that does not begin stops the print without a word of its own (the canvas tells
+// why, if it is anything but the user's "no"); a printer that fails on the way is reported.
 TEST_F(SystemPrintTest, PrinterFailuresAreReported)
 {
     SmallCouponSystem();
     RecordingCanvas notStarting;
     notStarting.FailNextBegin();
-    EXPECT_EQ(PrintSystem(notStarting, AllSections()).messages, QStringList{SystemPrinterStartFailedMessage});
+    EXPECT_EQ(PrintSystem(notStarting, AllSections()).messages, QStringList());
     EXPECT_EQ(notStarting.DocumentCount(), 0);
 
     RecordingCanvas failing;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "core/ui/textinfo.h"
 #include "core/ui/utdelningsintervall.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
 
 namespace {
@@ -118,7 +120,9 @@ TEST_F(InfoWindows, CaptionSizeColourAndOpeningOfEachWindow)
         TestDialogs().Reset();
         std::unique_ptr<HelpWindow> window(c.create());
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(window->size(), c.clientSize);
+        // As wide as its caption needs in a title bar where that is wider (TitleBarWidthFor).
+        EXPECT_EQ(window->size(), QSize(std::max(c.clientSize.width(), TitleBarWidthFor(window.get())),
+                                        c.clientSize.height()));
         EXPECT_EQ(window->palette().color(QPalette::Window), c.colour);
         EXPECT_FALSE(window->isVisible());
 

@@ -518,7 +518,9 @@ TEST_F(LedgerWindowTest, PrintsToThePrinterAndReportsOneThatCannotStart)
 
     AnswerPrintFileWith(PathOf("saknas/ekonomi.pdf"));
     Ekonomi->Button4->click();
-    EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
+    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Filen ") + PathOf("saknas/ekonomi.pdf") +
+                                                QStringLiteral(" kunde inte skrivas.")});
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
     SharedPrinter().setOutputFileName(QString());
 }
 

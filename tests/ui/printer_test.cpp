@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "core/ui/info.h"
+#include "output/couponform.h"
+#include "output/systemprint.h"
 #include "pdfprinting.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
@@ -197,13 +199,134 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
     EXPECT_EQ(PrinterFont(), font);
 }
 
-TEST_F(Printing, APrinterThatCannotStartIsReported)
+// A print into a file that cannot be written says so with the file's name, the same whoever
+// prints: a print job, or a print-out on the canvas, which adds no word of its own.
+TEST_F(Printing, AFileThatCannotBeWrittenIsNamed)
 {
-    PrintJob job(QStringLiteral("Prov"),
-                 WindowThatChose(dir_.filePath(QStringLiteral("saknas/utskrift.pdf"))));
-    EXPECT_FALSE(job.IsActive());
-    job.TextOut(0, 0, QStringLiteral("inget"));  // does nothing
-    EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Skrivaren kunde inte starta utskriften.")});
+    const QString missing = dir_.filePath(QStringLiteral("saknas/utskrift.pdf"));
+    const struct {
+        const char* name;
+        std::function<QString()> print;  // what the print-out itself has to say
+    } ways[] = {
+        {"print job",
+         [&] {
+             PrintJob job(QStringLiteral("Prov"), WindowThatChose(missing));
+             EXPECT_FALSE(job.IsActive());
+             job.TextOut(0, 0, QStringLiteral("inget"));  // does nothing
+             return QString();
+         }},
+        {"test coupon",
+         [&] {
+             PrinterCanvas canvas(WindowThatChose(missing));
+             return PrintTestCoupon(canvas, TCouponFormSettings());
+         }},
+    };
+    for (const auto& way : ways) {
+        TestDialogs().Reset();
+        EXPECT_EQ(way.print(), QString()) << way.name;
+        EXPECT_EQ(TestDialogs().errors,
+                  QStringList{QStringLiteral("Filen ") + missing + QStringLiteral(" kunde inte skrivas.")})
+            << way.name;
+        EXPECT_TRUE(TestDialogs().messages.isEmpty()) << way.name;
+    }
+}
+
+// A print that the user declined at the file question draws nothing, says nothing and leaves
+// the printer's canvas font as it was, whoever prints and whether or not the caller looks at
+// the answer first.
+TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
+{
+    const QFont before(QStringLiteral("Liberation Sans"), 10);
+    SetPrinterFont(before);
+    const PrintFont other{QStringLiteral("Liberation Mono"), 10};
+    const struct {
+        const char* name;
+        std::function<QString()> print;  // what the print-out has to say
+    } ways[] = {
+        {"print job",
+         [&] {
+             PrintJob job(QStringLiteral("Prov"), &window_);
+             job.SetFont(ToQFont(other));
+             job.TextOut(0, 0, QStringLiteral("inget"));
+             return job.Finish() ? QStringLiteral("printed") : QString();
+         }},
+        {"test coupon",
+         [&] {
+             PrinterCanvas canvas(&window_);
+             TCouponFormSettings settings;
+             settings.font = other;
+             return PrintTestCoupon(canvas, settings);
+         }},
+        {"system print-out",
+         [&] {
+             PrinterCanvas canvas(&window_);
+             SystemPrintOptions options;
+             options.settings.font = other;
+             return PrintSystem(canvas, options).messages.join(QLatin1Char('|'));
+         }},
+    };
+    for (const auto& way : ways) {
+        TestDialogs().Reset();
+        EXPECT_EQ(way.print(), QString()) << way.name;  // the file question cancelled
+        EXPECT_EQ(TestDialogs().proposedNames.size(), 1) << way.name;
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << way.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << way.name;
+        EXPECT_EQ(PrinterFont(), before) << way.name;
+        EXPECT_FALSE(QFile::exists(pdf_)) << way.name;
+    }
+}
+
+// Whatever name the user gives the print file, in the file question or in the window's printer
+// dialog, the PDF goes into a file whose name ends in ".pdf", also a name with a dot of its own.
+TEST_F(Printing, APrintFileNameEndsInPdf)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {{"kupong", "kupong.pdf"},
+                 {"omg v.12", "omg v.12.pdf"},
+                 {"rapport.pdf", "rapport.pdf"},
+                 {"Rapport.PDF", "Rapport.PDF"}};
+    for (const auto& name : names) {
+        const QString typed = dir_.filePath(QString::fromUtf8(name.typed));
+        const QString written = dir_.filePath(QString::fromUtf8(name.written));
+        const std::function<QWidget*()> ways[] = {
+            [&] {
+                TestDialogs().fileNames.push_back(typed);  // the file question
+                return &window_;
+            },
+            [&] { return WindowThatChose(typed); }};
+        for (const auto& way : ways) {
+            ForgetPrintFiles();
+            SharedPrinter().setOutputFileName(pdf_);
+            {
+                PrintJob job(QStringLiteral("Prov"), way());
+                EXPECT_TRUE(job.Finish()) << name.typed;
+            }
+            EXPECT_TRUE(QFile::exists(written)) << name.typed;
+            EXPECT_EQ(QFile::exists(typed), typed == written) << name.typed;
+            QFile::remove(written);
+        }
+    }
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+
+    // The printer dialog asked before replacing the file it named, not the one with ".pdf" put
+    // to it: that question comes here, and on "Nej" the window's print asks for a file.
+    const QString kept = dir_.filePath(QStringLiteral("kupong.pdf"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("kvar") == 4);
+    file.close();
+    TestDialogs().answers.push_back(false);
+    WindowThatChose(dir_.filePath(QStringLiteral("kupong")));
+    EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska filen kupong.pdf skrivas över?")});
+    {
+        PrintJob job(QStringLiteral("Prov"), &window_);  // the file question cancelled
+        EXPECT_FALSE(job.IsActive());
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("kvar"));
 }
 
 // A start that fails on nowhere to print (no printer, no file) leaves the printer ready: once a

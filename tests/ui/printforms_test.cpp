@@ -496,6 +496,25 @@ TEST_F(CouponFormWindow, PrintsTheRangeAndRefusesAReversedOne)
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 2);
 }
 
+// Without kept coupons, or with a reversed range, "Skriv" says why before it asks where to print
+// (the printer prints into a file that this window did not choose, which would be asked for).
+TEST_F(CouponFormWindow, RefusesBeforeItAsksForAFile)
+{
+    SharedPrinter().setOutputFileName(QString());
+    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    Fyllikup->ShowModal();
+    Fyllikup->Knappskriv->click();
+    Fyllikup->hide();
+    KeepCoupons(3);
+    Fyllikup->ShowModal();  // the range of the three coupons
+    Fyllikup->Skrivfromkup->setValue(3);
+    Fyllikup->Skrivtomkup->setValue(2);
+    Fyllikup->Knappskriv->click();
+    EXPECT_EQ(TestDialogs().messages, QStringList({QStringLiteral("Det finns inget system."),
+                                                   QStringLiteral("     Kupongnumren??     ")}));
+    EXPECT_TRUE(TestDialogs().proposedNames.isEmpty());
+}
+
 // A "ninstV75.kup" that is no settings file leaves the fields as they were and says so.
 TEST_F(CouponFormWindow, AFileThatIsNoSettingsFileLeavesTheFieldsAtTheStart)
 {

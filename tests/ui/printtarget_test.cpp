@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QStringList>
@@ -17,6 +18,29 @@
 namespace {
 
 class PrintTarget : public PdfPrintingTest {};
+
+// The user's home folder is folder while this lives.
+class HomeFolderAt {
+public:
+    explicit HomeFolderAt(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet("HOME")), old_(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(folder));
+    }
+    ~HomeFolderAt()
+    {
+        if (wasSet_)
+            qputenv("HOME", old_);
+        else
+            qunsetenv("HOME");
+    }
+    HomeFolderAt(const HomeFolderAt&) = delete;
+    HomeFolderAt& operator=(const HomeFolderAt&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray old_;
+};
 
 TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAgrees)
 {
@@ -70,10 +94,14 @@ TEST_F(PrintTarget, AFileChosenInOneWindowIsReplacedFromAnotherOnlyWhenTheUserAg
 }
 
 // Where no printer is installed the printer prints into a file that nobody has named: every
-// print asks for the file, puts ".pdf" to a name without an extension and asks before it
+// print asks for the file, first proposing one in the user's home folder (not the folder the
+// program was started from), puts ".pdf" to a name without an extension and asks before it
 // replaces the file.
 TEST_F(PrintTarget, WithoutAPrinterEveryPrintAsksForAPdfFile)
 {
+    const QString home = dir_.filePath(QStringLiteral("hem"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const HomeFolderAt homeFolder(home);
     const QString typed = dir_.filePath(QStringLiteral("kupong"));
     const QString written = typed + QStringLiteral(".pdf");
     for (const PrintPath& path : EveryPrintPath()) {
@@ -91,7 +119,7 @@ TEST_F(PrintTarget, WithoutAPrinterEveryPrintAsksForAPdfFile)
         TestDialogs().answers.push_back(true);
         path.print();  // the same name again, replaced on "Ja"
 
-        const QString fresh = path.window->windowTitle() + QStringLiteral(".pdf");
+        const QString fresh = home + QLatin1Char('/') + path.window->windowTitle() + QStringLiteral(".pdf");
         EXPECT_EQ(TestDialogs().proposedNames, QStringList({fresh, written})) << path.name;
         EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska filen kupong.pdf skrivas över?")})
             << path.name;

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "pdfprinting.h"
 #include "pdftext.h"
@@ -230,7 +231,7 @@ TEST_F(RaceDataWindows, StartListWindowBeforeAndAfterAStartList)
     EXPECT_EQ(window->h[1]->text(), QStringLiteral("Klicka på streck, odds eller häst."));
     EXPECT_EQ(window->h[1]->x(), 20);
     EXPECT_TRUE(window->h[2]->isHidden());
-    EXPECT_EQ(window->width(), window->h[1]->geometry().right() + 1);
+    EXPECT_EQ(window->width(), std::max(window->h[1]->geometry().right() + 1, TitleBarWidthFor(window)));
 }
 
 TEST_F(RaceDataWindows, ColumnSwitchesShowAndHideTheirLabels)

@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -30,6 +32,7 @@
 #include "core/ui/aboutb.h"
 #include "grading/ui/rettar2.h"
 #include "lookatshown.h"
+#include "platform/ui/x11screen.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
@@ -332,12 +335,19 @@ QStringList InkTooClose(const QWidget* panel, const QWidget* window)
     return found;
 }
 
-// The title font of common desktops on the window's screen: bold 11 points at the screen's
-// logical resolution (a point is 1/72 inch), rounded up to whole pixels; in Liberation Sans and
-// in DejaVu Sans, which is about a tenth wider.
+// The title font of common desktops on the window's screen: bold 11 points (a point is 1/72
+// inch), rounded up to whole pixels, at the resolution the window manager draws it at: Xft.dpi
+// where it is set, which Qt reports as the logical resolution, else the X screen's own (Xvfb
+// -dpi 120 without Xft.dpi: 96 to Qt, 120 to the window manager); off X the screen's physical
+// resolution stands for it (100 dpi on every offscreen screen); in Liberation Sans and in
+// DejaVu Sans, which is about a tenth wider.
 QList<QFont> TitleFonts(const QWidget* window)
 {
-    const int pixels = static_cast<int>(std::ceil(11 * window->screen()->logicalDotsPerInch() / 72));
+    const QScreen* screen = window->screen();
+    const std::optional<double> x11 = X11ScreenDotsPerInch();
+    const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
+    const double dpi = std::max(screen->logicalDotsPerInch(), own);
+    const int pixels = static_cast<int>(std::ceil(11 * dpi / 72));
     QList<QFont> fonts;
     for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
         QFont font(QString::fromLatin1(family));

@@ -273,6 +273,10 @@ void TFyllikup::KnappskrivClick()
 {
     const int32 first = Skrivfromkup->value();
     const int32 last = Skrivtomkup->value();
+    if (const QString refusal = CouponFormRefusal(first, last); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
     Print([&](PrintCanvas& canvas) { return PrintCouponForms(canvas, CouponFormSettings, first, last); });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/linebreaks.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/swedishtexts.h"
+#include "platform/ui/x11screen.h"
 
 QFont SansFont(int pixels, bool bold)
 {
@@ -219,14 +220,28 @@ int BesideCaption(int fontPixels)
     return 2 * buttonSide + 2 * CaptionEdge;
 }
 
-// The title font's 11 points in pixels at the resolution of the window's screen, rounded up.
+// The resolution that the window manager draws the title at. Qt reports 96 dpi as the logical
+// resolution on X11 unless Xft.dpi is set, while a window manager that is given no Xft.dpi
+// draws its title at the X screen's own resolution: the higher of the two counts. Off X the
+// screen's physical resolution stands for the screen's own. Under Qt's own scaling every
+// figure is in the scaled pixels.
+double TitleDotsPerInch(const QScreen* screen)
+{
+    if (screen == nullptr)
+        return 96;
+    const std::optional<double> x11 = X11ScreenDotsPerInch();
+    const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
+    return std::isfinite(own) ? std::max(screen->logicalDotsPerInch(), own) : screen->logicalDotsPerInch();
+}
+
+// The title font's 11 points in pixels at the resolution the title is drawn at on the window's
+// screen, rounded up.
 int TitleFontPixels(const QWidget* window)
 {
     constexpr double TitlePoints = 11;
     constexpr double PointsPerInch = 72;
-    const QScreen* screen = window->screen();  // the primary screen for a window not shown yet
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96;
-    return static_cast<int>(std::ceil(TitlePoints * dpi / PointsPerInch));
+    // The primary screen for a window not shown yet.
+    return static_cast<int>(std::ceil(TitlePoints * TitleDotsPerInch(window->screen()) / PointsPerInch));
 }
 }  // namespace
 

@@ -59,7 +59,9 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 void SetFittedText(QLabel* label, const QString& text);
 // The width that a window needs for a title bar to show its caption whole on the window's screen:
 // the caption in a title bar's font (bold 11 points, the title font of common desktops, at the
-// screen's logical resolution, rounded up to whole pixels: 15 at 96 dpi, 16 at 100, 19 at 120;
+// resolution the window manager draws it at: the higher of the screen's logical resolution and
+// the X screen's own (off X the physical one), rounded up to whole pixels: 15 at 96 dpi, 16 at
+// 100, 19 at 120;
 // Liberation Sans or the wider DejaVu Sans, whichever the desktop uses) centred between the icon
 // and the three buttons of openbox's default title bar, which take 132 pixels beside it at 96 dpi
 // and grow with the font.

@@ -1,10 +1,12 @@
 #include "platform/ui/printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPen>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -184,12 +186,14 @@ QHash<const QWidget*, QString>& OwnPrintFiles()
     return *files;
 }
 
-// A name for window's print in the folder of beside (none when beside is empty) that names no
-// file yet: the window's caption, with " 2", " 3", ... where that is taken.
+// A name for window's print in the folder of beside (the user's home folder when beside is
+// empty, not the folder the program was started from) that names no file yet: the window's
+// caption, with " 2", " 3", ... where that is taken.
 QString NewPrintFileName(const QWidget* window, const QString& beside)
 {
     const QString caption = window ? window->windowTitle() : QString();
-    const QString folder = beside.isEmpty() ? QString() : QFileInfo(beside).absolutePath() + QLatin1Char('/');
+    const QString folder =
+        (beside.isEmpty() ? QDir::homePath() : QFileInfo(beside).absolutePath()) + QLatin1Char('/');
     const QString stem = folder + (caption.isEmpty() ? QStringLiteral("Utskrift") : caption);
     QString name = stem + PrintFileExtension;
     for (int n = 2; QFileInfo::exists(name); ++n)
@@ -205,10 +209,11 @@ QString ProposedPrintFile(const QWidget* window)
     return own.isEmpty() ? NewPrintFileName(window, SharedPrinter().outputFileName()) : own;
 }
 
-// A typed name without an extension gets ".pdf", as a PDF is what is written.
+// A name that does not end in ".pdf" gets it, as a PDF is what is written: also one with a dot
+// of its own ("omg v.12").
 QString WithPrintFileExtension(const QString& path)
 {
-    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + PrintFileExtension;
+    return path.endsWith(PrintFileExtension, Qt::CaseInsensitive) ? path : path + PrintFileExtension;
 }
 
 // The user names the file that one print from window goes into; false when the user cancels or
@@ -235,6 +240,17 @@ bool PrintsToPrinter()
 {
     const QPrinter& printer = SharedPrinter();
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
+// Tells the user why the shared printer could not start a document: the file it prints into
+// by its name, as every other file that cannot be written, else the printer.
+void TellWhyPrintingCannotStart()
+{
+    const QString file = SharedPrinter().outputFileName();
+    if (file.isEmpty())
+        ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
+    else
+        ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
 }
 
 }  // namespace
@@ -302,9 +318,14 @@ bool ChoosePrinter(QWidget* window)
 {
     if (!RunPrinterDialog(window))
         return false;
-    const QString file = SharedPrinter().outputFileName();
-    LastFileChosenInDialog() = FileChosenInDialog{window, file};
-    if (!file.isEmpty())
+    const QString chosen = SharedPrinter().outputFileName();
+    const QString file = chosen.isEmpty() ? chosen : WithPrintFileExtension(chosen);
+    if (file != chosen)
+        SharedPrinter().setOutputFileName(file);
+    // The dialog asked before replacing the file it named, not the one with ".pdf" put to it.
+    const bool consented = file == chosen || MayReplaceFile(file);
+    LastFileChosenInDialog() = consented ? FileChosenInDialog{window, file} : FileChosenInDialog();
+    if (consented && !file.isEmpty())
         OwnPrintFiles().insert(window, file);
     return true;
 }
@@ -355,53 +376,74 @@ bool FontDialog::Execute(QWidget* parent)
     return chosen.has_value();
 }
 
-PrintJob::PrintJob(const QString& title, QWidget* window)
+PrinterDocuments::PrinterDocuments(QWidget* window) : font_(CanvasFont()), declined_(!MayPrintFrom(window))
 {
-    if (!MayPrintFrom(window))
-        return;
-    QPrinter& printer = SharedPrinter();
-    printer.setDocName(title);
+}
+
+PrinterDocuments::~PrinterDocuments()
+{
+    EndOpenDocument();
+}
+
+void PrinterDocuments::EndOpenDocument()
+{
+    if (IsActive() && !End())
+        ShowMessage(PrintFailedMessage);
+}
+
+bool PrinterDocuments::Begin(const QString& title)
+{
+    EndOpenDocument();
+    if (declined_)
+        return false;
+    failed_ = false;
+    SharedPrinter().setDocName(title);
     if (!BeginPrinting(painter_)) {
-        ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
-        return;
+        TellWhyPrintingCannotStart();
+        return false;
     }
-    painter_.setFont(CanvasFont());
+    painter_.setFont(font_);
+    SetPenWidth(pen_);
+    return true;
 }
 
-PrintJob::~PrintJob()
-{
-    Finish();
-}
-
-void PrintJob::NewPage()
-{
-    if (!IsActive())
-        return;
-    if (SharedPrinter().newPage())
-        ++pages_;
-    else
-        failed_ = true;
-}
-
-bool PrintJob::Finish()
+bool PrinterDocuments::End()
 {
     if (!IsActive())
         return false;
-    const bool printed = EndPrinting(painter_) && !failed_;
-    if (!printed)
-        ShowMessage(PrintFailedMessage);
-    return printed;
+    return EndPrinting(painter_) && !failed_;
 }
 
-void PrintJob::SetFont(const QFont& font)
+bool PrinterDocuments::NewPage()
 {
-    SetPrinterFont(font);
+    if (!IsActive())
+        return false;
+    if (SharedPrinter().newPage())
+        return true;
+    failed_ = true;
+    return false;
+}
+
+void PrinterDocuments::SetFont(const QFont& font)
+{
+    font_ = font;
+    metrics_.reset();
+    if (!declined_)
+        SetPrinterFont(font);
     if (IsActive())
         painter_.setFont(font);
 }
 
-void PrintJob::SetPenWidth(int pixels)
+const QFontMetricsF& PrinterDocuments::Metrics() const
 {
+    if (!metrics_)
+        metrics_.emplace(font_, &SharedPrinter());
+    return *metrics_;
+}
+
+void PrinterDocuments::SetPenWidth(int pixels)
+{
+    pen_ = pixels;
     if (!IsActive())
         return;
     QPen pen = painter_.pen();
@@ -409,19 +451,40 @@ void PrintJob::SetPenWidth(int pixels)
     painter_.setPen(pen);
 }
 
-void PrintJob::TextOut(double x, double y, const QString& text)
+void PrinterDocuments::Text(double x, double y, const QString& text)
 {
     if (IsActive())
-        painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font(), painter_.device()).ascent()), text);
+        painter_.drawText(QPointF(x, y + Metrics().ascent()), text);
+}
+
+void PrinterDocuments::Line(QPointF from, QPointF to)
+{
+    if (IsActive())
+        painter_.drawLine(from, to);
+}
+
+PrintJob::PrintJob(const QString& title, QWidget* window) : documents_(window)
+{
+    documents_.Begin(title);
+}
+
+void PrintJob::NewPage()
+{
+    if (documents_.NewPage())
+        ++pages_;
 }
 
 double PrintJob::TextWidth(const QString& text) const
 {
-    return PrinterTextWidth(painter_.isActive() ? painter_.font() : CanvasFont(), text);
+    return documents_.Metrics().horizontalAdvance(text);
 }
 
-void PrintJob::Line(QPointF from, QPointF to)
+bool PrintJob::Finish()
 {
-    if (IsActive())
-        painter_.drawLine(from, to);
+    if (!IsActive())
+        return false;
+    const bool printed = documents_.End();
+    if (!printed)
+        ShowMessage(PrintFailedMessage);
+    return printed;
 }

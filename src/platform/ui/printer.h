@@ -4,6 +4,7 @@
 // and lines on it.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -80,6 +81,55 @@ private:
 std::deque<QString>& TestPrinterFiles();
 std::deque<std::optional<QFont>>& TestFontChoices();
 
+// What every print on the shared printer goes through, for one window (PrintJob and
+// PrinterCanvas hold one): made, it asks whether the window may print where the printer prints
+// (MayPrintFrom); declined, it begins no document, draws nothing and changes nothing of the
+// printer's, its canvas font included. Each document begins in the font last set on it (at
+// first the canvas font), and one that cannot begin is told to the user here: a file that
+// cannot be written by its name, else the printer that cannot start. A document left open is
+// ended by the next Begin() or at the end, which then tell of a print that failed or was cut
+// (PrintFailedMessage). Coordinates are printer pixels of the printable area.
+class PrinterDocuments {
+public:
+    explicit PrinterDocuments(QWidget* window);
+    ~PrinterDocuments();
+    PrinterDocuments(const PrinterDocuments&) = delete;
+    PrinterDocuments& operator=(const PrinterDocuments&) = delete;
+
+    bool Declined() const { return declined_; }
+    bool IsActive() const { return painter_.isActive(); }
+    // Begins a document titled title (its name in the print queue); false when declined or when
+    // the printer cannot start, which the user has then been told.
+    bool Begin(const QString& title);
+    // Ends the document; false when none was open or the printer failed on the way. The caller
+    // tells the user.
+    bool End();
+    // False, and the document failed, when the printer could not turn the page.
+    bool NewPage();
+    // Puts font on the document and, unless declined, on the printer's canvas, where it stays
+    // for later print-outs.
+    void SetFont(const QFont& font);
+    const QFont& Font() const { return font_; }
+    // The metrics of the font, measured once per font.
+    const QFontMetricsF& Metrics() const;
+    void SetPenWidth(int pixels);
+    int PenWidth() const { return pen_; }
+    // Text with the top-left corner of its cell at (x, y).
+    void Text(double x, double y, const QString& text);
+    void Line(QPointF from, QPointF to);
+
+private:
+    // Ends a document left open, telling the user of its failure.
+    void EndOpenDocument();
+
+    QPainter painter_;
+    QFont font_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    int pen_ = 1;
+    bool failed_ = false;
+    bool declined_ = false;
+};
+
 // One document on the shared printer, started on construction in the canvas font and ended by
 // Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
 // print that failed or was cut (PrintFailedMessage), so no caller can drop the failure.
@@ -90,29 +140,27 @@ public:
     // printer cannot start, the user is told and the job is inactive: nothing it is asked to
     // do is printed. A printer that prints into a file that window did not choose first has the
     // user name the file (MayPrintFrom); when the user declines the job is inactive without a
-    // word.
+    // word and changes nothing.
     PrintJob(const QString& title, QWidget* window);
-    ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    bool IsActive() const { return painter_.isActive(); }
+    bool IsActive() const { return documents_.IsActive(); }
     int PageCount() const { return pages_; }
 
     void NewPage();
     // Puts font on the canvas; it stays there for later print-outs.
-    void SetFont(const QFont& font);
-    void SetPenWidth(int pixels);
+    void SetFont(const QFont& font) { documents_.SetFont(font); }
+    void SetPenWidth(int pixels) { documents_.SetPenWidth(pixels); }
     // Text with its left edge at x and its top at y.
-    void TextOut(double x, double y, const QString& text);
+    void TextOut(double x, double y, const QString& text) { documents_.Text(x, y, text); }
     double TextWidth(const QString& text) const;
-    void Line(QPointF from, QPointF to);
+    void Line(QPointF from, QPointF to) { documents_.Line(from, to); }
     // Ends the document; false, after telling the user, when the printer failed on the way.
     // False also for a job that never started or has ended.
     bool Finish();
 
 private:
-    QPainter painter_;
+    PrinterDocuments documents_;
     int pages_ = 1;
-    bool failed_ = false;
 };

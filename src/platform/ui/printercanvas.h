@@ -3,57 +3,43 @@
 // conversions between the printer's fonts and the print-outs' font descriptions.
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <optional>
 
 #include "platform/printcanvas.h"
+#include "platform/ui/printer.h"
 
 class QWidget;
 
 QFont ToQFont(const PrintFont& font);
 PrintFont ToPrintFont(const QFont& font);
 
-// Draws on SharedPrinter() for a window. Made, it asks whether the window may print there
-// (MayPrintFrom, which can have the user name the file); when the user declines, nothing is
-// printed: Declined() says so, and its documents do not begin. Each document starts in the
-// printer's canvas font (PrinterFont()); a font set on the canvas becomes the
-// printer's canvas font, so it stays in force for later print-outs. EndDocument() answers
-// whether the document printed, for the print-out to report; a document that a print-out leaves
-// open is ended by the next BeginDocument() or the canvas's end, which then report a failure
-// themselves (PrintFailedMessage).
+// Draws on SharedPrinter() for a window, through the printer's documents (PrinterDocuments):
+// made, it asks whether the window may print there (MayPrintFrom, which can have the user name
+// the file); when the user declines, Declined() says so, its documents do not begin and it
+// changes nothing of the printer's, whoever calls it. A document that cannot begin is told to
+// the user by the canvas. Each document starts in the printer's canvas font (PrinterFont()); a
+// font set on the canvas becomes the printer's canvas font, so it stays in force for later
+// print-outs. EndDocument() answers whether the document printed, for the print-out to report;
+// a document that a print-out leaves open is ended by the next BeginDocument() or the canvas's
+// end, which then report a failure themselves (PrintFailedMessage).
 class PrinterCanvas : public PrintCanvas {
 public:
-    explicit PrinterCanvas(QWidget* window);
-    ~PrinterCanvas() override;
-    PrinterCanvas(const PrinterCanvas&) = delete;
-    PrinterCanvas& operator=(const PrinterCanvas&) = delete;
+    explicit PrinterCanvas(QWidget* window) : documents_(window) {}
 
     PageMetrics Page() const override;
-    bool BeginDocument(const QString& title) override;
-    bool EndDocument() override;
-    void NewPage() override;
-    void SetFont(const PrintFont& font) override;
-    PrintFont Font() const override;
+    bool BeginDocument(const QString& title) override { return documents_.Begin(title); }
+    bool EndDocument() override { return documents_.End(); }
+    void NewPage() override { documents_.NewPage(); }
+    void SetFont(const PrintFont& font) override { documents_.SetFont(ToQFont(font)); }
+    PrintFont Font() const override { return ToPrintFont(documents_.Font()); }
     double TextWidth(const QString& text) const override;
-    void SetPenWidth(int pixels) override;
-    int PenWidth() const override { return pen_; }
-    void Text(double x, double y, const QString& text) override;
+    void SetPenWidth(int pixels) override { documents_.SetPenWidth(pixels); }
+    int PenWidth() const override { return documents_.PenWidth(); }
+    void Text(double x, double y, const QString& text) override { documents_.Text(x, y, text); }
     void Line(double x1, double y1, double x2, double y2) override;
 
-    // The user declined to name the file or to replace it: the caller prints nothing.
-    bool Declined() const { return declined_; }
+    // The user declined to name the file or to replace it: nothing is printed.
+    bool Declined() const { return documents_.Declined(); }
 
 private:
-    // Ends a document that its print-out left open and reports its failure, since no
-    // print-out is left to do so.
-    void EndOpenDocument();
-    // The metrics of the painter's font, measured once per font.
-    const QFontMetricsF& Metrics() const;
-
-    QPainter painter_;
-    mutable std::optional<QFontMetricsF> metrics_;
-    int pen_ = 1;
-    bool failed_ = false;
-    bool declined_ = false;
+    PrinterDocuments documents_;
 };
