@@ -30,10 +30,10 @@ const std::array<Counts, CompositionCount + 1>& CompositionTable()
 
 int PatternNumber(const int groups[8])
 {
-    int p = 0;
+    int p = 1;
     for (int r = 1; r <= RaceSlots; ++r)
-        p = p * 4 + (groups[r] - 1);
-    return p + 1;
+        p += PatternPart(r, groups[r]);
+    return p;
 }
 
 int CompositionIndex(int nA, int nB, int nC)
@@ -82,4 +82,23 @@ void SetPatternPlane(int plane, std::uint8_t value)
 {
     std::fill(std::begin(AbcdPatternPlanes[plane]) + 1,
               std::begin(AbcdPatternPlanes[plane]) + PatternCount + 1, value);
+}
+
+bool PatternAllowed(int p, const PatternConditions& conditions)
+{
+    const auto& planes = AbcdPatternPlanes;
+    return (!conditions.winnerCounts || planes[PlaneWinnerCounts][p] == 1) &&
+           (!conditions.abcdList || planes[PlaneCompositionList][p] == 1) &&
+           (!conditions.groupConditions || planes[PlaneGroupConditions][p] == 1);
+}
+
+bool PatternTakesPart(int p)
+{
+    return AbcdPatternPlanes[PlaneHasRows][p] == 1 && PatternAllowed(p);
+}
+
+void MarkPatternsTakingPart()
+{
+    for (int p = 1; p <= PatternCount; ++p)
+        AbcdPatternPlanes[PlaneTakesPart][p] = PatternTakesPart(p) ? 1 : 0;
 }
