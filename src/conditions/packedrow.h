@@ -15,8 +15,9 @@ constexpr int NibbleShift(int position)
     return 4 * (RaceSlots - position);
 }
 
-// The start number at position 1-7 of a packed row.
-constexpr int PackedStartNumber(std::uint32_t packed, int position)
+// The start number at position 1-7 of a packed row (PackedRows' int32 or the engines' uint32).
+template <typename Packed>
+constexpr int PackedStartNumber(Packed packed, int position)
 {
     return static_cast<int>((packed >> NibbleShift(position)) & 0xF);
 }

@@ -84,19 +84,6 @@ void SetPatternPlane(int plane, std::uint8_t value)
               std::begin(AbcdPatternPlanes[plane]) + PatternCount + 1, value);
 }
 
-bool PatternAllowed(int p, const PatternConditions& conditions)
-{
-    const auto& planes = AbcdPatternPlanes;
-    return (!conditions.winnerCounts || planes[PlaneWinnerCounts][p] == 1) &&
-           (!conditions.abcdList || planes[PlaneCompositionList][p] == 1) &&
-           (!conditions.groupConditions || planes[PlaneGroupConditions][p] == 1);
-}
-
-bool PatternTakesPart(int p)
-{
-    return AbcdPatternPlanes[PlaneHasRows][p] == 1 && PatternAllowed(p);
-}
-
 void MarkPatternsTakingPart()
 {
     for (int p = 1; p <= PatternCount; ++p)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/domain.h"
+#include "model/variabl.h"
 
 constexpr int PlaneTakesPart = 0;
 constexpr int PlaneComposition = 8;
@@ -39,9 +40,18 @@ struct PatternConditions {
     bool groupConditions = true;
 };
 // Whether the conditions named let pattern p (1..16384) through.
-bool PatternAllowed(int p, const PatternConditions& conditions = {});
+inline bool PatternAllowed(int p, const PatternConditions& conditions = {})
+{
+    const auto& planes = AbcdPatternPlanes;
+    return (!conditions.winnerCounts || planes[PlaneWinnerCounts][p] == 1) &&
+           (!conditions.abcdList || planes[PlaneCompositionList][p] == 1) &&
+           (!conditions.groupConditions || planes[PlaneGroupConditions][p] == 1);
+}
 // Whether pattern p takes part in the system: it has rows with the marks and every pattern-level
 // condition lets it through.
-bool PatternTakesPart(int p);
+inline bool PatternTakesPart(int p)
+{
+    return AbcdPatternPlanes[PlaneHasRows][p] == 1 && PatternAllowed(p);
+}
 // Plane 0 of every pattern: PatternTakesPart, as the builders take it when they start.
 void MarkPatternsTakingPart();
