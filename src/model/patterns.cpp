@@ -83,9 +83,3 @@ void SetPatternPlane(int plane, std::uint8_t value)
     std::fill(std::begin(AbcdPatternPlanes[plane]) + 1,
               std::begin(AbcdPatternPlanes[plane]) + PatternCount + 1, value);
 }
-
-void MarkPatternsTakingPart()
-{
-    for (int p = 1; p <= PatternCount; ++p)
-        AbcdPatternPlanes[PlaneTakesPart][p] = PatternTakesPart(p) ? 1 : 0;
-}

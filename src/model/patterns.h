@@ -54,4 +54,8 @@ inline bool PatternTakesPart(int p)
     return AbcdPatternPlanes[PlaneHasRows][p] == 1 && PatternAllowed(p);
 }
 // Plane 0 of every pattern: PatternTakesPart, as the builders take it when they start.
-void MarkPatternsTakingPart();
+inline void MarkPatternsTakingPart()
+{
+    for (int p = 1; p <= PatternCount; ++p)
+        AbcdPatternPlanes[PlaneTakesPart][p] = PatternTakesPart(p) ? 1 : 0;
+}
