@@ -133,6 +133,7 @@ void EveryCondition()
         SetRemovingPointsCondition(c);
         SetGroupCondition(c);
     }
+    EvaluateAbcdConditions();
     ConditionSwitches.payout = true;
 }
 

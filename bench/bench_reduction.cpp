@@ -76,6 +76,7 @@ void MarkLongShotFrame()
         }
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][2] = k == 2 || k == 4 ? 1 : 0;
+    SetPatternPlanesFromTables();
     RandomCode = Code;
 }
 
@@ -111,6 +112,7 @@ void MarkEveryConditionFrame(int favourite)
             GroupCondUnreachableHits[k][c] = k > 6 ? 1 : 0;
         GroupCondForbiddenHits[c % 3 + 4][c] = 1;
     }
+    SetPatternPlanesFromTables();
     SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);
     RandomCode = Code;
 }

@@ -72,12 +72,9 @@ void RefreshAbcdListRows()
 {
     long long removed[CompositionCount + 1] = {};
     const auto& planes = AbcdPatternPlanes;
-    for (int p = 1; p <= PatternCount; ++p) {
-        if (planes[PlaneHasRows][p] == 1 &&
-            (planes[PlaneWinnerCounts][p] == 0 || planes[PlaneCompositionList][p] == 0 ||
-             planes[PlaneGroupConditions][p] == 0))
+    for (int p = 1; p <= PatternCount; ++p)
+        if (planes[PlaneHasRows][p] == 1 && !PatternAllowed(p))
             removed[planes[PlaneComposition][p]] += PatternRowCounts[p];
-    }
 
     long long rowsAfter = UnreducedRowCount;
     int row = 1;

@@ -116,7 +116,7 @@ public:
 
     // After the last Add, with the horses each position can hold (bit h - 1): where each test is
     // decided at each level, and the tests that can remove a row.
-    void Prepare(const std::array<std::uint16_t, WalkPositions + 1>& horses)
+    void Prepare(const std::array<THorseMask, WalkPositions + 1>& horses)
     {
         n_ = tests_.size();
         parts_.assign(SlotCell(WalkPositions + 1, 0) * n_, 0);
@@ -183,7 +183,7 @@ public:
 
         // The horses of `kept` at the last position whose rows pass the tests still open after
         // positions 1 to the one before it.
-        std::uint16_t Passing(std::uint16_t kept) const
+        THorseMask Passing(THorseMask kept) const
         {
             constexpr int level = WalkPositions - 1;
             for (std::size_t j = 0; j < openCount_[level] && kept; ++j) {
@@ -191,8 +191,8 @@ public:
                 const Test& test = tests_.tests_[open.test];
                 const auto& last = test.parts[WalkPositions];
                 const auto valueOf = [&](int h) { return Kind::Tested(Kind::With(open.value, last[h])); };
-                const std::uint16_t inside = tests_.lastOrder_[open.test].Inside(valueOf, test.min, test.max);
-                kept &= test.removeInside ? static_cast<std::uint16_t>(~inside) : inside;
+                const THorseMask inside = tests_.lastOrder_[open.test].Inside(valueOf, test.min, test.max);
+                kept &= test.removeInside ? static_cast<THorseMask>(~inside) : inside;
             }
             return kept;
         }
@@ -207,14 +207,14 @@ public:
 private:
     // The least and the most that one of the horses adds.
     static std::pair<std::int64_t, std::int64_t> Reach(
-        std::uint16_t horses, const std::array<std::int64_t, StartNumbers + 1>& parts)
+        THorseMask horses, const std::array<std::int64_t, StartNumbers + 1>& parts)
     {
         if (horses == 0)
             return {Kind::None, Kind::None};
         std::int64_t low = std::numeric_limits<std::int64_t>::max();
         std::int64_t high = std::numeric_limits<std::int64_t>::min();
         for (int h = 1; h <= StartNumbers; ++h)
-            if (horses & Bit(h)) {
+            if (horses & HorseBit(h)) {
                 low = std::min(low, parts[h]);
                 high = std::max(high, parts[h]);
             }
@@ -224,7 +224,7 @@ private:
     // The values that positions 1..level can reach (above) and that the positions below can
     // add (rest) bound every row below; the thresholds are found by binary search over the
     // values above, so that they hold exactly for the row's value as it is tested.
-    void PrepareDecisions(const std::array<std::uint16_t, WalkPositions + 1>& horses, std::size_t i)
+    void PrepareDecisions(const std::array<THorseMask, WalkPositions + 1>& horses, std::size_t i)
     {
         const Test& test = tests_[i];
         std::array<std::pair<std::int64_t, std::int64_t>, WalkPositions + 1> above, rest;

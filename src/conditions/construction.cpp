@@ -11,6 +11,7 @@
 #include "conditions/horsemask.h"
 #include "conditions/horsepercent.h"
 #include "conditions/numberlanes.h"
+#include "conditions/packedrow.h"
 #include "conditions/startnrlanes.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
@@ -57,7 +58,7 @@ struct PositionHorses {
     int count = 0;
     std::array<int, StartNumbers> horses{};      // ascending start numbers
     std::array<int, StartNumbers> groupIndex{};  // 0..3 = A..D
-    std::array<std::uint16_t, Groups> groupMask{};
+    std::array<THorseMask, Groups> groupMask{};
 };
 
 // Which rows the walk visits: per position its horses, and per prefix of groups (base 4,
@@ -66,22 +67,9 @@ struct WalkPlan {
     SlotOrder order{};
     std::array<PositionHorses, Positions + 1> positions;
     std::array<std::vector<std::uint8_t>, Positions + 1> allowedPrefix;
-    bool anyPattern = false;         // some pattern has planes 9-12 all 1
+    bool anyPattern = false;         // some pattern takes part
     std::int64_t candidateRows = 0;  // rows of the allowed patterns
 };
-
-bool PatternWalked(int p)
-{
-    const auto& planes = AbcdPatternPlanes;
-    return planes[PlaneHasRows][p] == 1 && planes[PlaneWinnerCounts][p] == 1 &&
-           planes[PlaneCompositionList][p] == 1 && planes[PlaneGroupConditions][p] == 1;
-}
-
-void MarkWalkedPatterns()
-{
-    for (int p = 1; p <= PatternCount; ++p)
-        AbcdPatternPlanes[PlaneTakesPart][p] = PatternWalked(p) ? 1 : 0;
-}
 
 WalkPlan PlanWalk(const SlotOrder& order)
 {
@@ -97,7 +85,7 @@ WalkPlan PlanWalk(const SlotOrder& order)
                 continue;
             pos.horses[pos.count] = h;
             pos.groupIndex[pos.count++] = group - 1;
-            pos.groupMask[group - 1] |= Bit(h);
+            pos.groupMask[group - 1] |= HorseBit(h);
         }
     }
     for (int m = 0; m <= Positions; ++m)
@@ -172,7 +160,7 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             for (int m = 1; m <= Positions; ++m)
                 for (int h = 1; h <= StartNumbers; ++h)
-                    if (list[i].marks[plan_.order[m]] & Bit(h))
+                    if (list[i].marks[plan_.order[m]] & HorseBit(h))
                         hitAdd_[SlotCell(m, h) * startNrCount_ + i] = 1;
             tests.push_back(
                 {i, list[i].forbiddenCounts, list[i].groups, list[i].marks[plan_.order[LastPosition]]});
@@ -186,11 +174,11 @@ private:
     }
 
     // The horses of each position.
-    std::array<std::uint16_t, Positions + 1> PositionMasks() const
+    std::array<THorseMask, Positions + 1> PositionMasks() const
     {
-        std::array<std::uint16_t, Positions + 1> horses{};
+        std::array<THorseMask, Positions + 1> horses{};
         for (int m = 1; m <= Positions; ++m)
-            for (const std::uint16_t mask : plan_.positions[m].groupMask)
+            for (const THorseMask mask : plan_.positions[m].groupMask)
                 horses[m] |= mask;
         return horses;
     }
@@ -255,7 +243,7 @@ private:
                 CountWork(plan_.positions[LastPosition].count);
                 continue;
             }
-            const int32 packed = packedPrefix | (h << (4 * (Positions - m)));
+            const int32 packed = packedPrefix | (h << NibbleShift(m));
             if (m == LastPosition - 1)
                 FinishPrefix(prefix, packed);
             else
@@ -284,13 +272,13 @@ private:
     void FinishPrefix(std::size_t prefix, int32 packed)
     {
         const PositionHorses& last = plan_.positions[LastPosition];
-        std::uint16_t candidates = 0;
+        THorseMask candidates = 0;
         for (int g = 0; g < Groups; ++g)
             if (plan_.allowedPrefix[LastPosition][prefix * Groups + g])
                 candidates |= last.groupMask[g];
         if (!candidates)
             return;
-        std::uint16_t kept = productLevels_.Passing(sumLevels_.Passing(candidates));
+        THorseMask kept = productLevels_.Passing(sumLevels_.Passing(candidates));
         if (kept && startNrOn_)
             kept &= ~startNr_.Rejected(hits_.data() + (LastPosition - 1) * startNrCount_);
         if (kept && numbers_.On())
@@ -299,7 +287,7 @@ private:
         CountWork(std::popcount(candidates));
     }
 
-    std::uint16_t OtherNumberRejects(std::uint16_t kept) const
+    THorseMask OtherNumberRejects(THorseMask kept) const
     {
         const NibbleCounts counts = countLevel_[LastPosition - 1];
         if (!plan_.positions[LastPosition].realRace)
@@ -309,7 +297,7 @@ private:
 
     // ---- Kept rows and progress ----
 
-    void Keep(std::uint16_t kept, int32 packed)
+    void Keep(THorseMask kept, int32 packed)
     {
         for (; kept && !stopped_; kept &= kept - 1) {
             if (rows_ == nextReport_) {
@@ -380,9 +368,9 @@ void CountRowsPerHorse(int32 couponCount)
     std::fill(std::begin(RowsPerHorseUnreduced), std::end(RowsPerHorseUnreduced), 0);
     for (int32 k = 1; k <= couponCount; ++k) {
         for (int r = 1; r <= RaceSlots; ++r) {
-            const auto mask = static_cast<std::uint16_t>(RowStore[r][k]);
+            const auto mask = static_cast<THorseMask>(RowStore[r][k]);
             const int32 share = CouponRowCounts[k] / std::popcount(mask);
-            for (std::uint16_t rest = mask; rest; rest &= rest - 1)
+            for (THorseMask rest = mask; rest; rest &= rest - 1)
                 RowsPerHorseUnreduced[HorseIndex(r, std::countr_zero(rest) + 1)] += share;
         }
     }
@@ -412,7 +400,7 @@ ConstructionResult Construct(const ConstructionSwitches& switches, const Constru
 {
     ReduceAbort = 0;
     const PreparedRowConditions conditions = PrepareRowConditions(switches, CurrentStartNrGroupSettings());
-    MarkWalkedPatterns();
+    MarkPatternsTakingPart();
     const WalkPlan plan = PlanWalk(ComputeSlotOrder());
     const bool building = BuildCouponsAfterRows == 1;
     if (plan.anyPattern && progress.started)

@@ -1,4 +1,5 @@
 #include "conditions/couponmerge.h"
+#include "conditions/packedrow.h"
 #include "model/variabl.h"
 
 #include <algorithm>
@@ -34,11 +35,10 @@ std::vector<CouponMasks> CouponsOfNeighbourRows(const int32* rows, int32 count)
         if (i == 1 || (rows[i - 1] >> 4) != (row >> 4)) {
             CouponMasks coupon{};
             for (int m = 1; m < RaceSlots; ++m)
-                coupon[m] = static_cast<std::uint16_t>(1u << (PackedStartNumber(row, m) - 1));
+                coupon[m] = HorseBit(PackedStartNumber(row, m));
             coupons.push_back(coupon);
         }
-        coupons.back()[RaceSlots] |=
-            static_cast<std::uint16_t>(1u << (PackedStartNumber(row, RaceSlots) - 1));
+        coupons.back()[RaceSlots] |= HorseBit(PackedStartNumber(row, RaceSlots));
     }
     return coupons;
 }

@@ -8,21 +8,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "conditions/horsemask.h"
 #include "model/domain.h"
 
 // Position 1..7 -> race slot (index 0 unused).
 using SlotOrder = std::array<int, RaceSlots + 1>;
 
-// One horse mask per column 1..7 (bit h-1 = start number h); index 0 unused.
-using CouponMasks = std::array<std::uint16_t, RaceSlots + 1>;
+// One horse mask per column 1..7; index 0 unused.
+using CouponMasks = std::array<THorseMask, RaceSlots + 1>;
 
-// Start number at position 1..7 of a packed row (position 1 in bits 24-27).
-inline int PackedStartNumber(int32 packed, int position)
-{
-    return (packed >> (4 * (RaceSlots - position))) & 0xF;
-}
-
-// The coupons of count packed rows, which must be distinct and in ascending order. The
+// The coupons of count packed rows (packedrow.h), which must be distinct and in ascending order. The
 // columns are the positions of the packed rows. The coupons come in the order the merge
 // passes for the columns 7, 6, ..., 1 leave them: each pass merges every coupon into the
 // first earlier coupon that equals it in the six other columns.

@@ -20,11 +20,6 @@ bool IsHitCount(int hits)
     return hits >= 0 && hits <= 7;
 }
 
-bool InUse(int condition)
-{
-    return GroupCondCells[0][0][condition] != 0;
-}
-
 bool ForbidsAnything(int condition)
 {
     for (int k = 0; k <= 7; ++k)
@@ -89,10 +84,7 @@ void EvaluateAbcdConditions()
     const EventBatch batch;
     MarkRowsStale(StaleMain);
     RecomputeGroupConditionPlane();
-    int inUse = 0;
-    for (int c = 1; c <= ConditionCount; ++c)
-        inUse += InUse(c) ? 1 : 0;
-    GroupCondCount = static_cast<byte>(inUse);
+    GroupCondCount = GroupConditionsInUse();
     RefreshAbcdListRows();
     Events::ConditionsChanged.Emit();
 }
@@ -118,8 +110,21 @@ void RecomputeGroupConditionPlane()
     for (int p = 1; p <= PatternCount; ++p)
         AbcdPatternPlanes[PlaneGroupConditions][p] = 1;
     for (int c = 1; c <= ConditionCount; ++c)
-        if (InUse(c) && ForbidsAnything(c))
+        if (GroupConditionInUse(c) && ForbidsAnything(c))
             RemovePatternsOf(c);
+}
+
+bool GroupConditionInUse(int condition)
+{
+    return GroupCondCells[0][0][condition] != 0;
+}
+
+byte GroupConditionsInUse()
+{
+    int inUse = 0;
+    for (int c = 1; c <= ConditionCount; ++c)
+        inUse += GroupConditionInUse(c) ? 1 : 0;
+    return static_cast<byte>(inUse);
 }
 
 bool GroupCondCellSelected(int condition, int race, int group)

@@ -41,6 +41,11 @@ void UpdateGroupConditionReach(int condition);
 // Plane 12 of every pattern from the conditions in use (also after a system load).
 void RecomputeGroupConditionPlane();
 
+// A condition is in use when it selects a group in some race slot (GroupCondCells[0][0][c]).
+bool GroupConditionInUse(int condition);
+// The conditions in use, as GroupCondCount shows them.
+byte GroupConditionsInUse();
+
 bool GroupCondCellSelected(int condition, int race, int group);
 CountLook GroupCondHitLook(int condition, int hits);
 QString GroupConditionCountText();

@@ -61,16 +61,6 @@ std::array<int, RaceSlots + 1> NonEmptyGroupsPerRace()
     return counts;
 }
 
-// A pattern belongs to the system when it has rows and all three pattern conditions allow it.
-void MarkSystemPatterns()
-{
-    auto& planes = AbcdPatternPlanes;
-    for (int p = 1; p <= PatternCount; ++p)
-        planes[PlaneTakesPart][p] = planes[PlaneHasRows][p] == 1 && planes[PlaneWinnerCounts][p] == 1 &&
-                                    planes[PlaneCompositionList][p] == 1 &&
-                                    planes[PlaneGroupConditions][p] == 1;
-}
-
 // One coupon per system pattern, in ascending order of the pattern read in race order as
 // an odometer (position 1 slowest): each pattern's reading is marked in a table that is
 // then walked, so no comparison sort is needed.
@@ -263,7 +253,7 @@ std::array<int, RaceSlots + 1> GroupSystemRaceOrder(const std::array<int, RaceSl
 GroupSystemResult SplitGroupSystemIntoCoupons(const CouponCountProgress& showCouponCount)
 {
     GroupSystemResult result;
-    MarkSystemPatterns();
+    MarkPatternsTakingPart();
     const auto order = GroupSystemRaceOrder(NonEmptyGroupsPerRace());
     std::vector<PackedCoupon> packed = InitialCoupons(order);
     bool alarm = MergeCoupons(packed, showCouponCount);

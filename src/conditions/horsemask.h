@@ -7,13 +7,15 @@
 
 #include "model/domain.h"
 
-constexpr std::uint16_t AllHorses = 0x7FFF;
-constexpr std::uint16_t OddHorses = 0x5555;   // start numbers 1, 3, ..., 15
-constexpr std::uint16_t EvenHorses = 0x2AAA;  // start numbers 2, 4, ..., 14
+using THorseMask = std::uint16_t;
 
-constexpr std::uint16_t Bit(int startNr)
+constexpr THorseMask AllHorses = 0x7FFF;
+constexpr THorseMask OddHorses = 0x5555;   // start numbers 1, 3, ..., 15
+constexpr THorseMask EvenHorses = 0x2AAA;  // start numbers 2, 4, ..., 14
+
+constexpr THorseMask HorseBit(int startNr)
 {
-    return static_cast<std::uint16_t>(1u << (startNr - 1));
+    return static_cast<THorseMask>(1u << (startNr - 1));
 }
 
 // Tables with one entry per slot (or walk level) and start number lie slot after slot, 16 entries

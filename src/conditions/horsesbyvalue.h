@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <numeric>
 
+#include "conditions/horsemask.h"
 #include "model/domain.h"
 
 struct HorsesByValue {
     std::array<std::uint8_t, StartNumbers> horses{};      // start numbers, ascending values
-    std::array<std::uint16_t, StartNumbers + 1> first{};  // [i]: the first i horses, bit h - 1
+    std::array<THorseMask, StartNumbers + 1> first{};     // [i]: the first i horses
 
     // values[h] for the start numbers h = 1..15 (index 0 unused); equal values keep the order of
     // their start numbers.
@@ -26,14 +27,14 @@ struct HorsesByValue {
         std::stable_sort(order.horses.begin(), order.horses.end(),
                          [&values](int a, int b) { return values[a] < values[b]; });
         for (std::size_t i = 0; i < order.horses.size(); ++i)
-            order.first[i + 1] = static_cast<std::uint16_t>(order.first[i] | (1u << (order.horses[i] - 1)));
+            order.first[i + 1] = order.first[i] | HorseBit(order.horses[i]);
         return order;
     }
 
     // The horses whose valueOf(h) lies in min..max (bit h - 1); valueOf must not fall along the
     // order.
     template <typename ValueOf, typename Bound>
-    std::uint16_t Inside(const ValueOf& valueOf, Bound min, Bound max) const
+    THorseMask Inside(const ValueOf& valueOf, Bound min, Bound max) const
     {
         // The extremes decide most calls without a search: every horse inside, or none.
         const auto lowest = valueOf(horses.front());
@@ -44,7 +45,7 @@ struct HorsesByValue {
             return 0;
         const std::size_t below = CountFront([&](int h) { return !(min <= valueOf(h)); });
         const std::size_t upToMax = CountFront([&](int h) { return valueOf(h) <= max; });
-        return below < upToMax ? static_cast<std::uint16_t>(first[upToMax] & ~first[below]) : 0;
+        return below < upToMax ? static_cast<THorseMask>(first[upToMax] & ~first[below]) : 0;
     }
 
 private:

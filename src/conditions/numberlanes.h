@@ -65,22 +65,22 @@ public:
     bool On() const { return on_; }
 
     // The horses of `kept` in the last race whose rows the rules remove; counts: the other races.
-    std::uint16_t Rejected(NibbleCounts counts, std::uint16_t kept) const
+    THorseMask Rejected(NibbleCounts counts, THorseMask kept) const
     {
-        std::uint16_t rejected = CountRuleRejects(counts);
+        THorseMask rejected = CountRuleRejects(counts);
         if (rejected == AllHorses)
             return rejected;
         for (std::size_t s = 0; s < c_.numberSets.size(); ++s) {
             const PreparedNumberSet& set = c_.numberSets[s];
             const int k = NibbleSum(counts & setNibbles_[s]);
-            rejected |= (SetRejects(set, k) ? static_cast<std::uint16_t>(~set.members) : 0) |
+            rejected |= (SetRejects(set, k) ? static_cast<THorseMask>(~set.members) : 0) |
                         (SetRejects(set, k + 1) ? set.members : 0);
         }
         const int odd = NibbleSum(counts & OddNibbles);
         rejected |= (c_.oddForbidden[odd] ? EvenHorses : 0) | (c_.oddForbidden[odd + 1] ? OddHorses : 0);
         rejected &= AllHorses;
         if (repeatRulesOn_ || c_.equalRule[1])
-            rejected |= RepeatRejects(counts, static_cast<std::uint16_t>(kept & ~rejected));
+            rejected |= RepeatRejects(counts, static_cast<THorseMask>(kept & ~rejected));
         return rejected;
     }
 
@@ -90,31 +90,31 @@ private:
 
     static int NibbleSum(NibbleCounts counts) { return static_cast<int>((counts * NibbleOnes) >> 60); }
 
-    static NibbleCounts NibbleMask(std::uint16_t numbers)
+    static NibbleCounts NibbleMask(THorseMask numbers)
     {
         NibbleCounts mask = 0;
         for (int n = 1; n <= StartNumbers; ++n)
-            if (numbers & Bit(n))
+            if (numbers & HorseBit(n))
                 mask |= NibbleCounts{0xF} << (4 * (n - 1));
         return mask;
     }
 
     // A number with a count rule fails unless h is that number and its new count is allowed.
-    std::uint16_t CountRuleRejects(NibbleCounts counts) const
+    THorseMask CountRuleRejects(NibbleCounts counts) const
     {
-        std::uint16_t badNow = 0, badAfter = 0;
-        for (std::uint16_t rest = c_.countRuleNumbers; rest; rest &= rest - 1) {
+        THorseMask badNow = 0, badAfter = 0;
+        for (THorseMask rest = c_.countRuleNumbers; rest; rest &= rest - 1) {
             const int n = std::countr_zero(rest) + 1;
             const int count = Nibble(counts, n);
             if ((c_.countForbidden[n] >> count) & 1)
-                badNow |= Bit(n);
+                badNow |= HorseBit(n);
             if ((c_.countForbidden[n] >> (count + 1)) & 1)
-                badAfter |= Bit(n);
+                badAfter |= HorseBit(n);
         }
         if (std::popcount(badNow) >= 2)
             return AllHorses;
         if (badNow)
-            return static_cast<std::uint16_t>((~badNow | (badAfter & badNow)) & AllHorses);
+            return static_cast<THorseMask>((~badNow | (badAfter & badNow)) & AllHorses);
         return badAfter;
     }
 
@@ -125,7 +125,7 @@ private:
     }
 
     // Equal numbers and pairs: the verdict depends only on how often h already occurs.
-    std::uint16_t RepeatRejects(NibbleCounts counts, std::uint16_t kept) const
+    THorseMask RepeatRejects(NibbleCounts counts, THorseMask kept) const
     {
         std::array<int, 8> numbersWithCount{};
         for (int n = 1; n <= StartNumbers; ++n)
@@ -147,11 +147,11 @@ private:
             rejectsAt[v] = (after & forbiddenRepeats_) != 0 || (c_.equalRule[1] && pairsAfter == 0) ||
                            PairRulesReject(c_, pairsAfter);
         }
-        std::uint16_t rejected = 0;
-        for (std::uint16_t rest = kept; rest; rest &= rest - 1) {
+        THorseMask rejected = 0;
+        for (THorseMask rest = kept; rest; rest &= rest - 1) {
             const int h = std::countr_zero(rest) + 1;
             if (rejectsAt[Nibble(counts, h)])
-                rejected |= Bit(h);
+                rejected |= HorseBit(h);
         }
         return rejected;
     }

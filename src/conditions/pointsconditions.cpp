@@ -50,10 +50,8 @@ int32 PointsRowSum(int c, const RowNumbers& row)
 double PointsRowProduct(int c, const RowNumbers& row)
 {
     double product = 1.0;
-    for (int r = 1; r <= RaceSlots; ++r) {
-        const byte points = CondPoints[r][row[r]][c];
-        product *= points == 0 ? 1 : points;
-    }
+    for (int r = 1; r <= RaceSlots; ++r)
+        product *= ProductFactor(CondPoints[r][row[r]][c]);
     return product;
 }
 

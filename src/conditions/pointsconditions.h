@@ -14,6 +14,12 @@ using RowNumbers = std::array<int, RaceSlots + 1>;
 constexpr int32 PointsModeRequire = 1;  // "Krav": rows outside the bounds are removed
 constexpr int32 PointsModeRemove = 0;   // "Ta bort": rows inside the bounds are removed
 
+// What a horse's points multiply a row product by: the points, 0 counting as 1.
+constexpr int32 ProductFactor(byte points)
+{
+    return points == 0 ? 1 : points;
+}
+
 // mantissa x 10^exponent for the exponents 0, 3, 6, 9 and 12; any other exponent keeps current.
 double ProductBound(int32 mantissa, int32 exponent, double current);
 // CondProdMinReal and CondProdMaxReal of all 100 conditions from their mantissas and exponents.
@@ -26,7 +32,7 @@ bool ProductTestRejects(double product, double min, double max, int32 mode);
 
 // Row sum of condition c over the seven slots (the dummy slot adds its points too).
 int32 PointsRowSum(int c, const RowNumbers& row);
-// Row product of condition c over the seven slots; a point of 0 counts as 1.
+// Row product of condition c over the seven slots, of the ProductFactor of each slot's points.
 double PointsRowProduct(int c, const RowNumbers& row);
 // False when a switched-on test of condition c removes the row (product bounds as they stand).
 bool RowPassesPointsCondition(int c, const RowNumbers& row);

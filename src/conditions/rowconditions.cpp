@@ -4,11 +4,11 @@
 
 #include "conditions/horsemask.h"
 #include "conditions/numberlanes.h"
+#include "conditions/startnrlanes.h"
 #include "platform/numbers.h"
 
 namespace {
 
-constexpr int32 PayoutCeiling = 100000000;
 constexpr long double PoolConstantV65 = 325000000000.0L;
 constexpr long double PoolConstantV64 = 260000000000.0L;
 
@@ -71,7 +71,7 @@ void PrepareStartNrConditions(PreparedRowConditions& p, const StartNrGroupSettin
             for (int h = 1; h <= StartNumbers; ++h) {
                 if (StartNrCondMarks[r][h][c] != 1)
                     continue;
-                cond.marks[r] |= Bit(h);
+                cond.marks[r] |= HorseBit(h);
                 reaches = reaches || HorseGroups[r][0][h] > 0;
             }
             reach += reaches;
@@ -111,7 +111,7 @@ void PreparePointsConditions(PreparedRowConditions& p)
             product.mode = CondProdMode[c];
             for (int r = 1; r <= RaceSlots; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
-                    product.factors[r][h] = std::max<int32>(1, CondPoints[r][h][c]);
+                    product.factors[r][h] = ProductFactor(CondPoints[r][h][c]);
             p.products.push_back(product);
         }
     }
@@ -125,7 +125,7 @@ void PrepareOtherNumberConditions(PreparedRowConditions& p)
             if (NrCountForbidden[n][k] == 1)
                 p.countForbidden[n] |= static_cast<std::uint8_t>(1u << k);
         if (p.countForbidden[n] != 0)
-            p.countRuleNumbers |= Bit(n);
+            p.countRuleNumbers |= HorseBit(n);
     }
     for (int s = 1; s <= NrSetCondCount_; ++s) {
         PreparedNumberSet set;
@@ -135,7 +135,7 @@ void PrepareOtherNumberConditions(PreparedRowConditions& p)
         set.high = NrSetCondHigh[s];
         for (int n = 1; n <= StartNumbers; ++n)
             if (NrSetCondMarks[n][s] == 1)
-                set.members |= Bit(n);
+                set.members |= HorseBit(n);
         if ((set.require || set.remove) && (set.high < 7 || set.low > 0) && set.members != 0)
             p.numberSets.push_back(set);
     }
@@ -194,7 +194,7 @@ bool PassesStartNrConditions(const PreparedRowConditions& p, const RowNumbers& r
     for (const PreparedStartNrCondition& cond : p.startNr) {
         int hits = 0;
         for (int r = 1; r <= RaceSlots; ++r)
-            hits += (cond.marks[r] & Bit(row[r])) != 0;
+            hits += (cond.marks[r] & HorseBit(row[r])) != 0;
         const bool forbidden = (cond.forbiddenCounts >> hits) & 1;
         if (cond.groups == 0 && forbidden)
             return false;
@@ -202,7 +202,7 @@ bool PassesStartNrConditions(const PreparedRowConditions& p, const RowNumbers& r
             met[g] += !forbidden && ((cond.groups >> g) & 1);
     }
     for (int g = 1; g <= StartNrGroupCount; ++g)
-        if (p.groupActive[g] && (met[g] < p.groupLow[g] || met[g] > p.groupHigh[g]))
+        if (p.groupActive[g] && !WithinGroupLimits(met[g], p.groupLow[g], p.groupHigh[g]))
             return false;
     return true;
 }
@@ -259,7 +259,7 @@ bool PassesOtherNumberConditions(const PreparedRowConditions& p, const NumberCou
     for (const PreparedNumberSet& set : p.numberSets) {
         int k = 0;
         for (int n = 1; n <= StartNumbers; ++n)
-            k += (set.members & Bit(n)) ? counts[n] : 0;
+            k += (set.members & HorseBit(n)) ? counts[n] : 0;
         const bool inside = set.low <= k && k <= set.high;
         if ((set.remove && inside) || (set.require && !inside))
             return false;

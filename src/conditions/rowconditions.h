@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "conditions/horsemask.h"
 #include "conditions/pointsconditions.h"
 #include "model/variabl.h"
 
@@ -35,7 +36,7 @@ StartNrGroupSettings CurrentStartNrGroupSettings();
 
 struct PreparedStartNrCondition {
     int number = 0;                                    // 1..100
-    std::array<std::uint16_t, RaceSlots + 1> marks{};  // [slot]: bit h-1 = start number h marked
+    std::array<THorseMask, RaceSlots + 1> marks{};     // [slot]: the start numbers marked
     std::uint8_t forbiddenCounts = 0;                  // bit k: exactly k hits are forbidden
     std::uint8_t groups = 0;                           // bit g: member of active group g (1..3)
 };
@@ -50,11 +51,11 @@ struct PreparedProductCondition {
     int number = 0;
     double min = 0.0, max = 0.0;
     int32 mode = 0;
-    std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> factors{};  // points, 0 stored as 1
+    std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> factors{};  // ProductFactor of the points
 };
 
 struct PreparedNumberSet {
-    std::uint16_t members = 0;  // bit n-1 = start number n in the set
+    THorseMask members = 0;     // the start numbers in the set
     int low = 0, high = 0;      // "Lägst", "Högst"
     bool require = false;       // "Krav"
     bool remove = false;        // "Ta bort"
@@ -78,7 +79,7 @@ struct PreparedRowConditions {
     std::vector<PreparedProductCondition> products;
 
     // Other number conditions.
-    std::uint16_t countRuleNumbers = 0;                           // bit n-1: n has a count rule
+    THorseMask countRuleNumbers = 0;                              // the numbers with a count rule
     std::array<std::uint8_t, StartNumbers + 1> countForbidden{};  // [n]: bit k = count k forbidden
     std::vector<PreparedNumberSet> numberSets;
     std::array<bool, 8> equalRule{};          // [1] at least one repeat; [2..6] exactly k removed

@@ -16,14 +16,14 @@
 
 // The horses of the last race for which bit `hits` of `counts` is set, a horse marked there
 // adding one hit.
-constexpr std::uint16_t HitLanes(std::uint8_t counts, int hits, std::uint16_t marked)
+constexpr THorseMask HitLanes(std::uint8_t counts, int hits, THorseMask marked)
 {
-    return static_cast<std::uint16_t>(
+    return static_cast<THorseMask>(
         ((((counts >> hits) & 1) ? ~marked : 0) | (((counts >> (hits + 1)) & 1) ? marked : 0)) & AllHorses);
 }
 
 // The horses whose count lies in low..high (the counts are at most 255).
-inline std::uint16_t CountedWithin(const LaneCounter& counts, int low, int high)
+inline THorseMask CountedWithin(const LaneCounter& counts, int low, int high)
 {
     low = std::max(low, 0);
     high = std::min(high, 255);
@@ -45,7 +45,7 @@ struct StartNrLaneTest {
     std::size_t index;  // the condition's entry in the walk's hits
     std::uint8_t failingHits;
     std::uint8_t groups;
-    std::uint16_t marked;
+    THorseMask marked;
 };
 
 // The horses of the last race whose rows the start-number conditions remove, from each
@@ -76,12 +76,12 @@ public:
     // hits[i]: the hits of the condition with index i. A condition without marks in the last race
     // gives every horse of it the same verdict: it counts once for all lanes; only the others are
     // counted lane by lane.
-    std::uint16_t Rejected(const std::uint8_t* hits) const
+    THorseMask Rejected(const std::uint8_t* hits) const
     {
         for (const Test& t : aloneForAll_)
             if ((t.failing >> hits[t.index]) & 1)
                 return AllHorses;
-        std::uint16_t rejected = 0;
+        THorseMask rejected = 0;
         for (const Test& t : aloneByLane_)
             rejected |= HitLanes(t.failing, hits[t.index], t.marked);
         if (rejected == AllHorses || !anyGroupActive_)
@@ -102,7 +102,7 @@ public:
             }
             if (failing == 3)
                 continue;
-            const auto met = static_cast<std::uint16_t>((failing == 1 ? t.marked : ~t.marked) & AllHorses);
+            const auto met = static_cast<THorseMask>((failing == 1 ? t.marked : ~t.marked) & AllHorses);
             for (int g = 1; g <= StartNrGroupCount; ++g)
                 if ((t.groups >> g) & 1)
                     metByLane[g].Add(met);
@@ -111,11 +111,11 @@ public:
             if (!groupActive_[g])
                 continue;
             const int fixed = GroupField(metByAll, g);
-            const std::uint16_t within =
+            const THorseMask within =
                 CountedWithin(metByLane[g], groupLow_[g] - fixed, groupHigh_[g] - fixed);
             if (within == 0)  // the group's limits fail every horse
                 return AllHorses;
-            rejected |= static_cast<std::uint16_t>(~within);
+            rejected |= static_cast<THorseMask>(~within);
         }
         return rejected & AllHorses;
     }
@@ -128,7 +128,7 @@ private:
         std::size_t index;
         std::uint8_t failing;
         std::uint8_t groups;
-        std::uint16_t marked;
+        THorseMask marked;
         std::uint32_t groupUnits;  // 1 in the GroupField of each of its groups
     };
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "conditions/packedrow.h"
 #include "conditions/rowconditions.h"
 #include "model/variabl.h"
 #include "platform/numbers.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32 PayoutCeiling = 100000000;
 constexpr int32 MaxSystemRows = 1000000;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 
@@ -99,7 +99,7 @@ public:
     }
     bool GoOn(int level) const { return level != CandidateLevelsAbove - 1 || !Stopped(); }
     void NonePass(int) {}
-    void LastRace(std::uint16_t passing) { passing_[dummy_] = passing; }
+    void LastRace(THorseMask passing) { passing_[dummy_] = passing; }
     void Left(int level)
     {
         if (level == CandidateLevelsAbove)
@@ -137,7 +137,7 @@ private:
     CandidateWalk walk_;
     std::array<std::uint64_t, Above + 1> weight_{1, 0, 0, 0, 0, 0, 0};
     std::array<int, Above + 1> hits_{};
-    std::array<std::uint16_t, StartNumbers + 1> passing_{};  // [dummy horse]: passing horses of slot 6
+    std::array<THorseMask, StartNumbers + 1> passing_{};  // [dummy horse]: passing horses of slot 6
     int dummy_ = 0;
     RowNumbers row_{};
 };
@@ -168,13 +168,7 @@ private:
 
 class RowSink {
 public:
-    void Pass(const RowNumbers& row, std::uint64_t, int)
-    {
-        std::uint32_t packed = 0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            packed |= static_cast<std::uint32_t>(row[r]) << (4 * (RaceSlots - r));
-        rows.push_back(packed);
-    }
+    void Pass(const RowNumbers& row, std::uint64_t, int) { rows.push_back(PackRow(row)); }
     void Report() {}
 
     std::vector<std::uint32_t> rows;

@@ -85,7 +85,7 @@ ChanceResult EvaluateChances(const ChanceBoxes& boxes, const ChanceProgress& pro
 // True while EvaluateChances runs.
 bool ChanceRunning();
 
-// The rows that the evaluation counts as passed, packed (TPackedRow), in odometer order; the
+// The rows that the evaluation counts as passed, packed (PackRow), in odometer order; the
 // same walk on one thread, for checks against the candidate test. Empty when a slot has no
 // marked horse.
 std::vector<std::uint32_t> ChancePassingRows(const ChanceBoxes& boxes);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr THorseMask AllHorses = (1u << StartNumbers) - 1;
-
 // The correct horse of race slot race, 0 when none (or no start number) is entered.
 int WinnerOf(int race)
 {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32 HighestPayout = 100000000;
 // Positions 1-9 of the official order always hold a horse; the later ones may be empty.
 constexpr int LastPositionNeverEmpty = 9;
 
@@ -56,7 +55,7 @@ QString StorePayoutText(int entry, const QString& text)
     if (entry < 0 || entry > 3)
         return {};
     int32 value = 0;
-    if (TryParseInt(text, value) && value >= 0 && value <= HighestPayout && value != PayoutPerHits[entry]) {
+    if (TryParseInt(text, value) && value >= 0 && value <= PayoutCeiling && value != PayoutPerHits[entry]) {
         const EventBatch batch;
         PayoutPerHits[entry] = value;
         Events::GradingInputsChanged.Emit();
@@ -110,7 +109,7 @@ void RestoreSavedRound()
         WinnerMarkGroup[race] = PresentGroup(race, CorrectRow[race]);
     }
     for (int entry = 1; entry <= 3; ++entry)
-        if (SavedRoundPayouts[entry] >= 0 && SavedRoundPayouts[entry] <= HighestPayout)
+        if (SavedRoundPayouts[entry] >= 0 && SavedRoundPayouts[entry] <= PayoutCeiling)
             PayoutPerHits[entry] = SavedRoundPayouts[entry];
     Graded = 0;
     SavedRoundAux = 1;

@@ -21,6 +21,10 @@ constexpr int GroupC = 3;
 constexpr int GroupD = 4;
 constexpr int GroupCount = 4;
 
+// The largest payout in kronor: of a row in the grading and the chance evaluation, and of the
+// payout interval's limits, where a highest payout of this much is no limit.
+constexpr int32 PayoutCeiling = 100000000;
+
 constexpr bool IsRace(int race)
 {
     return race >= 1 && race <= RaceSlots;

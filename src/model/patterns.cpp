@@ -30,10 +30,10 @@ const std::array<Counts, CompositionCount + 1>& CompositionTable()
 
 int PatternNumber(const int groups[8])
 {
-    int p = 0;
+    int p = 1;
     for (int r = 1; r <= RaceSlots; ++r)
-        p = p * 4 + (groups[r] - 1);
-    return p + 1;
+        p += PatternPart(r, groups[r]);
+    return p;
 }
 
 int CompositionIndex(int nA, int nB, int nC)

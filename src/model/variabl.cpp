@@ -260,7 +260,7 @@ void ResetPointsConditions()
     PointsCondClipboardName.clear();
     PointsCondClipboardFilled = PointsCondReloadPending = 0;
     EstimatedPayoutLow = 0.0;
-    EstimatedPayoutHigh = 100000000.0;
+    EstimatedPayoutHigh = PayoutCeiling;
     PointsCondLoading = 0;
     Zero(CondUndoPoints);
     CondUndoName.clear();
@@ -295,7 +295,7 @@ void ResetOtherConditions()
     Zero(OddCountForbidden);
     Zero(PairRules);
     PayoutMin = 0;
-    PayoutMax = 100000000;
+    PayoutMax = PayoutCeiling;
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 
 #include "model/variabl.h"
 
-namespace {
-
-constexpr THorseMask AllHorses = (1u << StartNumbers) - 1;
-
-}  // namespace
-
 int HorseCountOf(THorseMask horses)
 {
     return std::popcount(static_cast<unsigned>(horses));

@@ -1,15 +1,10 @@
 #pragma once
-// The horses that a coupon or single row plays in one race, as a horse mask (bit h - 1 is
-// start number h), whichever way the system was built.
+// The horses that a coupon or single row plays in one race, as a horse mask (horsemask.h),
+// whichever way the system was built.
 
 #include <cstdint>
 
-using THorseMask = std::uint16_t;
-
-constexpr THorseMask HorseBit(int startNr)
-{
-    return static_cast<THorseMask>(1u << (startNr - 1));
-}
+#include "conditions/horsemask.h"
 
 // Number of start numbers in the mask.
 int HorseCountOf(THorseMask horses);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "conditions/groupconditions.h"
 #include "conditions/pointsedit.h"
 #include "model/variabl.h"
 #include "output/systemprint_flow.h"
@@ -74,7 +75,7 @@ void SystemPrintFlow::AbcdConditions()
     bool bandStart = true;
     double bx = x_;
     for (int c = 1; c <= ConditionCount && printed < k; ++c) {
-        if (GroupCondCells[0][0][c] == 0)
+        if (!GroupConditionInUse(c))
             continue;
         if (!bandStart && bx + blockW > PageRight()) {
             x_ = g_.left;

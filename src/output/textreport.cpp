@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "conditions/groupconditions.h"
 #include "conditions/pointsedit.h"
 #include "model/variabl.h"
 #include "output/couponhorses.h"
@@ -105,7 +106,7 @@ void AddGroupConditions(QStringList& lines)
     lines << QStringLiteral("Villkor på ABCD, %1 st.").arg(GroupCondCount);
     int written = 0;
     for (int c = 1; c <= ConditionCount && written < GroupCondCount; ++c) {
-        if (GroupCondCells[0][0][c] == 0)
+        if (!GroupConditionInUse(c))
             continue;
         ++written;
         lines << QString() << QStringLiteral("Villkor ") + Num(written);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "conditions/horsemask.h"
-#include "conditions/winnercounts.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "platform/numbers.h"
@@ -16,56 +15,6 @@ constexpr int Groups = 4;
 int GroupOf(int slot, int startNr)
 {
     return std::clamp<int>(HorseGroups[slot][0][startNr], 1, Groups);
-}
-
-// The winner counts, the ABCD list and the ABCD group conditions depend on the groups of
-// the row only: their verdict per ABCD pattern, worked out once.
-struct GroupConditionTest {
-    std::array<std::uint16_t, RaceSlots + 1> cells{};  // [slot]: bit g-1 = group g selected
-    std::uint8_t rejectingHits = 0;                    // bit k: forbidden and reachable
-};
-
-std::vector<GroupConditionTest> PrepareGroupConditionTests()
-{
-    std::vector<GroupConditionTest> tests;
-    for (int c = 1; c <= ConditionCount; ++c) {
-        GroupConditionTest test;
-        bool anyCell = false;
-        for (int r = 1; r <= RaceSlots; ++r)
-            for (int g = 1; g <= Groups; ++g)
-                if (GroupCondCells[r][g][c] == 1) {
-                    test.cells[r] |= static_cast<std::uint16_t>(1u << (g - 1));
-                    anyCell = true;
-                }
-        for (int k = 0; k <= RaceSlots; ++k)
-            if (GroupCondForbiddenHits[k][c] == 1 && GroupCondUnreachableHits[k][c] != 1)
-                test.rejectingHits |= static_cast<std::uint8_t>(1u << k);
-        if (anyCell && test.rejectingHits != 0)
-            tests.push_back(test);
-    }
-    return tests;
-}
-
-bool PatternPasses(const std::array<int, RaceSlots + 1>& groups, const ReductionRestrictions& on,
-                   const std::vector<GroupConditionTest>& conditions)
-{
-    std::array<int, Groups + 1> n{};
-    for (int r = 1; r <= RaceSlots; ++r)
-        ++n[groups[r]];
-    if (on.winnerCounts && !WinnerCountsAllow(n[1], n[2], n[3], n[4]))
-        return false;
-    if (on.abcdList && CompositionNej[CompositionIndex(n[1], n[2], n[3])] == 1)
-        return false;
-    if (!on.groupConditions)
-        return true;
-    for (const GroupConditionTest& test : conditions) {
-        int hits = 0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            hits += (test.cells[r] >> (groups[r] - 1)) & 1;
-        if ((test.rejectingHits >> hits) & 1)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -86,11 +35,11 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
     PrepareAllowedPatterns();
     for (int r = 1; r <= RaceSlots; ++r)
         for (int h = 1; h <= StartNumbers; ++h) {
-            patternPart_[r][h] = (GroupOf(r, h) - 1) << (2 * (RaceSlots - r));
+            patternPart_[r][h] = PatternPart(r, GroupOf(r, h));
             countOf_[r][h] = r <= Races ? NibbleOf(h) : 0;
         }
     for (int h = 1; h <= StartNumbers; ++h)
-        lastRaceGroups_[static_cast<std::size_t>(GroupOf(CandidateLastRace, h) - 1)] |= Bit(h);
+        lastRaceGroups_[static_cast<std::size_t>(GroupOf(CandidateLastRace, h) - 1)] |= HorseBit(h);
     if (on_.startNumbers)
         PrepareStartNrTests(groups);
     if (on_.points)
@@ -99,32 +48,28 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
     PrepareBoundTests();
 }
 
-// [pattern - 1]: the pattern passes the ticked pattern-level restrictions.
+// [pattern - 1]: the ticked pattern-level restrictions let the pattern through.
 void CandidateTest::PrepareAllowedPatterns()
 {
-    const std::vector<GroupConditionTest> conditions = PrepareGroupConditionTests();
+    const PatternConditions ticked{on_.winnerCounts, on_.abcdList, on_.groupConditions};
     allowedPattern_.assign(PatternCount, false);
-    std::array<int, RaceSlots + 1> groups{};
-    for (int p = 0; p < PatternCount; ++p) {
-        for (int r = 1; r <= RaceSlots; ++r)
-            groups[r] = ((p >> (2 * (RaceSlots - r))) & 3) + 1;
-        allowedPattern_[static_cast<std::size_t>(p)] = PatternPasses(groups, on_, conditions);
-    }
+    for (int p = 1; p <= PatternCount; ++p)
+        allowedPattern_[static_cast<std::size_t>(p - 1)] = PatternAllowed(p, ticked);
 }
 
 // A count of hits marked unreachable neither removes a row nor counts as met in a group.
 void CandidateTest::PrepareStartNrTests(const StartNrGroupSettings& groups)
 {
-    std::vector<std::array<std::uint16_t, RaceSlots + 1>> marks;
+    std::vector<std::array<THorseMask, RaceSlots + 1>> marks;
     std::vector<StartNrLaneTest> tests;
     for (int c = 1; c <= ConditionCount; ++c) {
         if (StartNrCondActive[c] != 1)
             continue;
-        std::array<std::uint16_t, RaceSlots + 1> marked{};
+        std::array<THorseMask, RaceSlots + 1> marked{};
         for (int r = 1; r <= RaceSlots; ++r)
             for (int h = 1; h <= StartNumbers; ++h)
                 if (StartNrCondMarks[r][h][c] == 1)
-                    marked[r] |= Bit(h);
+                    marked[r] |= HorseBit(h);
         std::uint8_t rejectingHits = 0, metHits = 0;
         for (int k = 0; k <= RaceSlots; ++k) {
             const bool forbidden = StartNrCondForbiddenCounts[k][c] == 1;
@@ -158,7 +103,7 @@ void CandidateTest::PrepareStartNrTests(const StartNrGroupSettings& groups)
             for (std::size_t i = 0; i < startNrCount_; ++i)
                 hitOf_[SlotCell(level, h) * startNrCount_ + i] =
                     (marks[i][static_cast<std::size_t>(CandidateWalkSlots[static_cast<std::size_t>(level)])] &
-                     Bit(h)) != 0;
+                     HorseBit(h)) != 0;
 }
 
 // [level][h] from [slot][h], in the walk's order.
@@ -173,8 +118,8 @@ PositionParts InWalkOrder(const PerSlot& values)
     return parts;
 }
 
-// A sum adds the points of races 1-6 only; a product's factors are the points, 0 taken as 1, of
-// all seven slots, its bounds an exponent out of range taking as 0.
+// A sum adds the points of races 1-6 only; a product multiplies the factors of all seven slots,
+// its bounds an exponent out of range taking as 0.
 void CandidateTest::PreparePointsTests()
 {
     for (int c = 1; c <= ConditionCount; ++c) {
@@ -191,7 +136,7 @@ void CandidateTest::PreparePointsTests()
             std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> factors{};
             for (int r = 1; r <= RaceSlots; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
-                    factors[r][h] = std::max<int32>(1, CondPoints[r][h][c]);
+                    factors[r][h] = ProductFactor(CondPoints[r][h][c]);
             products_.AddPointsTest(ProductBound(CondProdMinMantissa[c], CondProdMinExp[c], 0.0),
                                     ProductBound(CondProdMaxMantissa[c], CondProdMaxExp[c], 0.0),
                                     CondProdMode[c], InWalkOrder(factors));
@@ -226,7 +171,7 @@ void CandidateTest::PreparePayoutTest()
 // Every start number of every slot can take part: the decisions hold for any row.
 void CandidateTest::PrepareBoundTests()
 {
-    std::array<std::uint16_t, WalkPositions + 1> horses{};
+    std::array<THorseMask, WalkPositions + 1> horses{};
     horses.fill(AllHorses);
     sums_.Prepare(horses);
     products_.Prepare(horses);
@@ -234,12 +179,11 @@ void CandidateTest::PrepareBoundTests()
 }
 
 // One look-up per group of the last race.
-std::uint16_t CandidateTest::PatternPassing(int patternAbove) const
+THorseMask CandidateTest::PatternPassing(int patternAbove) const
 {
-    std::uint16_t passing = 0;
+    THorseMask passing = 0;
     for (int g = 1; g <= Groups; ++g) {
-        const int part = (g - 1) << (2 * (RaceSlots - CandidateLastRace));
-        if (allowedPattern_[static_cast<std::size_t>(patternAbove + part)])
+        if (allowedPattern_[static_cast<std::size_t>(patternAbove + PatternPart(CandidateLastRace, g))])
             passing |= lastRaceGroups_[static_cast<std::size_t>(g - 1)];
     }
     return passing;
@@ -248,7 +192,7 @@ std::uint16_t CandidateTest::PatternPassing(int patternAbove) const
 bool CandidateTest::Passes(const RowNumbers& row) const
 {
     CandidateWalk walk(*this);
-    return walk.Passes(row);
+    return walk.EnterRow(row);
 }
 
 CandidateWalk::CandidateWalk(const CandidateTest& test)
@@ -272,23 +216,23 @@ bool CandidateWalk::Enter(int level, int h)
     return true;
 }
 
-std::uint16_t CandidateWalk::PassingHorses(std::uint16_t among) const
+THorseMask CandidateWalk::PassingHorses(THorseMask among) const
 {
     const Tally& above = tally_[CandidateLevelsAbove];
-    std::uint16_t passing = test_.PatternPassing(above.pattern) & among;
+    THorseMask passing = test_.PatternPassing(above.pattern) & among;
     if (passing && test_.startNrOn_)
-        passing &= static_cast<std::uint16_t>(~test_.startNr_.Rejected(above.startNrHits.data()));
+        passing &= static_cast<THorseMask>(~test_.startNr_.Rejected(above.startNrHits.data()));
     if (passing)
         passing = products_.Passing(sums_.Passing(passing));
     if (passing && test_.numbers_.On())
-        passing &= static_cast<std::uint16_t>(~test_.numbers_.Rejected(above.numberCounts, passing));
+        passing &= static_cast<THorseMask>(~test_.numbers_.Rejected(above.numberCounts, passing));
     return passing;
 }
 
-bool CandidateWalk::Passes(const RowNumbers& row)
+bool CandidateWalk::EnterRow(const RowNumbers& row)
 {
     for (int level = 1; level <= CandidateLevelsAbove; ++level)
         if (!Enter(level, row[static_cast<std::size_t>(CandidateWalkSlots[static_cast<std::size_t>(level)])]))
             return false;
-    return PassingHorses(Bit(row[CandidateLastRace])) != 0;
+    return PassingHorses(HorseBit(row[CandidateLastRace])) != 0;
 }

@@ -11,11 +11,12 @@
 // together as a 15-bit mask. A row alone is judged by the same walk, so the verdict on a row
 // is one rule wherever it is asked for.
 //
-// The rules are those of the construction, through the same code: the start-number conditions
-// and their groups (StartNrLanes), the sums, products and the payout interval decided level by
-// level (BoundTests; a test that can remove no row is never looked at), the other number
-// conditions (OtherNumberLanes). Where the candidate test differs from the construction on
-// purpose, its preparation says so:
+// The rules are those of the construction, through the same code: the pattern-level conditions
+// ticked, read from their planes (PatternAllowed), the start-number conditions and their groups
+// (StartNrLanes), the sums, products and the payout interval decided level by level (BoundTests;
+// a test that can remove no row is never looked at), the other number conditions
+// (OtherNumberLanes). Where the candidate test differs from the construction on purpose, its
+// preparation says so:
 // - a start-number condition's counts marked unreachable neither remove a row nor count as met
 //   in a group;
 // - a points sum adds the points of races 1-6 only, not those of the dummy slot;
@@ -63,13 +64,13 @@ private:
     void PreparePointsTests();
     void PreparePayoutTest();
     void PrepareBoundTests();
-    std::uint16_t PatternPassing(int patternAbove) const;
+    THorseMask PatternPassing(int patternAbove) const;
 
     ReductionRestrictions on_;
     PreparedRowConditions shared_;  // payout bounds and the other number conditions
     std::vector<bool> allowedPattern_;
     std::array<std::array<int, StartNumbers + 1>, RaceSlots + 1> patternPart_{};  // [slot][h]
-    std::array<std::uint16_t, 4> lastRaceGroups_{};  // [g - 1]: the horses of the last race in group g
+    std::array<THorseMask, 4> lastRaceGroups_{};  // [g - 1]: the horses of the last race in group g
 
     bool startNrOn_ = false;
     std::size_t startNrCount_ = 0;
@@ -94,9 +95,10 @@ public:
     // every row below fails (a sum, a product or the payout interval decided there).
     bool Enter(int level, int h);
     // After levels 1-6: the horses of `among` in the last race whose rows pass.
-    std::uint16_t PassingHorses(std::uint16_t among = AllHorses) const;
-    // The verdict on one row of start numbers for race slots 1-7.
-    bool Passes(const RowNumbers& row);
+    THorseMask PassingHorses(THorseMask among = AllHorses) const;
+    // Enters levels 1-6 with the start numbers of a row for race slots 1-7, as Enter does, and
+    // returns the verdict on the row.
+    bool EnterRow(const RowNumbers& row);
 
 private:
     struct Tally {
@@ -129,7 +131,7 @@ void WalkCandidateLevels(CandidateWalk& walk, const SlotHorses& horses, int leve
             return;
         const bool somePass = walk.Enter(level, h);
         if (level == CandidateLevelsAbove)
-            visitor.LastRace(somePass ? walk.PassingHorses() : std::uint16_t{0});
+            visitor.LastRace(somePass ? walk.PassingHorses() : THorseMask{0});
         else if (!somePass)
             visitor.NonePass(level);
         else

@@ -18,7 +18,7 @@ QString ChangeLimit(int32& limit, const QString& text)
 
 int32 PayoutLimitFromText(const QString& text, int32 previous)
 {
-    return std::clamp(IntOr(text, previous), 0, PayoutLimitCeiling);
+    return std::clamp(IntOr(text, previous), 0, PayoutCeiling);
 }
 
 QString ChangePayoutMin(const QString& text)

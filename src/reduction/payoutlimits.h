@@ -7,11 +7,8 @@
 
 #include "model/variabl.h"
 
-// The largest limit; a maximum of this much is no limit, a minimum of it is one.
-constexpr int32 PayoutLimitCeiling = 100000000;
-
-// The limit that an edit's text gives: an integer clamped to 0..PayoutLimitCeiling, or
-// previous when the text is not an integer.
+// The limit that an edit's text gives: an integer clamped to 0..PayoutCeiling (a maximum of
+// this much is no limit, a minimum of it is one), or previous when the text is not an integer.
 int32 PayoutLimitFromText(const QString& text, int32 previous);
 
 // Stores a limit typed into the payout window and marks the rows stale (single rows and

@@ -41,11 +41,6 @@ bool running = false;
 
 using Row = std::array<int, RaceSlots + 1>;
 
-constexpr int NibbleShift(int slot)
-{
-    return 4 * (RaceSlots - slot);
-}
-
 // Per race slot, the start number that a draw d = 0..99 picks: the first horse, in
 // start-number order among those with a chance, whose running sum of chances exceeds d.
 using DrawTable = std::array<std::array<std::uint8_t, DrawRange>, RaceSlots + 1>;
@@ -84,14 +79,6 @@ void ForceDummyRace()
     ReductionPoints[HorseIndex(RaceSlots, 1)] = 1;
     ReductionChance[HorseIndex(RaceSlots, 1)] = 100;
     ReductionPointsSum[RaceSlots] = 1;
-}
-
-Row UnpackRow(std::uint32_t packed)
-{
-    Row row{};
-    for (int r = 1; r <= RaceSlots; ++r)
-        row[r] = static_cast<int>((packed >> NibbleShift(r)) & 0xF);
-    return row;
 }
 
 // The single rows 1..count that the row store holds, packed.
@@ -562,14 +549,6 @@ QString CannotExtendMessage(int32 rows, int32 target)
     return QStringLiteral("%1 rader kan inte utökas till %2.").arg(rows).arg(target);
 }
 
-std::uint32_t PackRow(const Row& row)
-{
-    std::uint32_t packed = 0;
-    for (int r = 1; r <= RaceSlots; ++r)
-        packed |= (static_cast<std::uint32_t>(row[r]) & 0xF) << NibbleShift(r);
-    return packed;
-}
-
 AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn)
     : horses_(horses), goOn_(std::move(goOn)), walk_(test)
 {
@@ -636,7 +615,7 @@ bool AllowedRows::Judge(const RowNumbers& row)
 bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
 {
     ++testedAlone_;
-    const bool passes = walk_.Passes(row);
+    const bool passes = walk_.EnterRow(row);
     Record(place.index, place.block, passes);
     if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
         TestAll();

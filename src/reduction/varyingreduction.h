@@ -30,6 +30,7 @@
 #include <functional>
 #include <vector>
 
+#include "conditions/packedrow.h"
 #include "conditions/rowconditions.h"
 #include "model/variabl.h"
 #include "reduction/candidatetest.h"
@@ -184,9 +185,6 @@ private:
     std::vector<std::uint16_t> passingIn_;
     CandidateWalk walk_;
 };
-
-// A row of race slots 1-7 packed one nibble a slot, race 1 in bits 24-27 (TPackedRow).
-std::uint32_t PackRow(const std::array<int, RaceSlots + 1>& row);
 
 // The kept rows seen as their projections on every set of races 1-6 that two rows may not
 // share: a candidate shares too many races with some kept row exactly when one of its

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32 PayoutCeiling = 100000000;
 const QString NoCount = QStringLiteral("x");
 
 void ResetPayoutInterval()
@@ -84,22 +83,11 @@ std::int64_t RowsOfMarks()
 // The unreduced rows less those of patterns with rows that a pattern-level condition removes.
 int32 RowsLeftByPatternConditions()
 {
-    const auto& planes = AbcdPatternPlanes;
     std::int64_t removed = 0;
     for (int p = 1; p <= PatternCount; ++p)
-        if (planes[PlaneHasRows][p] == 1 &&
-            (planes[PlaneWinnerCounts][p] == 0 || planes[PlaneCompositionList][p] == 0 ||
-             planes[PlaneGroupConditions][p] == 0))
+        if (AbcdPatternPlanes[PlaneHasRows][p] == 1 && !PatternAllowed(p))
             removed += PatternRowCounts[p];
     return static_cast<int32>(UnreducedRowCount - removed);
-}
-
-byte GroupConditionsInUse()
-{
-    int used = 0;
-    for (int c = 1; c <= ConditionCount; ++c)
-        used += GroupCondCells[0][0][c] > 0 ? 1 : 0;
-    return static_cast<byte>(used);
 }
 
 int32 ActiveStartNrConditions()

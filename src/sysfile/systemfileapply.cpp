@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32 PayoutLimit = 100000000;
-
 // Entries 1 to the end; entry 0 is not in the file and keeps its value.
 template <typename T, std::size_t N>
 void CopyFromOne(T (&to)[N], const T (&from)[N])
@@ -41,8 +39,8 @@ void ApplyStreckAndPayout(const StagedSystem& s)
         }
         StreckPresent = everyRace ? 1 : 0;
     }
-    PayoutMin = std::clamp(s.payoutMin, 0, PayoutLimit);
-    PayoutMax = std::clamp(s.payoutMax, 0, PayoutLimit);
+    PayoutMin = std::clamp(s.payoutMin, 0, PayoutCeiling);
+    PayoutMax = std::clamp(s.payoutMax, 0, PayoutCeiling);
     ConditionSwitches.payout = s.payoutActive;
 }
 

@@ -45,7 +45,7 @@ struct StagedSystem {
     THorseTable<int32> unreducedPercent{};
     // Sections 5, 6.
     int32 payoutMin = 0;
-    int32 payoutMax = 100000000;
+    int32 payoutMax = PayoutCeiling;
     bool payoutActive = false;
     // Sections 7 to 10.
     QString systemName;

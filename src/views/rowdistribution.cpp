@@ -32,7 +32,7 @@ bool AddCoupon(int32 coupon, THorseMask (*horsesOf)(int race, int32 coupon))
 
 THorseMask MaskHorses(int race, int32 coupon)
 {
-    return static_cast<THorseMask>(RowStore[race][coupon] & 0x7FFF);
+    return static_cast<THorseMask>(RowStore[race][coupon] & AllHorses);
 }
 
 THorseMask GroupHorses(int race, int32 coupon)

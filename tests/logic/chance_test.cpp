@@ -299,6 +299,7 @@ void RandomConditions(std::mt19937& random)
         OddCountForbidden[k] = chance(5) ? 1 : 0;
     for (int k = 1; k <= 3; ++k)
         PairRules[k] = chance(60) ? 0 : static_cast<int32>(1 + random() % 2);
+    SetPatternPlanesFromTables();
 }
 
 // The rows of the marked horses that the candidate test passes, judged one by one: packed, in
@@ -456,6 +457,7 @@ void EveryKindOfCondition()
     }
     WinnerCountAllowed[5][GroupB] = 0;
     CompositionNej[CompositionIndex(2, 2, 2)] = 1;
+    SetPatternPlanesFromTables();
 }
 
 // Frames with start numbers up to 15 and a condition of every kind: the walk, which judges the

@@ -8,6 +8,7 @@
 
 #include "conditions/construction.h"
 #include "conditions/couponmerge.h"
+#include "conditions/packedrow.h"
 #include "conditions/rowconditions.h"
 #include "marks/marking.h"
 #include "model/patterns.h"

@@ -59,7 +59,7 @@ RaceCodes CouponCodes(int coupon)
     return codes;
 }
 
-bool PatternAllowed(int pattern)
+bool PatternInSystem(int pattern)
 {
     for (int plane : {PlaneHasRows, PlaneWinnerCounts, PlaneCompositionList, PlaneGroupConditions})
         if (AbcdPatternPlanes[plane][pattern] != 1)
@@ -133,7 +133,7 @@ void ExpectCouponsCoverTheSystemExactly()
     int systemRows = 0;
     THorseTable<int32> perHorse{};
     ForEachRow(marked, [&](const Row& row) {
-        const bool allowed = PatternAllowed(RowPattern(row));
+        const bool allowed = PatternInSystem(RowPattern(row));
         const auto it = covered.find(row);
         EXPECT_EQ(it == covered.end() ? 0 : it->second, allowed ? 1 : 0);
         if (!allowed)
@@ -202,7 +202,7 @@ std::vector<std::pair<RaceCodes, int32>> ReferenceGroupCoupons()
 
     std::vector<std::pair<int, RaceCodes>> initial;  // reading, codes by position
     for (int p = 1; p <= PatternCount; ++p) {
-        if (!PatternAllowed(p))
+        if (!PatternInSystem(p))
             continue;
         RaceCodes codes{};
         int reading = 0;
@@ -334,7 +334,7 @@ TEST(GroupSystemBuilder, PlaneZeroMarksTheSystemPatterns)
     AllowOnly(OneOf({"AAAAAA"}));
     SplitGroupSystemIntoCoupons();
     for (int p = 1; p <= PatternCount; ++p)
-        ASSERT_EQ(AbcdPatternPlanes[PlaneTakesPart][p], PatternAllowed(p) ? 1 : 0) << p;
+        ASSERT_EQ(AbcdPatternPlanes[PlaneTakesPart][p], PatternInSystem(p) ? 1 : 0) << p;
 }
 
 TEST(GroupSystemBuilder, SingleAndUnmergeablePatterns)

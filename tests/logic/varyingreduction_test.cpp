@@ -99,6 +99,7 @@ void MarkLongShotFrame(const FramePoints& points)
         }
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][2] = k == 2 || k == 4 ? 1 : 0;
+    SetPatternPlanesFromTables();
 }
 
 // Points as streck give them: a favourite in every race and long shots beside it, so that
@@ -211,6 +212,7 @@ TEST_F(ReductionTest, ARunThatCanAddNoMoreRowsEndsByItselfAndKeepsThem)
     auto onlyAllowedACounts = [](int fewest) {
         for (int k = 0; k <= 7; ++k)
             WinnerCountAllowed[k][1] = k >= fewest ? 1 : 0;
+        SetPatternPlanesFromTables();
     };
     struct Case {
         const char* name;
@@ -568,6 +570,7 @@ TEST_F(ReductionTest, StoppedBeforeTheFirstRowLeavesNoSystem)
     MarkHorses(2);
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][1] = 0;  // no row passes
+    SetPatternPlanesFromTables();
     SingleRowTarget = 5;
     ResultLabels.Radantal = "x";
     ReductionProgress progress;
@@ -687,6 +690,7 @@ TEST_F(ReductionTest, EveryKeptRowPassesEveryTickedRestriction)
     }
     WinnerCountAllowed[4][1] = 0;  // not exactly three A in races 1-6
     CompositionNej[CompositionIndex(1, 6, 0)] = 1;
+    SetPatternPlanesFromTables();
     OddCountForbidden[6] = 1;
     NrSetCondCount = 1;  // a set further down the list still counts
     NrSetCondRemove[4] = 1;
@@ -954,6 +958,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
                  for (int h = 1; h <= 3; ++h)
                      Mark(r, h, h);
              WinnerCountAllowed[3][1] = 0;
+             SetPatternPlanesFromTables();
              s.restrictions.startNumbers = true;
              for (int c = 1; c <= 3; ++c) {
                  StartNrCondActive[c] = 1;
@@ -1049,6 +1054,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
                  for (int h = 1; h <= (r == 3 ? 6 : 4); ++h)
                      Mark(r, h, 1 + (h + r) % 4);
              CompositionNej[CompositionIndex(2, 2, 1)] = 1;
+             SetPatternPlanesFromTables();
              s.restrictions.otherNumbers = true;
              NrCountForbidden[2][3] = 1;
              NrSetCondCount = 1;
@@ -1071,6 +1077,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
              StreckValues[HorseIndex(RaceSlots, 1)] = 10;
              StreckValues[HorseIndex(RaceSlots, 2)] = 90;
              WinnerCountAllowed[4][2] = 0;
+             SetPatternPlanesFromTables();
              s.restrictions.startNumbers = s.restrictions.points = true;
              SetStartNrCondition(1, {{{}, {1}, {1}, {1}, {1}, {1}, {1}, {2}}}, {6});
              SetPointsBoundsAtRows({0, 1, 2, 3, 1, 2, 3, 1}, {0, 3, 3, 2, 2, 1, 3, 2});
@@ -1150,6 +1157,7 @@ ReductionSettings EveryConditionOn15Horses()
         for (int k = 0; k <= 7; ++k)
             StartNrCondUnreachableCounts[k][c] = GroupCondUnreachableHits[k][c] = 0;
     }
+    SetPatternPlanesFromTables();
     const byte limits[] = {0, 22, 27, 23, 28, 21, 26};  // group g: limits[2g - 1]..limits[2g] met
     std::copy(std::begin(limits), std::end(limits), std::begin(ConditionGroupLimits));
     SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);

@@ -89,6 +89,7 @@ protected:
         OpenReductionWindow();
         for (int count = 0; count <= 7; ++count)
             WinnerCountAllowed[count][GroupA] = count <= 2 || count == 7 ? 1 : 0;  // the dummy is an A
+        RecomputeWinnerCountPlane();
         ReduceraF->Editradantal->setText("2");
         Slump->RadioButton2->setChecked(true);  // "Med rättningskod", its code 765
         ASSERT_EQ(RandomCode, 765);

@@ -46,7 +46,7 @@ TInfoutd::TInfoutd() : VForm(QStringLiteral("Utdelningsintervall"), QSize(371, 2
     Edit1->setText(QStringLiteral("0"));
     NewLabel(this, QString(), QStringLiteral("-"), {158, 132, 12, 24});
     Edit2 = NewEdit(this, QStringLiteral("Edit2"), {176, 132, 110, 24}, 10);
-    Edit2->setText(QStringLiteral("100000000"));
+    Edit2->setText(QString::number(PayoutCeiling));
     NewLabel(this, QString(), QStringLiteral("kr"), {294, 132, 24, 24});
     Button1 = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Tillbaka"), {135, 172, 100, 28});
     connect(Edit1, &QLineEdit::textChanged, this, &TInfoutd::Edit1Change);
@@ -66,7 +66,7 @@ void TInfoutd::ResetToStartState()
     const QSignalBlocker minimum(Edit1);
     const QSignalBlocker maximum(Edit2);
     Edit1->setText(QStringLiteral("0"));
-    Edit2->setText(QStringLiteral("100000000"));
+    Edit2->setText(QString::number(PayoutCeiling));
 }
 
 void TInfoutd::Edit1Change()
