@@ -18,6 +18,7 @@
 #include "conditions/pointsfile.h"
 #include "conditions/ui/cvillkor.h"
 #include "grading/ui/rettar2.h"
+#include "activatingdialogs.h"
 #include "pdfprinting.h"
 #include "pdftext.h"
 #include "platform/textfile.h"
@@ -26,20 +27,13 @@
 
 namespace {
 
-class OwnDialogs : public PdfPrintingTest {
+class OwnDialogs : public ActivatingDialogsTest {
 protected:
-    void SetUp() override
-    {
-        PdfPrintingTest::SetUp();
-        TestDialogs().activating = true;
-    }
     void TearDown() override
     {
-        QApplication::setActiveWindow(nullptr);
-        QCoreApplication::processEvents();
         TestFontChoices().clear();
         SharedPrinter().setPageOrientation(QPageLayout::Portrait);
-        PdfPrintingTest::TearDown();
+        ActivatingDialogsTest::TearDown();
     }
 
     // Shown and made the active window, as a click on it does, once the events that earlier
@@ -50,14 +44,6 @@ protected:
         window->Show();
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(window);
-    }
-
-    // A click, and the event loop's next pass, where the window gets back the activation that a
-    // dialog of the click took.
-    static void ClickAndWait(QAbstractButton* button)
-    {
-        button->click();
-        QCoreApplication::processEvents();
     }
 
     // A file of that name in the test's folder, so that a save into it asks before replacing it.

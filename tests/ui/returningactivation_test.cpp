@@ -26,6 +26,7 @@
 #include "core/ui/inforeduc.h"
 #include "core/ui/rettainfo.h"
 #include "grading/ui/rettar2.h"
+#include "activatingdialogs.h"
 #include "pdfprinting.h"
 #include "printpaths.h"
 #include "racedata/ui/datavisa.h"
@@ -39,20 +40,8 @@
 
 namespace {
 
-class ReturningActivation : public PdfPrintingTest {
+class ReturningActivation : public ActivatingDialogsTest {
 protected:
-    void SetUp() override
-    {
-        PdfPrintingTest::SetUp();
-        TestDialogs().activating = true;
-    }
-    void TearDown() override
-    {
-        QApplication::setActiveWindow(nullptr);
-        QCoreApplication::processEvents();
-        PdfPrintingTest::TearDown();
-    }
-
     // The window active, as after a click on it, once the events that earlier steps left queued
     // have been delivered (a window that was shown takes the activation from the window system).
     static void MakeActive(QWidget* window)
@@ -66,12 +55,6 @@ protected:
         QCoreApplication::processEvents();
         window->Show();
         MakeActive(window);
-    }
-
-    static void ClickAndWait(QAbstractButton* button)
-    {
-        button->click();
-        QCoreApplication::processEvents();
     }
 };
 
