@@ -1,9 +1,10 @@
 #include "sysfile/systemfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
+#include <array>
 
 #include "model/notify.h"
 #include "model/variabl.h"
@@ -49,9 +50,23 @@ void ApplyLoadedSystem(const StagedSystem& system)
 
 }  // namespace
 
+namespace {
+
+// The file's length and a 64-bit hash of its bytes: two different files give one digest only by
+// a chance far below that of any other way work is lost, and it costs a small part of what a
+// cryptographic hash of a large file does.
+QByteArray DigestOf(const QByteArray& bytes)
+{
+    const std::array<quint64, 2> parts{quint64(bytes.size()),
+                                       quint64(qHashBits(bytes.constData(), std::size_t(bytes.size())))};
+    return QByteArray(reinterpret_cast<const char*>(parts.data()), sizeof parts);
+}
+
+}  // namespace
+
 QByteArray SystemDigest()
 {
-    return QCryptographicHash::hash(SystemFileBytes(StageCurrentSystem(false)), QCryptographicHash::Sha256);
+    return DigestOf(SystemFileBytes(StageCurrentSystem(false)));
 }
 
 void KeepSystemAsSaved()
@@ -77,7 +92,8 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
     SystemSaved = 1;
-    KeepSystemAsSaved();
+    // Written without the graded round, these are the very bytes of the digest.
+    SavedSystemDigest = SaveRoundInFile == 1 ? SystemDigest() : DigestOf(bytes);
     return {true, QString()};
 }
 
