@@ -14,8 +14,8 @@
 #include "model/domain.h"
 
 struct HorsesByValue {
-    std::array<std::uint8_t, StartNumbers> horses{};      // start numbers, ascending values
-    std::array<THorseMask, StartNumbers + 1> first{};     // [i]: the first i horses
+    std::array<std::uint8_t, StartNumbers> horses{};   // start numbers, ascending values
+    std::array<THorseMask, StartNumbers + 1> first{};  // [i]: the first i horses
 
     // values[h] for the start numbers h = 1..15 (index 0 unused); equal values keep the order of
     // their start numbers.

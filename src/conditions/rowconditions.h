@@ -35,10 +35,10 @@ StartNrGroupSettings CurrentStartNrGroupSettings();
 // ---- The conditions prepared for one construction ----
 
 struct PreparedStartNrCondition {
-    int number = 0;                                    // 1..100
-    std::array<THorseMask, RaceSlots + 1> marks{};     // [slot]: the start numbers marked
-    std::uint8_t forbiddenCounts = 0;                  // bit k: exactly k hits are forbidden
-    std::uint8_t groups = 0;                           // bit g: member of active group g (1..3)
+    int number = 0;                                 // 1..100
+    std::array<THorseMask, RaceSlots + 1> marks{};  // [slot]: the start numbers marked
+    std::uint8_t forbiddenCounts = 0;               // bit k: exactly k hits are forbidden
+    std::uint8_t groups = 0;                        // bit g: member of active group g (1..3)
 };
 
 struct PreparedSumCondition {
@@ -55,10 +55,10 @@ struct PreparedProductCondition {
 };
 
 struct PreparedNumberSet {
-    THorseMask members = 0;     // the start numbers in the set
-    int low = 0, high = 0;      // "Lägst", "Högst"
-    bool require = false;       // "Krav"
-    bool remove = false;        // "Ta bort"
+    THorseMask members = 0;  // the start numbers in the set
+    int low = 0, high = 0;   // "Lägst", "Högst"
+    bool require = false;    // "Krav"
+    bool remove = false;     // "Ta bort"
 };
 
 struct PreparedRowConditions {

@@ -293,13 +293,14 @@ public:
             }
         for (int r = 1; r <= RaceSlots; ++r)
             for (const int h : drawable_.Horses()[r])
-                rowParts_[r].push_back({static_cast<std::uint32_t>(h) << NibbleShift(r), allowed_.PartOf(r, h),
+                rowParts_[r].push_back({static_cast<std::uint32_t>(h) << NibbleShift(r),
+                                        allowed_.PartOf(r, h),
                                         r <= Races ? ReductionChance[HorseIndex(r, h)] : std::uint64_t{1}});
         leastBelow_[RaceSlots] = mostBelow_[RaceSlots] = 1;
         for (int r = RaceSlots - 1; r >= 0; --r) {
-            const auto [least, most] = std::minmax_element(
-                rowParts_[r + 1].begin(), rowParts_[r + 1].end(),
-                [](const RowPart& a, const RowPart& b) { return a.chance < b.chance; });
+            const auto [least, most] =
+                std::minmax_element(rowParts_[r + 1].begin(), rowParts_[r + 1].end(),
+                                    [](const RowPart& a, const RowPart& b) { return a.chance < b.chance; });
             leastBelow_[r] = leastBelow_[r + 1] * least->chance;
             mostBelow_[r] = mostBelow_[r + 1] * most->chance;
         }
@@ -416,7 +417,8 @@ private:
     // is left to the row's own judgement).
     bool MayBeKeptBelow(int slot, const RowPart& row, const ChanceWindow& window) const
     {
-        return row.chance * leastBelow_[slot] <= window.most && row.chance * mostBelow_[slot] >= window.least &&
+        return row.chance * leastBelow_[slot] <= window.most &&
+               row.chance * mostBelow_[slot] >= window.least &&
                (slot >= Races || !index_.TooCloseEndingAt(row.packed, slot));
     }
 
@@ -748,8 +750,10 @@ bool RowDifferenceIndex::TooClose(std::uint32_t packed) const
 
 bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
 {
-    const auto first = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
-    const auto end = subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
+    const auto first =
+        subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
+    const auto end =
+        subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
     return std::any_of(first, end, [packed](const Subset& subset) { return subset.Holds(packed); });
 }
 

@@ -226,6 +226,6 @@ private:
     };
     static Subset SubsetOf(unsigned mask, int shared);
 
-    std::vector<Subset> subsets_;  // by their last race
+    std::vector<Subset> subsets_;                             // by their last race
     std::array<std::size_t, RaceSlots + 1> firstEndingAt_{};  // [race]: the first subset ending there
 };

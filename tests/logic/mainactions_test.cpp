@@ -20,7 +20,8 @@ TEST_F(MainActionLogic, UnsavedCouponsMeansCouponsNotSaved)
         bool unsavedCoupons;
     };
     const Case cases[] = {
-        {0, 0, 0, false}, {1, 0, 0, true}, {0, 1, 0, false}, {1, 1, 1, false}, {1, 0, 1, false}, {0, 1, 1, false},
+        {0, 0, 0, false}, {1, 0, 0, true},  {0, 1, 0, false},
+        {1, 1, 1, false}, {1, 0, 1, false}, {0, 1, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.coupons) << int(c.singleRows) << int(c.saved));

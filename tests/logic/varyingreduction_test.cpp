@@ -330,7 +330,7 @@ TEST_F(ReductionTest, RowsOfEqualChanceAreKeptInAscendingOrder)
 // target, every row left sorted whole by chance, the likeliest first and ties by ascending start
 // numbers, race 1 first, and kept in that order unless too close to a row kept meanwhile.
 struct PlainRun {
-    std::vector<Row> rows;  // sorted
+    std::vector<Row> rows;   // sorted
     std::uint32_t seed = 0;  // the generator after the run
 };
 
@@ -450,8 +450,9 @@ TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
         const PlainRun plain = PlainRunOf(before, c.rowDifference, c.target, c.candidates, c.allowed);
         EXPECT_EQ(StoredRows(), plain.rows) << c.name;
         EXPECT_EQ(seed, plain.seed) << c.name;
-        EXPECT_EQ(result.outcome, static_cast<int32>(plain.rows.size()) < c.target ? ReductionOutcome::NoMoreRows
-                                                                                   : ReductionOutcome::RowsDrawn)
+        EXPECT_EQ(result.outcome, static_cast<int32>(plain.rows.size()) < c.target
+                                      ? ReductionOutcome::NoMoreRows
+                                      : ReductionOutcome::RowsDrawn)
             << c.name;
         EXPECT_EQ(result.candidates, c.candidates) << c.name;
     }

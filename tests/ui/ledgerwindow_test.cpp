@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,9 +26,9 @@
 
 #include "grading/ui/ekonomiu.h"
 #include "pdfprinting.h"
-#include "questionanswers.h"
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
+#include "questionanswers.h"
 #include "windowset.h"
 
 namespace {
@@ -421,7 +421,9 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
     enum class Answer { Ja, Nej, Avbryt };
     for (const auto& c : closes) {
         for (const Answer answer : {Answer::Ja, Answer::Nej, Answer::Avbryt}) {
-            SCOPED_TRACE(std::string(c.how) + (answer == Answer::Ja ? ", Ja" : answer == Answer::Nej ? ", Nej" : ", Avbryt"));
+            SCOPED_TRACE(std::string(c.how) + (answer == Answer::Ja    ? ", Ja"
+                                               : answer == Answer::Nej ? ", Nej"
+                                                                       : ", Avbryt"));
             StartClean();
             QFile::remove(PathOf("bok.eko"));
             Ekonomi->Show();

@@ -15,10 +15,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "activatingdialogs.h"
 #include "conditions/pointsfile.h"
 #include "conditions/ui/cvillkor.h"
 #include "grading/ui/rettar2.h"
-#include "activatingdialogs.h"
 #include "pdfprinting.h"
 #include "pdftext.h"
 #include "platform/textfile.h"

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "activatingdialogs.h"
 #include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/ovrigavlk.h"
@@ -26,7 +27,6 @@
 #include "core/ui/inforeduc.h"
 #include "core/ui/rettainfo.h"
 #include "grading/ui/rettar2.h"
-#include "activatingdialogs.h"
 #include "pdfprinting.h"
 #include "printpaths.h"
 #include "racedata/ui/datavisa.h"
@@ -222,8 +222,8 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
              Startlista2->move(Startlista2->pos() + QPoint(40, 30));
              return Startlista2;
          },
-         [] { return QStringLiteral("%1,%2").arg(Startlista2->x()).arg(Startlista2->y()); }, nullptr,
-         nullptr, false, true},
+         [] { return QStringLiteral("%1,%2").arg(Startlista2->x()).arg(Startlista2->y()); }, nullptr, nullptr,
+         false, true},
         {"race popup 3, moved",
          [] {
              ShowActive(Data);

@@ -118,8 +118,8 @@ void MessageBoxTakesActivation()
 // The platform tells of another program taking the activation through the application state.
 void FollowApplicationState()
 {
-    [[maybe_unused]] static const QMetaObject::Connection followed =
-        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+    [[maybe_unused]] static const QMetaObject::Connection followed = QObject::connect(
+        qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
             if (state == Qt::ApplicationInactive)
                 ProgramLosesActivation();
         });
@@ -166,7 +166,8 @@ bool ActivationIsNew(QWidget* window)
 {
     FollowApplicationState();
     QWidget* owner = ActivationOwner(window);
-    const bool lentToOwnDialog = owner != window && (ActivationLender() == owner || ActivationHolder() == owner);
+    const bool lentToOwnDialog =
+        owner != window && (ActivationLender() == owner || ActivationHolder() == owner);
     const bool givenBack = ActivationLender() == window;
     ActivationLender() = lentToOwnDialog ? owner : nullptr;
     ActivationHolder() = owner;
