@@ -68,10 +68,16 @@ SystemPrintGeometry SystemPrintPage(const PageMetrics& page, const SystemPrintSe
     return g;
 }
 
+QString SystemPrintRangeRefusal(const SystemPrintOptions& options)
+{
+    return options.settings.rows && options.chosenRange && options.to < options.from ? CouponRangeWrongMessage
+                                                                                     : QString();
+}
+
 QString SystemPrintRefusal(PrintCanvas& canvas, const SystemPrintOptions& options)
 {
-    if (options.settings.rows && options.chosenRange && options.to < options.from)
-        return CouponRangeWrongMessage;
+    if (const QString refusal = SystemPrintRangeRefusal(options); !refusal.isEmpty())
+        return refusal;
     canvas.SetFont(options.settings.font);
     const SystemPrintGeometry g = SystemPrintPage(canvas.Page(), options.settings);
     double need = canvas.TextWidth(FixedWidestLine());

@@ -51,6 +51,9 @@ struct SystemPrintGeometry {
 
 SystemPrintGeometry SystemPrintPage(const PageMetrics& page, const SystemPrintSettings& settings);
 
+// The refusal that needs no printer, given before the print asks for a file: a wrong range of
+// coupons; empty when none.
+QString SystemPrintRangeRefusal(const SystemPrintOptions& options);
 // The message that refuses the print before anything is drawn: a wrong range, or a page too
 // small for the fixed lines or for 18 lines; empty when it may go ahead. A system without
 // coupons or single rows prints its header and conditions.

@@ -185,4 +185,21 @@ TEST_F(SystemPrintWindow, TheCouponRangeStaysThroughAPrinterChoiceAndASecondClic
     EXPECT_FALSE(runs.contains(QStringLiteral("Kupong 1"))) << runs.join(QLatin1Char('|')).toStdString();
 }
 
+// A reversed coupon range needs no printer to be refused: it is told before the print asks for
+// a file, as on a machine without a printer.
+TEST_F(SystemPrintWindow, AReversedRangeIsRefusedBeforeItAsksForAFile)
+{
+    SharedPrinter().setOutputFileName(QString());
+    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    MarkRaces({"AC", "A", "AAA", "AB", "A", "AA"});
+    StoreSmallGroupCoupons();
+    Skriva->Show();
+    Skriva->KnappValdaKup->click();  // "Fr o m kupnr"
+    Skriva->FromkupEdit->setValue(2);
+    Skriva->TomkupEdit->setValue(1);
+    Skriva->Button2->click();  // "Skriv"
+    EXPECT_EQ(TestDialogs().messages, QStringList{CouponRangeWrongMessage});
+    EXPECT_TRUE(TestDialogs().proposedNames.isEmpty());
+}
+
 }  // namespace

@@ -255,6 +255,10 @@ void TSkriva::Button1Click()
 void TSkriva::Button2Click()
 {
     const SystemPrintOptions options = Options();
+    if (const QString refusal = SystemPrintRangeRefusal(options); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
     SystemPrintResult result;
     {
         PrinterCanvas canvas(this);
