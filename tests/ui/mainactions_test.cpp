@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -141,7 +142,9 @@ TEST_F(MainActionsTest, ConditionButtonsTickTheirSwitchAndOpenTheirWindow)
         SCOPED_TRACE(c.button);
         QCheckBox* box = c.box;
         ShowBuiltSystem();
-        Click(c.button);  // unticked: ticks it, which marks the results stale
+        // Unticked: "Ja" to giving up the single rows ticks it, which marks the results stale.
+        TestDialogs().answers.push_back(true);
+        Click(c.button);
         EXPECT_TRUE(box->isChecked());
         EXPECT_TRUE(c.window->isVisible());
         ExpectStale();
@@ -153,6 +156,78 @@ TEST_F(MainActionsTest, ConditionButtonsTickTheirSwitchAndOpenTheirWindow)
         EXPECT_TRUE(c.window->isVisible());
         ExpectStillBuilt();
     }
+}
+
+// Opening a condition window to look loses nothing unasked: where the button's tick would give
+// up single rows or coupons not saved, the construction's and the varying reduction's questions
+// come first; "Nej" opens the window with its switch unticked and the system kept, also once
+// the window has been activated and closed again.
+TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
+{
+    const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+    const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+    struct Button {
+        const char* name;
+        QCheckBox* box;
+        QWidget* window;
+    };
+    const Button buttons[] = {
+        {"Button16", V65x->VlkstartnrJA, Radvillkor},
+        {"Button14", V65x->VlkvinstchJA, Chansvillkor},
+        {"Button29", V65x->CBUtdelning, Infoutd},
+        {"Button17", V65x->Vlkovrigt, ovrigavillkor},
+    };
+    struct System {
+        const char* name;
+        flag singleRows;
+        flag coupons;
+        flag saved;
+        QString question;  // empty: nothing would be lost
+    };
+    const System systems[] = {
+        {"single rows", 1, 0, 1, singleRowsQuestion},
+        {"coupons not saved", 0, 1, 0, couponsQuestion},
+        {"coupons saved", 0, 1, 1, QString()},
+        {"no system", 0, 0, 0, QString()},
+    };
+    for (const Button& button : buttons)
+        for (const System& system : systems)
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(button.name) + ", " + system.name + (yes ? ", Ja" : ", Nej"));
+                StartClean();
+                for (int race = 1; race <= 6; ++race)
+                    StreckValues[HorseIndex(race, 4)] = 25;
+                SingleRowsBuilt = system.singleRows;
+                CouponsBuilt = system.coupons;
+                SystemSaved = system.saved;
+                ResultLabels.Radantal = QStringLiteral("300");
+                ResultLabels.Kup =
+                    system.singleRows == 1 ? QStringLiteral("enkelrader") : QStringLiteral("4");
+                V65x->PaintResultLabels();
+                TestDialogs().answers.push_back(yes);
+
+                MouseClick(Find<QPushButton>(button.name));
+                DeliverPendingEvents();
+                EXPECT_TRUE(button.window->isVisible());
+                button.window->close();
+                DeliverPendingEvents();
+
+                EXPECT_EQ(TestDialogs().questions,
+                          system.question.isEmpty() ? QStringList() : QStringList{system.question});
+                const bool kept = !system.question.isEmpty() && !yes;
+                EXPECT_EQ(button.box->isChecked(), !kept);
+                if (kept) {
+                    EXPECT_EQ(SingleRowsBuilt, system.singleRows);
+                    EXPECT_EQ(CouponsBuilt, system.coupons);
+                    EXPECT_EQ(SystemSaved, system.saved);
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("300"));
+                } else {
+                    EXPECT_EQ(SingleRowsBuilt, 0);
+                    EXPECT_EQ(CouponsBuilt, 0);
+                    EXPECT_EQ(SystemSaved, 0);
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                }
+            }
 }
 
 TEST_F(MainActionsTest, PayoutIntervalNeedsStreckInRacesOneToSix)
@@ -170,6 +245,7 @@ TEST_F(MainActionsTest, PayoutIntervalNeedsStreckInRacesOneToSix)
         StartClean();
         giveStreck(c.racesWithStreck);
         ShowBuiltSystem();
+        TestDialogs().answers.push_back(true);  // the single rows may go
         Click("Button29");
         EXPECT_EQ(StreckPresent, c.opens ? 1 : 0);
         EXPECT_EQ(V65x->CBUtdelning->isChecked(), c.opens);

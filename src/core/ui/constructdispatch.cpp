@@ -120,12 +120,17 @@ void TV65x::BereknaClick()
     ConfirmAndConstruct();
 }
 
+bool MayGiveUpSingleRows()
+{
+    return !UnsavedSingleRowsExist() || AskYesNo(SingleRowsQuestion);
+}
+
 void ConfirmAndConstruct()
 {
     if (RunGuard::Active())
         return;
     DetachGradedRound();
-    if (UnsavedSingleRowsExist() && !AskYesNo(SingleRowsQuestion))
+    if (!MayGiveUpSingleRows())
         return;
     BeginCouponConstruction();
     V65x->PaintResultLabels();

@@ -12,8 +12,12 @@
 
 #include "conditions/construction.h"
 
+// Asks "Enkelraderna raderas. Är det OK?    " when unsaved single rows exist; true when there
+// are none or the user answers Yes.
+bool MayGiveUpSingleRows();
+
 // Constructs the system with coupons, as "Flerkupong" does after its check of the marks:
-// asks "Enkelraderna raderas. Är det OK?    " when unsaved single rows exist (No stops),
+// asks whether unsaved single rows may be given up (MayGiveUpSingleRows; No stops),
 // ends the single-rows state and any graded round, shows "x" as the counts and runs
 // ConstructSystem. The callers check the marks. Does nothing while a run is under way.
 void ConfirmAndConstruct();

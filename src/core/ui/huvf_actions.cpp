@@ -91,6 +91,24 @@ constexpr SignalShape SignalShapes[] = {
     {&TV65x::Signalodds, &TColumnSignals::odds},
 };
 
+const QString CouponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+
+// Asks CouponsQuestion when coupons exist that were not saved; true when there are none or the
+// user answers Yes.
+bool MayGiveUpUnsavedCoupons()
+{
+    return !UnsavedCouponsExist() || AskYesNo(CouponsQuestion);
+}
+
+// A condition button ticks its unticked switch, and the tick resets the results: single rows
+// and coupons not saved are given up only when the user agrees to each; otherwise the window
+// opens with the switch as it was.
+void TickSwitchUnlessDeclined(QCheckBox* box)
+{
+    if (!box->isChecked() && MayGiveUpSingleRows() && MayGiveUpUnsavedCoupons())
+        box->setChecked(true);
+}
+
 // The text as the code page keeps it: characters it lacks become "?".
 QString InCodePage(const QString& text)
 {
@@ -156,7 +174,8 @@ void TV65x::ConnectWindowOpeners()
 }
 
 // Every change of a switch's state, by the user or by code, marks the results stale; the
-// three condition buttons tick their switch before they open the condition's window.
+// three condition buttons tick their switch before they open the condition's window, unless
+// the user declines to give up the built system.
 void TV65x::ConnectConditionSwitches()
 {
     for (const SwitchBox& s : SwitchBoxes)
@@ -176,7 +195,7 @@ void TV65x::ConnectConditionSwitches()
     };
     for (const SwitchOpener& opener : openers)
         connect(opener.button, &QPushButton::clicked, this, [box = opener.box, window = opener.window] {
-            box->setChecked(true);
+            TickSwitchUnlessDeclined(box);
             Open(window, Shown::Modeless);
         });
 }
@@ -287,7 +306,7 @@ void TV65x::Button5Click()
 void TV65x::BereknaeraderClick()
 {
     DetachGradedRound();
-    if (UnsavedCouponsExist() && !AskYesNo(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
+    if (!MayGiveUpUnsavedCoupons())
         return;
     BeginVaryingReduction();
     PaintResultLabels();
@@ -318,7 +337,7 @@ void TV65x::Button29Click()
         ShowMessage(QStringLiteral("Streckfördelningen saknas."));
         return;
     }
-    CBUtdelning->setChecked(true);
+    TickSwitchUnlessDeclined(CBUtdelning);
     Infoutd->Show();
 }
 
