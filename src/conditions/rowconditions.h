@@ -1,8 +1,8 @@
 #pragma once
 // Row conditions: what every condition that acts on single rows means. The conditions are
 // read and prepared once per construction (PrepareRowConditions) and then only ever reject
-// rows. RowPassesRowConditions is the plain statement of the tests on one row; the
-// construction engine applies the same tests with a faster walk of its own.
+// rows; the engines apply them with walks of their own (the plain statement of the tests on
+// one row is the tests' reference model, tests/support/rowmodel.h).
 
 #include <QString>
 #include <array>
@@ -98,16 +98,6 @@ PreparedRowConditions PrepareRowConditions(const ConstructionSwitches& switches,
 
 // c(n) for n = 1..15: in how many of the races 1-6 start number n is the pick.
 using NumberCounts = std::array<int, StartNumbers + 1>;
-NumberCounts CountNumbers(const RowNumbers& row);
 
-// The tests, each false when it removes the row.
-bool PassesStartNrConditions(const PreparedRowConditions& prepared, const RowNumbers& row);
-bool PassesPointsConditions(const PreparedRowConditions& prepared, const RowNumbers& row);
-// True when the row meets every sum and every product condition; a race whose points are all
-// 0 adds nothing to a sum.
-bool PassesPointsTests(const std::vector<PreparedSumCondition>& sums,
-                       const std::vector<PreparedProductCondition>& products, const RowNumbers& row);
-bool PassesPayoutInterval(const PreparedRowConditions& prepared, const RowNumbers& row);
+// False when the other number conditions, switched on, remove a row with these counts.
 bool PassesOtherNumberConditions(const PreparedRowConditions& prepared, const NumberCounts& counts);
-// Every test whose switch is on.
-bool RowPassesRowConditions(const PreparedRowConditions& prepared, const RowNumbers& row);

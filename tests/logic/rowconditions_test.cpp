@@ -4,6 +4,7 @@
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
 #include "model/variabl.h"
+#include "support/rowmodel.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "reduction/percentdisplays.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
+#include "support/rowmodel.h"
 
 namespace {
 
