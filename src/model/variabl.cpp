@@ -226,7 +226,6 @@ byte PointsCondClipboardSumMode, PointsCondClipboardProdMode;
 QString PointsCondClipboardName;
 flag PointsCondClipboardFilled;
 flag PointsCondReloadPending;
-double EstimatedPayoutLow, EstimatedPayoutHigh;
 flag PointsCondLoading;
 THorseTable<int32> CondUndoPoints;
 QString CondUndoName;
@@ -259,8 +258,6 @@ void ResetPointsConditions()
     PointsCondClipboardSumMode = PointsCondClipboardProdMode = 0;
     PointsCondClipboardName.clear();
     PointsCondClipboardFilled = PointsCondReloadPending = 0;
-    EstimatedPayoutLow = 0.0;
-    EstimatedPayoutHigh = PayoutCeiling;
     PointsCondLoading = 0;
     Zero(CondUndoPoints);
     CondUndoName.clear();

@@ -72,15 +72,6 @@ void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
     }
 }
 
-void SetPatternPlanesFromTables()
-{
-    for (int c = 1; c <= ConditionCount; ++c)
-        UpdateGroupConditionReach(c);
-    RecomputeWinnerCountPlane();
-    ApplyCompositionNejToPatterns();
-    RecomputeGroupConditionPlane();
-}
-
 void SetStreckAndPayoutInterval(const QString& game, int32 min, int32 max)
 {
     StreckPresent = 1;
