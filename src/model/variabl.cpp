@@ -116,7 +116,7 @@ flag BuildCouponsAfterRows;
 flag ResultsStaleShown;
 flag UnreducedPercentValid;
 flag KeepLoadedCouponSelection;
-flag SystemSaved;
+flag CouponsSaved;
 flag SingleRowsSaved;
 flag Graded;
 byte SystemFileVersion;
@@ -140,7 +140,7 @@ void ResetCountsAndFlags()
     CouponsBuilt = SingleRowsBuilt = 0;
     GroupSystemBuilt = 1;
     BuildCouponsAfterRows = ResultsStaleShown = UnreducedPercentValid = 0;
-    KeepLoadedCouponSelection = SystemSaved = SingleRowsSaved = Graded = 0;
+    KeepLoadedCouponSelection = CouponsSaved = SingleRowsSaved = Graded = 0;
     SystemFileVersion = 13;
     SaveRoundInFile = RoundDataInFile = UpdateNoticeCount = 0;
     ReduceAbort = 0;

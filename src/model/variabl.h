@@ -73,7 +73,7 @@ extern flag BuildCouponsAfterRows;
 extern flag ResultsStaleShown;
 extern flag UnreducedPercentValid;
 extern flag KeepLoadedCouponSelection;
-extern flag SystemSaved;
+extern flag CouponsSaved;  // the built coupons (or single rows) are saved
 extern flag SingleRowsSaved;
 extern flag Graded;
 extern byte SystemFileVersion;

@@ -120,7 +120,7 @@ void PublishSingleRows(int32 rows, bool rowsDrawn)
         return;
     CouponsBuilt = 0;
     if (rowsDrawn)
-        SystemSaved = SingleRowsSaved = 0;
+        CouponsSaved = SingleRowsSaved = 0;
     ResultLabels.Radantal = QString::number(rows);
     ResultLabels.Kup = QStringLiteral("enkelrader");
     ShowSingleRowPrice(rows);

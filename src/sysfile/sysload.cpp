@@ -90,7 +90,7 @@ void RebuildKeptCouponList()
 
 void CountLoadedCouponsAsSaved()
 {
-    SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+    CouponsSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
 }
 
 void ResetSystemBeforeLoad()

@@ -9,7 +9,7 @@
 inline const QString LoadRowCountMismatchMessage = QStringLiteral("Något blev fel vid inläsningen. AVBRYT!");
 
 // The loaded system's coupons count as saved when it holds built coupons or single rows
-// (SystemSaved), at each step of the load that sets CouponsBuilt or SingleRowsBuilt.
+// (CouponsSaved), at each step of the load that sets CouponsBuilt or SingleRowsBuilt.
 void CountLoadedCouponsAsSaved();
 
 // Empties the marks (the dummy race's pre-mark too; the file brings it back), the winner

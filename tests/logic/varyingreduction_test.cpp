@@ -191,7 +191,7 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     MarkHorses(1);
     Mark(1, 2);
     SingleRowTarget = 2;
-    SystemSaved = SingleRowsSaved = 1;
+    CouponsSaved = SingleRowsSaved = 1;
     const ReductionResult result = RunVaryingReduction(FixedCode(), StopAfterManyReports());
     EXPECT_EQ(result.outcome, ReductionOutcome::NoMoreRows);
     EXPECT_EQ(result.message, QStringLiteral("Bara 1 rad klarar begränsningarna och radskillnaden."));
@@ -200,7 +200,7 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     EXPECT_EQ(SingleRowCount, 1);
     EXPECT_EQ(SingleRowTarget, 1);
     EXPECT_EQ(SingleRowsBuilt, 1);
-    EXPECT_EQ(SystemSaved, 0);  // the new rows are not saved
+    EXPECT_EQ(CouponsSaved, 0);  // the new rows are not saved
     EXPECT_EQ(SingleRowsSaved, 0);
     EXPECT_EQ(ResultLabels.Radantal, "1");
     EXPECT_EQ(ResultLabels.Kup, "enkelrader");
