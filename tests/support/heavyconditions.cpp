@@ -1,9 +1,6 @@
 #include "support/heavyconditions.h"
 
-#include "conditions/abcdlist.h"
-#include "conditions/groupconditions.h"
 #include "conditions/pointsconditions.h"
-#include "conditions/winnercounts.h"
 #include "model/variabl.h"
 #include "support/marks.h"
 
