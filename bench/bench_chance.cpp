@@ -175,11 +175,8 @@ PlainFigures PlainEvaluation(const ChanceBoxes& boxes)
 {
     ChanceCorrectRow[7] = 1;
     StartNrGroupSettings groups = CurrentStartNrGroupSettings();
-    for (int g = 1; g <= StartNrGroupCount; ++g) {
+    for (int g = 1; g <= StartNrGroupCount; ++g)
         groups.active[g] = boxes.groups[static_cast<std::size_t>(g)];
-        for (int c = 1; c <= ConditionCount; ++c)
-            groups.member[g][c] = groups.active[g] && ConditionGroupMembers[g][c] == 1;
-    }
     const CandidateTest test({boxes.winnerCounts, boxes.abcdList, boxes.groupConditions, boxes.startNumbers,
                               boxes.points, boxes.otherNumbers},
                              boxes.payout && ConditionSwitches.payout, groups);

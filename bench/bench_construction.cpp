@@ -14,6 +14,7 @@
 #include "model/variabl.h"
 #include "support/heavyconditions.h"
 #include "support/marks.h"
+#include "support/rowmodel.h"
 
 namespace {
 

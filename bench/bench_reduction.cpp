@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+#include "conditions/groupconditions.h"
+#include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "marks/marking.h"
 #include "model/variabl.h"
@@ -76,7 +78,7 @@ void MarkLongShotFrame()
         }
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][2] = k == 2 || k == 4 ? 1 : 0;
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
     RandomCode = Code;
 }
 
@@ -108,11 +110,10 @@ void MarkEveryConditionFrame(int favourite)
         for (int r = 1; r <= 6; ++r)
             for (int g = 1; g <= 4; ++g)
                 GroupCondCells[r][g][c] = (r + g + c) % 4 == 0 ? 1 : 0;
-        for (int k = 0; k <= 7; ++k)
-            GroupCondUnreachableHits[k][c] = k > 6 ? 1 : 0;
+        UpdateGroupConditionReach(c);
         GroupCondForbiddenHits[c % 3 + 4][c] = 1;
     }
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
     SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);
     RandomCode = Code;
 }

@@ -68,23 +68,34 @@ QString CompositionRowsText(int32 rows)
     return QString::number(rows).rightJustified(9);
 }
 
-void RefreshAbcdListRows()
+CompositionRowCounts RowsRemovedByPatternConditions()
 {
-    long long removed[CompositionCount + 1] = {};
+    CompositionRowCounts removed{};
     const auto& planes = AbcdPatternPlanes;
     for (int p = 1; p <= PatternCount; ++p)
         if (planes[PlaneHasRows][p] == 1 && !PatternAllowed(p))
             removed[planes[PlaneComposition][p]] += PatternRowCounts[p];
+    return removed;
+}
 
-    long long rowsAfter = UnreducedRowCount;
+int32 RowsLeftByPatternConditions(const CompositionRowCounts& removed)
+{
+    std::int64_t rows = UnreducedRowCount;
+    for (int c = 1; c <= CompositionCount; ++c)
+        rows -= removed[c];
+    return static_cast<int32>(rows);
+}
+
+void RefreshAbcdListRows()
+{
+    const CompositionRowCounts removed = RowsRemovedByPatternConditions();
     int row = 1;
     for (int c = 1; c <= CompositionCount; ++c) {
         const int32 total = CompositionRowsAll[c];
         CompositionRowsKept[c] = total;
         if (total <= 0)
             continue;
-        const long long kept = total - removed[c];
-        rowsAfter -= removed[c];
+        const std::int64_t kept = total - removed[c];
         CompositionRowsKept[c] = static_cast<int32>(kept);
         CompositionPercentTexts[c] = CompositionPercentText(static_cast<int>(PercentHalfEven(kept, total)));
         CompositionOfListRow[row] = static_cast<byte>(c);
@@ -96,7 +107,7 @@ void RefreshAbcdListRows()
     for (; row <= CompositionCount; ++row)
         for (QString& cell : AbcdListCells[row])
             cell.clear();
-    RowsAfterGroupConditions = static_cast<int32>(rowsAfter);
+    RowsAfterGroupConditions = RowsLeftByPatternConditions(removed);
 }
 
 void ApplyCompositionNejToPatterns()

@@ -15,8 +15,11 @@
 //   SetAllAbcdListNej()    "Nej på alla", after the user said Yes.
 
 #include <QString>
+#include <array>
+#include <cstdint>
 
 #include "model/domain.h"
+#include "model/patterns.h"
 
 inline const QString AbcdListAlarmText = QStringLiteral("Något är fel. Avsluta!");
 
@@ -34,6 +37,13 @@ void InitAbcdList();
 QString CompositionPercentText(int percent);
 // A row count right-aligned in nine characters.
 QString CompositionRowsText(int32 rows);
+
+// Per composition, the rows of the patterns with rows that a pattern-level condition removes
+// (planes 9-12 and PatternRowCounts).
+using CompositionRowCounts = std::array<std::int64_t, CompositionCount + 1>;
+CompositionRowCounts RowsRemovedByPatternConditions();
+// The unreduced rows (UnreducedRowCount) less those removed.
+int32 RowsLeftByPatternConditions(const CompositionRowCounts& removed);
 
 // Sets CompositionRowsKept, CompositionPercentTexts, CompositionOfListRow,
 // RowsAfterGroupConditions and the list rows from planes 9-12, PatternRowCounts and

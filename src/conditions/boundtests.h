@@ -32,6 +32,18 @@ constexpr std::size_t MaxBoundTests = ConditionCount + 1;
 // What start number h at position m adds to a row's value or multiplies it by: [m][h].
 using PositionParts = std::array<std::array<std::int64_t, StartNumbers + 1>, WalkPositions + 1>;
 
+// [m][h] from [slot][h]: the values per race slot in the order of a walk whose position m
+// takes race slot slotAt[m].
+template <typename PerSlot>
+PositionParts InWalkOrder(const PerSlot& values, const std::array<int, WalkPositions + 1>& slotAt)
+{
+    PositionParts parts{};
+    for (int m = 1; m <= WalkPositions; ++m)
+        for (int h = 1; h <= StartNumbers; ++h)
+            parts[m][h] = values[static_cast<std::size_t>(slotAt[static_cast<std::size_t>(m)])][h];
+    return parts;
+}
+
 // A sum adds the points of its positions and is tested as it is.
 struct SumKind {
     using Bound = std::int64_t;

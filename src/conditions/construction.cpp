@@ -190,7 +190,7 @@ private:
         BoundTests<SumKind> sums;
         for (const PreparedSumCondition& cond : c_.sums)
             if (c_.switches.points)
-                sums.AddPointsTest(cond.min, cond.max, cond.mode, InPositionOrder(cond.points));
+                sums.AddPointsTest(cond.min, cond.max, cond.mode, InWalkOrder(cond.points, plan_.order));
         sums.Prepare(PositionMasks());
         return sums;
     }
@@ -200,24 +200,13 @@ private:
         BoundTests<ProductKind> products;
         for (const PreparedProductCondition& cond : c_.products)
             if (c_.switches.points)
-                products.AddPointsTest(cond.min, cond.max, cond.mode, InPositionOrder(cond.factors));
+                products.AddPointsTest(cond.min, cond.max, cond.mode, InWalkOrder(cond.factors, plan_.order));
         if (c_.payoutTest()) {
             const auto [min, max] = PayoutProductBounds(c_);
-            products.Add(min, max, false, InPositionOrder(c_.streckPercent));
+            products.Add(min, max, false, InWalkOrder(c_.streckPercent, plan_.order));
         }
         products.Prepare(PositionMasks());
         return products;
-    }
-
-    // [m][h] from [slot][h].
-    template <typename PerSlot>
-    PositionParts InPositionOrder(const PerSlot& values) const
-    {
-        PositionParts parts{};
-        for (int m = 1; m <= Positions; ++m)
-            for (int h = 1; h <= StartNumbers; ++h)
-                parts[m][h] = values[plan_.order[m]][h];
-        return parts;
     }
 
     void PrepareCounts()
@@ -399,6 +388,7 @@ void PublishSystem(const std::vector<CouponMasks>& coupons, const SlotOrder& ord
 ConstructionResult Construct(const ConstructionSwitches& switches, const ConstructionProgress& progress)
 {
     ReduceAbort = 0;
+    ComputeProductBounds();  // the bounds the run takes, kept for the points file
     const PreparedRowConditions conditions = PrepareRowConditions(switches, CurrentStartNrGroupSettings());
     MarkPatternsTakingPart();
     const WalkPlan plan = PlanWalk(ComputeSlotOrder());

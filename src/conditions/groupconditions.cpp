@@ -22,7 +22,7 @@ bool IsHitCount(int hits)
 
 bool ForbidsAnything(int condition)
 {
-    for (int k = 0; k <= 7; ++k)
+    for (int k = 0; k <= RaceSlots; ++k)
         if (GroupCondForbiddenHits[k][condition] == 1)
             return true;
     return false;
@@ -33,7 +33,7 @@ void RemovePatternsOf(int condition)
     byte selected[RaceSlots + 1][5] = {};
     for (int r = 1; r <= RaceSlots; ++r)
         for (int g = GroupA; g <= GroupD; ++g)
-            selected[r][g] = GroupCondCells[r][g][condition] == 1 ? 1 : 0;
+            selected[r][g] = GroupCondCellSelected(condition, r, g) ? 1 : 0;
     auto& planes = AbcdPatternPlanes;
     for (int p = 1; p <= PatternCount; ++p) {
         if (planes[PlaneGroupConditions][p] == 0)
@@ -97,11 +97,11 @@ void UpdateGroupConditionReach(int condition)
     for (int r = 1; r <= RaceSlots; ++r) {
         bool any = false;
         for (int g = GroupA; g <= GroupD; ++g)
-            any = any || GroupCondCells[r][g][condition] == 1;
+            any = any || GroupCondCellSelected(condition, r, g);
         slots += any ? 1 : 0;
     }
     GroupCondCells[0][0][condition] = static_cast<flag>(slots);
-    for (int k = 0; k <= 7; ++k)
+    for (int k = 0; k <= RaceSlots; ++k)
         GroupCondUnreachableHits[k][condition] = slots >= 1 && k <= slots ? 0 : 1;
 }
 

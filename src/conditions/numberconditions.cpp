@@ -97,7 +97,7 @@ void SetPairRule(int pairs, bool require, bool ticked)
 
 QString EqualNrRuleText()
 {
-    for (int k = 2; k <= 6; ++k)
+    for (int k = 2; k <= PoolRaces; ++k)
         if (EqualNrRule[k] == 0)
             return QStringLiteral("Minst %1 lika nr").arg(k);
     return EqualNrRule[7] == 1 ? QStringLiteral("Inga rader") : QStringLiteral("Alla nr lika");

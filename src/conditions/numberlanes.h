@@ -50,11 +50,11 @@ public:
         const auto& eq = c.equalRule;
         repeatRulesOn_ = eq[1] || eq[2] || eq[3] || eq[4] || eq[5] || eq[6] || c.anyPairRule;
         bool oddRule = false;
-        for (int k = 0; k <= 6; ++k)
+        for (int k = 0; k <= PoolRaces; ++k)
             oddRule = oddRule || c.oddForbidden[k];
         on_ = c.switches.otherNumbers &&
               (c.countRuleNumbers != 0 || !c.numberSets.empty() || repeatRulesOn_ || oddRule);
-        for (int k = 2; k <= 6; ++k)
+        for (int k = 2; k <= PoolRaces; ++k)
             if (eq[k])
                 forbiddenRepeats_ |= static_cast<std::uint8_t>(1u << k);
         for (const PreparedNumberSet& set : c.numberSets)
@@ -132,7 +132,7 @@ private:
             ++numbersWithCount[Nibble(counts, n)];
         std::uint8_t present = 0;
         int pairs = 0;
-        for (int v = 0; v <= 6; ++v) {
+        for (int v = 0; v <= PoolRaces; ++v) {
             if (numbersWithCount[v])
                 present |= static_cast<std::uint8_t>(1u << v);
             pairs += v >= 2 ? numbersWithCount[v] : 0;

@@ -38,28 +38,3 @@ bool ProductTestRejects(double product, double min, double max, int32 mode)
     const bool inside = min <= product && product <= max;
     return (mode == PointsModeRequire && !inside) || (mode == PointsModeRemove && inside);
 }
-
-int32 PointsRowSum(int c, const RowNumbers& row)
-{
-    int32 sum = 0;
-    for (int r = 1; r <= RaceSlots; ++r)
-        sum += CondPoints[r][row[r]][c];
-    return sum;
-}
-
-double PointsRowProduct(int c, const RowNumbers& row)
-{
-    double product = 1.0;
-    for (int r = 1; r <= RaceSlots; ++r)
-        product *= ProductFactor(CondPoints[r][row[r]][c]);
-    return product;
-}
-
-bool RowPassesPointsCondition(int c, const RowNumbers& row)
-{
-    if (CondSumActive[c] == 1 &&
-        SumTestRejects(PointsRowSum(c, row), CondSumMin[c], CondSumMax[c], CondSumMode[c]))
-        return false;
-    return !(CondProdActive[c] == 1 && ProductTestRejects(PointsRowProduct(c, row), CondProdMinReal[c],
-                                                          CondProdMaxReal[c], CondProdMode[c]));
-}

@@ -29,10 +29,3 @@ void ComputeProductBounds();
 // other than "Krav" and "Ta bort" removes nothing.
 bool SumTestRejects(int32 sum, int32 min, int32 max, int32 mode);
 bool ProductTestRejects(double product, double min, double max, int32 mode);
-
-// Row sum of condition c over the seven slots (the dummy slot adds its points too).
-int32 PointsRowSum(int c, const RowNumbers& row);
-// Row product of condition c over the seven slots, of the ProductFactor of each slot's points.
-double PointsRowProduct(int c, const RowNumbers& row);
-// False when a switched-on test of condition c removes the row (product bounds as they stand).
-bool RowPassesPointsCondition(int c, const RowNumbers& row);

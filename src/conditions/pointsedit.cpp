@@ -77,7 +77,7 @@ void RecountActivePointsConds()
 PointsSumBounds ComputePointsSumBounds(int c)
 {
     PointsSumBounds bounds;
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         int32 high = 0;
         int32 low = 100;
         bool marked = false;

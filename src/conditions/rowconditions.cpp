@@ -17,17 +17,12 @@ void PrepareStreckPercent(PreparedRowConditions& p)
 {
     if (StreckPresent != 1)
         return;
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         std::int64_t sum = 0;
         for (int h = 1; h <= StartNumbers; ++h)
             sum += StreckValues[HorseIndex(r, h)];
-        if (sum <= 0)
-            continue;
-        for (int h = 1; h <= StartNumbers; ++h) {
-            const int32 v = StreckValues[HorseIndex(r, h)];
-            if (v > 0)
-                p.streckPercent[r][h] = std::max<int32>(1, static_cast<int32>(PercentHalfEven(v, sum)));
-        }
+        for (int h = 1; h <= StartNumbers; ++h)
+            p.streckPercent[r][h] = StreckPercentAtLeastOne(StreckValues[HorseIndex(r, h)], sum);
     }
     p.streckPercent[7][1] = 1;
 }
@@ -76,14 +71,12 @@ void PrepareStartNrConditions(PreparedRowConditions& p, const StartNrGroupSettin
             }
             reach += reaches;
         }
-        for (int k = 0; k <= 7; ++k)
+        for (int k = 0; k <= RaceSlots; ++k)
             if (StartNrCondForbiddenCounts[k][c] == 1)
                 cond.forbiddenCounts |= static_cast<std::uint8_t>(1u << k);
         if ((cond.forbiddenCounts & ((1u << (reach + 1)) - 1)) == 0)
             continue;
-        for (int g = 1; g <= StartNrGroupCount; ++g)
-            if (groups.active[g] && groups.member[g][c])
-                cond.groups |= static_cast<std::uint8_t>(1u << g);
+        cond.groups = groups.GroupsOf(c);
         p.startNr.push_back(cond);
     }
 }
@@ -106,8 +99,8 @@ void PreparePointsConditions(PreparedRowConditions& p)
         if (CondProdActive[c] == 1) {
             PreparedProductCondition product;
             product.number = c;
-            product.min = CondProdMinReal[c];
-            product.max = CondProdMaxReal[c];
+            product.min = ProductBound(CondProdMinMantissa[c], CondProdMinExp[c], CondProdMinReal[c]);
+            product.max = ProductBound(CondProdMaxMantissa[c], CondProdMaxExp[c], CondProdMaxReal[c]);
             product.mode = CondProdMode[c];
             for (int r = 1; r <= RaceSlots; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
@@ -121,7 +114,7 @@ void PreparePointsConditions(PreparedRowConditions& p)
 void PrepareOtherNumberConditions(PreparedRowConditions& p)
 {
     for (int n = 1; n <= StartNumbers; ++n) {
-        for (int k = 0; k <= 7; ++k)
+        for (int k = 0; k <= RaceSlots; ++k)
             if (NrCountForbidden[n][k] == 1)
                 p.countForbidden[n] |= static_cast<std::uint8_t>(1u << k);
         if (p.countForbidden[n] != 0)
@@ -139,9 +132,9 @@ void PrepareOtherNumberConditions(PreparedRowConditions& p)
         if ((set.require || set.remove) && (set.high < 7 || set.low > 0) && set.members != 0)
             p.numberSets.push_back(set);
     }
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= PoolRaces; ++k)
         p.equalRule[k] = EqualNrRule[k] == 1;
-    for (int k = 0; k <= 6; ++k)
+    for (int k = 0; k <= PoolRaces; ++k)
         p.oddForbidden[k] = OddCountForbidden[k] == 1;
     for (int k = 1; k <= 3; ++k) {
         p.pairRules[k] = static_cast<std::uint8_t>(PairRules[k] & 0xFF);
@@ -157,89 +150,37 @@ StartNrGroupSettings CurrentStartNrGroupSettings()
     for (int g = 1; g <= StartNrGroupCount; ++g) {
         settings.active[g] = ConditionGroupActive[g] == 1;
         for (int c = 1; c <= ConditionCount; ++c)
-            settings.member[g][c] = settings.active[g] && ConditionGroupMembers[g][c] == 1;
+            settings.member[g][c] = ConditionGroupMembers[g][c] == 1;
         settings.low[g] = ConditionGroupLimits[2 * g - 1];
         settings.high[g] = ConditionGroupLimits[2 * g];
     }
     return settings;
 }
 
-PreparedRowConditions PrepareRowConditions(const ConstructionSwitches& switches,
-                                           const StartNrGroupSettings& groups)
+std::int64_t StreckPercentAtLeastOne(std::int64_t streck, std::int64_t sum)
+{
+    if (streck <= 0 || sum <= 0)
+        return 0;
+    return std::max<std::int64_t>(1, PercentHalfEven(streck, sum));
+}
+
+PreparedRowConditions PreparePayoutAndNumberConditions(const ConstructionSwitches& switches)
 {
     PreparedRowConditions p;
     p.switches = switches;
-    PrepareStreckPercent(p);
     PreparePayoutBounds(p);
-    ComputeProductBounds();
-    PrepareStartNrConditions(p, groups);
-    PreparePointsConditions(p);
     PrepareOtherNumberConditions(p);
     return p;
 }
 
-NumberCounts CountNumbers(const RowNumbers& row)
+PreparedRowConditions PrepareRowConditions(const ConstructionSwitches& switches,
+                                           const StartNrGroupSettings& groups)
 {
-    NumberCounts counts{};
-    for (int r = 1; r <= 6; ++r)
-        ++counts[row[r]];
-    return counts;
-}
-
-bool PassesStartNrConditions(const PreparedRowConditions& p, const RowNumbers& row)
-{
-    if (!p.switches.startNumbers)
-        return true;
-    std::array<int, StartNrGroupCount + 1> met{};
-    for (const PreparedStartNrCondition& cond : p.startNr) {
-        int hits = 0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            hits += (cond.marks[r] & HorseBit(row[r])) != 0;
-        const bool forbidden = (cond.forbiddenCounts >> hits) & 1;
-        if (cond.groups == 0 && forbidden)
-            return false;
-        for (int g = 1; g <= StartNrGroupCount; ++g)
-            met[g] += !forbidden && ((cond.groups >> g) & 1);
-    }
-    for (int g = 1; g <= StartNrGroupCount; ++g)
-        if (p.groupActive[g] && !WithinGroupLimits(met[g], p.groupLow[g], p.groupHigh[g]))
-            return false;
-    return true;
-}
-
-bool PassesPointsConditions(const PreparedRowConditions& p, const RowNumbers& row)
-{
-    return !p.switches.points || PassesPointsTests(p.sums, p.products, row);
-}
-
-bool PassesPointsTests(const std::vector<PreparedSumCondition>& sums,
-                       const std::vector<PreparedProductCondition>& products, const RowNumbers& row)
-{
-    for (const PreparedSumCondition& cond : sums) {
-        int32 sum = 0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            sum += cond.points[r][row[r]];
-        if (SumTestRejects(sum, cond.min, cond.max, cond.mode))
-            return false;
-    }
-    for (const PreparedProductCondition& cond : products) {
-        double product = 1.0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            product *= cond.factors[r][row[r]];
-        if (ProductTestRejects(product, cond.min, cond.max, cond.mode))
-            return false;
-    }
-    return true;
-}
-
-bool PassesPayoutInterval(const PreparedRowConditions& p, const RowNumbers& row)
-{
-    if (!p.payoutTest())
-        return true;
-    double product = 1.0;
-    for (int r = 1; r <= RaceSlots; ++r)
-        product *= p.streckPercent[r][row[r]];
-    return !(p.payoutHighOn && product < p.boundHigh) && !(p.payoutLowOn && product > p.boundLow);
+    PreparedRowConditions p = PreparePayoutAndNumberConditions(switches);
+    PrepareStreckPercent(p);
+    PrepareStartNrConditions(p, groups);
+    PreparePointsConditions(p);
+    return p;
 }
 
 bool PassesOtherNumberConditions(const PreparedRowConditions& p, const NumberCounts& counts)
@@ -269,10 +210,4 @@ bool PassesOtherNumberConditions(const PreparedRowConditions& p, const NumberCou
     if (p.oddForbidden[odd])
         return false;
     return !PairRulesReject(p, pairs);
-}
-
-bool RowPassesRowConditions(const PreparedRowConditions& p, const RowNumbers& row)
-{
-    return PassesStartNrConditions(p, row) && PassesPayoutInterval(p, row) &&
-           PassesPointsConditions(p, row) && PassesOtherNumberConditions(p, CountNumbers(row));
 }

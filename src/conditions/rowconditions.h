@@ -1,8 +1,8 @@
 #pragma once
 // Row conditions: what every condition that acts on single rows means. The conditions are
 // read and prepared once per construction (PrepareRowConditions) and then only ever reject
-// rows. RowPassesRowConditions is the plain statement of the tests on one row; the
-// construction engine applies the same tests with a faster walk of its own.
+// rows; the engines apply them with walks of their own (the plain statement of the tests on
+// one row is the tests' reference model, tests/support/rowmodel.h).
 
 #include <QString>
 #include <array>
@@ -26,10 +26,20 @@ struct StartNrGroupSettings {
     std::array<std::array<bool, ConditionCount + 1>, StartNrGroupCount + 1> member{};
     std::array<byte, StartNrGroupCount + 1> low{};
     std::array<byte, StartNrGroupCount + 1> high{};
+
+    // The groups that condition c counts in (bit g): a member counts only in an active group.
+    std::uint8_t GroupsOf(int c) const
+    {
+        std::uint8_t groups = 0;
+        for (int g = 1; g <= StartNrGroupCount; ++g)
+            if (active[g] && member[g][c])
+                groups |= static_cast<std::uint8_t>(1u << g);
+        return groups;
+    }
 };
 
 // The groups as the tables hold them now (ConditionGroupActive, ConditionGroupMembers,
-// ConditionGroupLimits); the members of an inactive group count as none.
+// ConditionGroupLimits).
 StartNrGroupSettings CurrentStartNrGroupSettings();
 
 // ---- The conditions prepared for one construction ----
@@ -65,7 +75,7 @@ struct PreparedRowConditions {
     ConstructionSwitches switches;
 
     // Payout interval: streck percentages per slot and start number, and the product bounds.
-    std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> streckPercent{};
+    std::array<std::array<std::int64_t, StartNumbers + 1>, RaceSlots + 1> streckPercent{};
     bool payoutLowOn = false;   // estimate below PayoutMin removed: product above boundLow
     bool payoutHighOn = false;  // estimate above PayoutMax removed: product below boundHigh
     double boundLow = 0.0, boundHigh = 0.0;
@@ -91,23 +101,22 @@ struct PreparedRowConditions {
     bool payoutTest() const { return payoutLowOn || payoutHighOn; }
 };
 
-// Reads every condition as it stands and prepares it for the tests. Recomputes the product
-// bounds CondProdMinReal/CondProdMaxReal; changes nothing else.
+// A horse's streck as a whole percentage of its race's streck sum, rounded half to even and at
+// least 1, in 64 bits whatever the values; 0 for a horse without streck (0 or less) or a race
+// whose sum is not above 0. The payout interval's factor of a horse in every engine.
+std::int64_t StreckPercentAtLeastOne(std::int64_t streck, std::int64_t sum);
+
+// Reads every condition as it stands and prepares it for the tests; the product bounds are
+// taken from their mantissas and exponents as ComputeProductBounds gives them. Changes nothing.
 PreparedRowConditions PrepareRowConditions(const ConstructionSwitches& switches,
                                            const StartNrGroupSettings& groups);
+// Only the payout interval's bounds and the other number conditions: the part of the
+// preparation that the reduction's candidate test shares (it prepares the start-number and
+// points tests its own way).
+PreparedRowConditions PreparePayoutAndNumberConditions(const ConstructionSwitches& switches);
 
 // c(n) for n = 1..15: in how many of the races 1-6 start number n is the pick.
 using NumberCounts = std::array<int, StartNumbers + 1>;
-NumberCounts CountNumbers(const RowNumbers& row);
 
-// The tests, each false when it removes the row.
-bool PassesStartNrConditions(const PreparedRowConditions& prepared, const RowNumbers& row);
-bool PassesPointsConditions(const PreparedRowConditions& prepared, const RowNumbers& row);
-// True when the row meets every sum and every product condition; a race whose points are all
-// 0 adds nothing to a sum.
-bool PassesPointsTests(const std::vector<PreparedSumCondition>& sums,
-                       const std::vector<PreparedProductCondition>& products, const RowNumbers& row);
-bool PassesPayoutInterval(const PreparedRowConditions& prepared, const RowNumbers& row);
+// False when the other number conditions, switched on, remove a row with these counts.
 bool PassesOtherNumberConditions(const PreparedRowConditions& prepared, const NumberCounts& counts);
-// Every test whose switch is on.
-bool RowPassesRowConditions(const PreparedRowConditions& prepared, const RowNumbers& row);

@@ -35,7 +35,7 @@ bool MarkRowsStale(const StaleResetOptions& options)
         SingleRowsBuilt = 0;
     if (options.clearRowTotals)
         RowsKept = RowsConstructed = 0;
-    SystemSaved = 0;
+    CouponsSaved = 0;
     return true;
 }
 

@@ -32,12 +32,6 @@ inline THorseMask CountedWithin(const LaneCounter& counts, int low, int high)
     return counts.Within(static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high));
 }
 
-// Whether a group with these limits allows `met` met conditions.
-constexpr bool WithinGroupLimits(int met, int low, int high)
-{
-    return low <= met && met <= high;
-}
-
 // One start-number condition as the engines judge it: its hit counts that fail it (for a
 // condition alone, the counts that remove the row; in a group, the counts at which it is not met),
 // its groups (bit g: member of active group g) and its marks in the last race.

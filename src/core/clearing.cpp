@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int RealRaces = 6;
-
 void ClearStartNrConditions()
 {
     FillBytes(StartNrCondMarks, 0);
@@ -26,7 +24,7 @@ void ClearStartNrConditions()
 void ClearAllMarks()
 {
     const EventBatch batch;
-    for (int r = 1; r <= RealRaces; ++r)
+    for (int r = 1; r <= PoolRaces; ++r)
         FillBytes(HorseGroups[r], 0);
     FillBytes(WinnerCountAllowed, 1);
     FillBytes(WinnerCountLocked, 1);

@@ -11,7 +11,7 @@ bool UnsavedSystemExists()
 
 bool UnsavedCouponsExist()
 {
-    return CouponsBuilt == 1 && SystemSaved == 0;
+    return CouponsBuilt == 1 && CouponsSaved == 0;
 }
 
 void DetachGradedRound()

@@ -242,11 +242,8 @@ QString RefusalBeforeWalk()
 StartNrGroupSettings CountedGroups(const ChanceBoxes& boxes)
 {
     StartNrGroupSettings groups = CurrentStartNrGroupSettings();
-    for (int g = 1; g <= StartNrGroupCount; ++g) {
+    for (int g = 1; g <= StartNrGroupCount; ++g)
         groups.active[g] = boxes.groups[static_cast<std::size_t>(g)];
-        for (int c = 1; c <= ConditionCount; ++c)
-            groups.member[g][c] = groups.active[g] && ConditionGroupMembers[g][c] == 1;
-    }
     return groups;
 }
 
@@ -318,6 +315,7 @@ ChanceResult EvaluateChances(const ChanceBoxes& requested, const ChanceProgress&
         result.payoutUnticked = true;
         boxes.payout = false;
     }
+    ComputeProductBounds();  // as a construction does: the points file keeps them
     const CandidateTest test = PrepareCandidateTest(boxes);
     const WalkPlan plan(test);
     if (!plan.EveryRaceMarked()) {

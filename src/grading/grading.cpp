@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/variabl.h"
+#include "output/couponhorses.h"
 #include "output/reserves.h"
 
 namespace {
@@ -34,30 +35,6 @@ int RawCandidates(int race, THorseMask horses, int candidates, int (&list)[Coupo
     for (int p = 1; p <= officialPositions; ++p)
         list[1 + p] = OfficialOrder[race][p];
     return officialPositions + 2;
-}
-
-// The start numbers of a group-system coupon by TGroupSetCode, per race slot, as the marks
-// stand now.
-struct GroupCodeHorses {
-    THorseMask of[RaceSlots + 1][16] = {};
-    GroupCodeHorses()
-    {
-        for (int race = 1; race <= RaceSlots; ++race)
-            for (int code = 1; code <= 15; ++code)
-                of[race][code] = HorsesOfGroupCode(race, code);
-    }
-};
-
-// The horses of kept coupon `coupon` in race slot race; none outside the tables.
-THorseMask KeptCouponHorses(const GroupCodeHorses& groupHorses, int race, int coupon)
-{
-    if (coupon < 1 || coupon > MaxCoupons)
-        return 0;
-    if (GroupSystemBuilt == 1) {
-        const int code = CouponGroupCodes[race][coupon];
-        return code <= 15 ? groupHorses.of[race][code] : 0;
-    }
-    return static_cast<THorseMask>(RowStore[race][coupon] & AllHorses);
 }
 
 // Hits and misses of a coupon's race for winner (0: none).
@@ -148,7 +125,7 @@ bool GradeCoupons()
         int hits[RaceSlots + 1] = {};
         int misses[RaceSlots + 1] = {};
         for (int race = 1; race <= RaceSlots; ++race) {
-            const RaceTally tally = TallyCouponRace(race, KeptCouponHorses(groupHorses, race, coupon),
+            const RaceTally tally = TallyCouponRace(race, CouponHorses(race, coupon, groupHorses),
                                                     scratched[race], winners[race]);
             hits[race] = tally.hits;
             misses[race] = tally.misses;
@@ -474,14 +451,13 @@ private:
                     misses[race] = 1;  // a factor of 1 leaves the others' product alone
                     continue;
                 }
-                const RaceTally tally = TallyCouponRace(race, KeptCouponHorses(groupHorses, race, coupon),
+                const RaceTally tally = TallyCouponRace(race, CouponHorses(race, coupon, groupHorses),
                                                         scratched[race], OtherWinner(race));
                 hits[race] = tally.hits;
                 misses[race] = tally.misses;
             }
             const RowsByCorrect others = CountRowsByCorrect(hits, misses);
-            const CouponRaceLines lines =
-                LinesOfCouponRace(next_, KeptCouponHorses(groupHorses, next_, coupon));
+            const CouponRaceLines lines = LinesOfCouponRace(next_, CouponHorses(next_, coupon, groupHorses));
             // With w lines on the winner: target from the others and a miss, or target - 1
             // and a hit.
             common_ += others[target_] * lines.horses;

@@ -1,5 +1,7 @@
 #include "marks/recount.h"
 
+#include <cstdint>
+
 #include "conditions/abcdlist.h"
 #include "conditions/stale.h"
 #include "conditions/winnercounts.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr int RealRaces = 6;
 constexpr int ReserveModeChosenOrder = 2;
 
 int GroupSize(int race, int group)
@@ -26,7 +27,7 @@ int ZeroRealWinnersIndex(int group)
 
 int RealHorsesInGroup(int group)
 {
-    const int lastSlot = group == GroupA ? RealRaces : RaceSlots;
+    const int lastSlot = group == GroupA ? PoolRaces : RaceSlots;
     int horses = 0;
     for (int r = 1; r <= lastSlot; ++r)
         horses += GroupSize(r, group);
@@ -68,12 +69,12 @@ void LockImpossibleWinnerCounts()
         for (int r = 1; r <= RaceSlots; ++r)
             slotsWithHorse += GroupSize(r, g) > 0 ? 1 : 0;
         flag locked[8];
-        for (int k = 1; k <= 7; ++k)
+        for (int k = 1; k <= RaceSlots; ++k)
             locked[k] = k > slotsWithHorse ? 1 : 0;
         locked[0] = locked[1];
         if (g == GroupA)
             locked[1] = locked[2];
-        for (int k = 0; k <= 7; ++k)
+        for (int k = 0; k <= RaceSlots; ++k)
             WinnerCountLocked[k][g] = locked[k];
     }
 }
@@ -95,25 +96,32 @@ void RecomputeAfterMarking()
     Events::CountsRecomputed.Emit();
 }
 
-void FillAbcdListGrid()
+// The products and sums are taken in 64 bits; fifteen horses in every race slot give at most
+// 15^7 rows, which each of them keeps within.
+void RecountPatternRows()
 {
-    int32 sizes[RaceSlots + 1][5] = {};
+    std::int64_t sizes[RaceSlots + 1][GroupCount + 1] = {};
     for (int r = 1; r <= RaceSlots; ++r)
         for (int g = GroupA; g <= GroupD; ++g)
             sizes[r][g] = GroupSize(r, g);
 
-    int32 totals[CompositionCount + 1] = {};
+    std::int64_t totals[CompositionCount + 1] = {};
     auto& planes = AbcdPatternPlanes;
     for (int p = 1; p <= PatternCount; ++p) {
-        int32 product = 1;
+        std::int64_t rows = 1;
         for (int r = 1; r <= RaceSlots; ++r)
-            product *= sizes[r][planes[r][p]];
-        PatternRowCounts[p] = product;
-        planes[PlaneHasRows][p] = product > 0 ? 1 : 0;
-        totals[planes[PlaneComposition][p]] += product;
+            rows *= sizes[r][planes[r][p]];
+        PatternRowCounts[p] = static_cast<int32>(rows);
+        planes[PlaneHasRows][p] = rows > 0 ? 1 : 0;
+        totals[planes[PlaneComposition][p]] += rows;
     }
     for (int c = 1; c <= CompositionCount; ++c)
-        CompositionRowsAll[c] = totals[c];
+        CompositionRowsAll[c] = static_cast<int32>(totals[c]);
+}
+
+void FillAbcdListGrid()
+{
+    RecountPatternRows();
     RefreshAbcdListRows();
 }
 
@@ -127,7 +135,7 @@ void ResetReduceView()
 int MarkedHorseCount()
 {
     int horses = 0;
-    for (int r = 1; r <= RealRaces; ++r)
+    for (int r = 1; r <= PoolRaces; ++r)
         for (int g = GroupA; g <= GroupD; ++g)
             horses += GroupSize(r, g);
     return horses;

@@ -15,7 +15,10 @@
 // refills the ABCD list.
 void RecomputeAfterMarking();
 
-// PatternRowCounts, plane 9 and CompositionRowsAll from the marks, then the ABCD list.
+// The rows of every pattern (the product of its groups' sizes: PatternRowCounts), whether it
+// has rows (plane 9) and the rows of every composition (CompositionRowsAll), from the marks.
+void RecountPatternRows();
+// RecountPatternRows, then the ABCD list.
 void FillAbcdListGrid();
 
 // The reduction window closes (and its unreduced percentages read "   0" when they were

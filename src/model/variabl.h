@@ -73,7 +73,7 @@ extern flag BuildCouponsAfterRows;
 extern flag ResultsStaleShown;
 extern flag UnreducedPercentValid;
 extern flag KeepLoadedCouponSelection;
-extern flag SystemSaved;
+extern flag CouponsSaved;  // the built coupons (or single rows) are saved
 extern flag SingleRowsSaved;
 extern flag Graded;
 extern byte SystemFileVersion;
@@ -183,7 +183,6 @@ extern byte PointsCondClipboardSumMode, PointsCondClipboardProdMode;
 extern QString PointsCondClipboardName;
 extern flag PointsCondClipboardFilled;
 extern flag PointsCondReloadPending;
-extern double EstimatedPayoutLow, EstimatedPayoutHigh;
 // Points-condition window: the guard while it shows another condition, and the one-level
 // undo of "100" (the points race-major, [1..105], and the name from before the last "100").
 extern flag PointsCondLoading;

@@ -46,7 +46,7 @@ QStringList FileHead()
 // The reserves of an item are written on every leg when any of its legs 1-6 has one.
 bool ReservesInForce(const BetItemMarks& item)
 {
-    for (int race = 1; race <= 6; ++race)
+    for (int race = 1; race <= PoolRaces; ++race)
         if (item.reserveCount[race] != 0)
             return true;
     return false;
@@ -78,7 +78,7 @@ void AppendItem(QStringList& lines, const BetFileRequest& request, int32 item, i
                  u'>';
     const BetItemMarks marks = FillBetCouponMarks(item);
     const bool withReserves = ReservesInForce(marks);
-    for (int race = 1; race <= 6; ++race)
+    for (int race = 1; race <= PoolRaces; ++race)
         lines << LegLine(marks, race, withReserves);
     lines << QStringLiteral("</") + element + u'>';
 }

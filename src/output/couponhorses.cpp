@@ -33,13 +33,38 @@ THorseMask HorsesOfGroupCode(int race, int code)
     return horses;
 }
 
-THorseMask CouponHorses(int race, int coupon)
+namespace {
+
+// The coupon's horses with a group code's members given by membersOf(race, code).
+template <typename MembersOf>
+THorseMask CouponHorsesBy(int race, int coupon, const MembersOf& membersOf)
 {
     if (!IsRace(race) || coupon < 1 || coupon > MaxCoupons)
         return 0;
     if (GroupSystemBuilt == 1)
-        return HorsesOfGroupCode(race, CouponGroupCodes[race][coupon]);
+        return membersOf(race, CouponGroupCodes[race][coupon]);
     return static_cast<THorseMask>(RowStore[race][coupon] & AllHorses);
+}
+
+}  // namespace
+
+THorseMask CouponHorses(int race, int coupon)
+{
+    return CouponHorsesBy(race, coupon, HorsesOfGroupCode);
+}
+
+GroupCodeHorses::GroupCodeHorses()
+{
+    for (int race = 1; race <= RaceSlots; ++race)
+        for (int code = 1; code <= 15; ++code)
+            of[race][code] = HorsesOfGroupCode(race, code);
+}
+
+THorseMask CouponHorses(int race, int coupon, const GroupCodeHorses& codes)
+{
+    return CouponHorsesBy(race, coupon, [&codes](int r, int code) -> THorseMask {
+        return code >= 1 && code <= 15 ? codes.of[r][code] : 0;
+    });
 }
 
 THorseMask SingleRowHorses(int race, int row)

@@ -21,6 +21,15 @@ THorseMask HorsesOfGroupCode(int race, int code);
 // is a group system, else its horse mask in the row store. Empty outside the tables.
 THorseMask CouponHorses(int race, int coupon);
 
+// The members of every group code per race slot (HorsesOfGroupCode), as the marks stand now:
+// worked out once for a walk over many coupons.
+struct GroupCodeHorses {
+    GroupCodeHorses();
+    THorseMask of[RaceSlots + 1][16] = {};
+};
+// CouponHorses with the group codes' members taken from `codes`.
+THorseMask CouponHorses(int race, int coupon, const GroupCodeHorses& codes);
+
 // The start number of single row 1..SingleRowCount in race slot 1-7 as a mask; empty when the
 // stored number is not a start number.
 THorseMask SingleRowHorses(int race, int row);

@@ -308,7 +308,7 @@ bool SystemPrintFlow::Ranking()
     double colWidth[5] = {};
     for (int g = 1; g <= 4; ++g) {
         colWidth[g] = Width(QStringLiteral(" A"));
-        for (int r = 1; r <= 6; ++r) {
+        for (int r = 1; r <= PoolRaces; ++r) {
             cells[r][g].first = GroupCellText(r, g);
             colWidth[g] = std::max(colWidth[g], Width(cells[r][g].first));
         }
@@ -329,7 +329,7 @@ bool SystemPrintFlow::Ranking()
         if (!(q < colWidth[g] + W))
             continue;
         double widestFirst = 0;
-        for (int r = 1; r <= 6; ++r) {
+        for (int r = 1; r <= PoolRaces; ++r) {
             RankingCell& cell = cells[r][g];
             if (Width(cell.first) + W > q) {
                 QString first;
@@ -352,7 +352,7 @@ bool SystemPrintFlow::Ranking()
     }
     // Only a table that is still too wide after every group was tried loses its cells.
     if (!fits && tooWide(W))
-        for (int r = 1; r <= 6; ++r) {
+        for (int r = 1; r <= PoolRaces; ++r) {
             cells[r][1].first = QStringLiteral("För");
             cells[r][2].first = QStringLiteral("lite");
             cells[r][3].first = QStringLiteral("plats");
@@ -373,7 +373,7 @@ bool SystemPrintFlow::Ranking()
     RuleAcross(col[1] - S_, R + S_, headTop);
     ++line;
     const double firstRaceTop = g_.top + line * g_.pitch;
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         const double top = g_.top + line * g_.pitch;
         canvas_.Text(g_.left + Width(QStringLiteral("  ")), top, QStringLiteral(" Avd %1").arg(r));
         bool split = false;
@@ -434,7 +434,7 @@ void SystemPrintFlow::Winners()
                                 QStringLiteral("D")};
     for (int g = 0; g < 4; ++g)
         Centred(letters[g], x_ + S_ + g * colW, colW, Below(y_, 1.5));
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = 0; i <= PoolRaces; ++i) {
         const int n = 6 - i;
         const double top = Below(y_, 2.5 + i);
         for (int g = 1; g <= 4; ++g) {
@@ -445,7 +445,7 @@ void SystemPrintFlow::Winners()
     }
     const double left = x_ + S_;
     const double right = left + 4 * colW;
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= RaceSlots; ++i)
         RuleAcross(left, right, Below(y_, i + 1.5));
     for (int g = 0; g <= 4; ++g)
         RuleDown(left + g * colW, Below(y_, 1.5), Below(y_, 9.5));

@@ -91,17 +91,17 @@ void SystemPrintFlow::AbcdConditions()
             Bold(x_, y_,
                  firstBand ? QStringLiteral("Villkor på ABCD, %1 st").arg(k)
                            : QStringLiteral("Villkor på ABCD"));
-            for (int r = 1; r <= 6; ++r)
+            for (int r = 1; r <= PoolRaces; ++r)
                 Centred(QStringLiteral("Avd %1").arg(r), x_ + S_, labelW, Below(y_, r + 1.5));
             bx = x_ + S_ + labelW;
         }
         const double gx = bx;
         Centred(QString::number(c), gx, blockW, Below(y_, 1.5));
-        for (int r = 1; r <= 6; ++r)
+        for (int r = 1; r <= PoolRaces; ++r)
             for (int g = 1; g <= 4; ++g)
-                if (GroupCondCells[r][g][c] == 1)
+                if (GroupCondCellSelected(c, r, g))
                     Centred(kLetters[g], gx + (g - 1) * colW, colW, Below(y_, r + 1.5));
-        for (int hits = 0; hits <= 6; ++hits)
+        for (int hits = 0; hits <= PoolRaces; ++hits)
             if (GroupCondForbiddenHits[hits][c] == 0 && GroupCondUnreachableHits[hits][c] == 0)
                 Centred(QString::number(hits), gx + 4 * colW, colW, Below(y_, 8.5 - hits));
         const double ruleLeft = bandStart ? x_ + S_ : gx;
@@ -114,7 +114,7 @@ void SystemPrintFlow::AbcdConditions()
         RuleDown(gx + blockW, Below(y_, 1.5), Below(y_, 9.5));
         Thick(false);
         // The rule over the first race row closes the number row across the hits column too.
-        for (int r = 1; r <= 7; ++r)
+        for (int r = 1; r <= RaceSlots; ++r)
             RuleAcross(ruleLeft, r == 1 ? gx + blockW : gx + 4 * colW, Below(y_, r + 1.5));
         for (int g = 1; g <= 3; ++g)
             RuleDown(gx + g * colW, Below(y_, 2.5), Below(y_, 8.5));
@@ -183,7 +183,7 @@ void SystemPrintFlow::StartNumberConditions()
             captionDue = false;
         }
         if (bandStart) {
-            for (int r = 1; r <= 6; ++r) {
+            for (int r = 1; r <= PoolRaces; ++r) {
                 canvas_.Text(L + S_, y_ + r * g_.pitch, QStringLiteral(" Avd %1").arg(r));
                 RuleAcross(L, M, y_ + r * g_.pitch);
             }
@@ -195,12 +195,12 @@ void SystemPrintFlow::StartNumberConditions()
             bandStart = false;
         }
         Centred(QString::number(c), x_, blockW, y_);
-        for (int r = 1; r <= 6; ++r)
+        for (int r = 1; r <= PoolRaces; ++r)
             canvas_.Text(x_ + S_, y_ + r * g_.pitch, texts[r]);
-        for (int count = 0; count <= 6; ++count)
+        for (int count = 0; count <= PoolRaces; ++count)
             if (StartNrCondForbiddenCounts[count][c] == 0 && StartNrCondUnreachableCounts[count][c] == 0)
                 canvas_.Text(x_ + s + S_, y_ + (7 - count) * g_.pitch, QString::number(count));
-        for (int r = 1; r <= 7; ++r)
+        for (int r = 1; r <= RaceSlots; ++r)
             RuleAcross(x_, r == 1 ? x_ + blockW : x_ + s, y_ + r * g_.pitch);
         RuleDown(x_ + s, y_ + g_.pitch, y_ + 7 * g_.pitch);
         Thick(true);
@@ -310,14 +310,14 @@ void SystemPrintFlow::PointsConditions()
         y_ += Round(1.5 * g_.pitch);
         for (int i = 1; i <= StartNumbers; ++i)
             Centred(QString::number(i), M + (i - 1) * cw, cw, y_);
-        for (int r = 1; r <= 6; ++r) {
+        for (int r = 1; r <= PoolRaces; ++r) {
             canvas_.Text(L + S_, y_ + r * g_.pitch, QStringLiteral(" Avd %1").arg(r));
             for (int i = 1; i <= StartNumbers; ++i)
                 if (HorseGroups[r][0][i] != 0 && CondPoints[r][i][c] != 0)
                     Centred(QString::number(CondPoints[r][i][c]), M + (i - 1) * cw, cw, y_ + r * g_.pitch);
         }
         RuleAcross(M, M + 15 * cw, y_);
-        for (int r = 1; r <= 7; ++r)
+        for (int r = 1; r <= RaceSlots; ++r)
             RuleAcross(L, M + 15 * cw, y_ + r * g_.pitch);
         RuleDown(L, y_ + g_.pitch, y_ + 7 * g_.pitch);
         for (int i = 0; i <= StartNumbers; ++i)

@@ -137,7 +137,7 @@ void SystemPrintFlow::StreckPercentages()
     const double cw = 2 * S_ + w100;
     for (int i = 1; i <= StartNumbers; ++i)
         Centred(QString::number(i), first + (i - 1) * cw, cw, y_ + g_.pitch);
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         const double top = y_ + (r + 1) * g_.pitch;
         canvas_.Text(g_.left + Width(QStringLiteral("  ")), top, QStringLiteral(" Avd %1").arg(r));
         for (int i = 1; i <= StartNumbers; ++i) {
@@ -171,7 +171,7 @@ std::pair<int, int> PrintRange(const SystemPrintOptions& o, int count)
 QString SingleRowText(int row)
 {
     QStringList numbers;
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= PoolRaces; ++r)
         numbers << QString::number(RowStore[r][row]);
     return QLatin1Char(' ') + numbers.join(QLatin1Char(','));
 }
@@ -252,7 +252,7 @@ void SystemPrintFlow::Coupons()
     y_ = bottom_ + Round(1.7 * g_.pitch);
     const double R = Width(QStringLiteral("Avd 1: "));
     double horseCol = Width(QStringLiteral("x5x5x2x2=444 r"));
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         THorseMask marked = 0;
         for (int h = 1; h <= StartNumbers; ++h)
             if (HorseGroups[r][0][h] != 0)
@@ -304,7 +304,7 @@ void SystemPrintFlow::CouponBlock(int position, double gap)
     double w = 0;
     QStringList counts;
     std::int64_t product = 1;
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         horses[r] = CouponHorses(r, coupon);
         const double top = y_ + Round((r + 0.4) * g_.pitch);
         const QString list = HorseList(horses[r], QStringLiteral(" "));
@@ -326,7 +326,7 @@ void SystemPrintFlow::CouponBlock(int position, double gap)
         // clear of it.
         const double RN = std::max(besideList, titleRight + gap + headingIn);
         canvas_.Text(RN - headingIn, y_ + Round(0.5 * g_.pitch), QStringLiteral("Reserv"));
-        for (int r = 1; r <= 6; ++r)
+        for (int r = 1; r <= PoolRaces; ++r)
             canvas_.Text(RN, y_ + Round((r + 0.5) * g_.pitch),
                          ReserveText(PickReserves(r, horses[r], false, false)));
         canvas_.SetFont(font_);

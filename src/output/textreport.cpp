@@ -113,7 +113,7 @@ void AddGroupConditions(QStringList& lines)
         for (int race = 1; race <= PoolRaces; ++race) {
             QString letters;
             for (int group = GroupA; group <= GroupD; ++group)
-                if (GroupCondCells[race][group][c] != 0)
+                if (GroupCondCellSelected(c, race, group))
                     letters += QLatin1Char(GroupLetters[group]);
             lines << QStringLiteral("Avd %1: ").arg(race) +
                          (letters.isEmpty() ? QStringLiteral("-") : letters);

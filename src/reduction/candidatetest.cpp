@@ -5,11 +5,9 @@
 #include "conditions/horsemask.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
-#include "platform/numbers.h"
 
 namespace {
 
-constexpr int Races = 6;
 constexpr int Groups = 4;
 
 int GroupOf(int slot, int startNr)
@@ -28,7 +26,7 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
           ConstructionSwitches switches;
           switches.otherNumbers = on.otherNumbers;
           switches.payout = payoutSwitch;
-          return PrepareRowConditions(switches, groups);
+          return PreparePayoutAndNumberConditions(switches);
       }()),
       numbers_(shared_)
 {
@@ -36,7 +34,7 @@ CandidateTest::CandidateTest(const ReductionRestrictions& on, bool payoutSwitch,
     for (int r = 1; r <= RaceSlots; ++r)
         for (int h = 1; h <= StartNumbers; ++h) {
             patternPart_[r][h] = PatternPart(r, GroupOf(r, h));
-            countOf_[r][h] = r <= Races ? NibbleOf(h) : 0;
+            countOf_[r][h] = r <= PoolRaces ? NibbleOf(h) : 0;
         }
     for (int h = 1; h <= StartNumbers; ++h)
         lastRaceGroups_[static_cast<std::size_t>(GroupOf(CandidateLastRace, h) - 1)] |= HorseBit(h);
@@ -79,10 +77,7 @@ void CandidateTest::PrepareStartNrTests(const StartNrGroupSettings& groups)
             if (!forbidden && !unreachable)
                 metHits |= static_cast<std::uint8_t>(1u << k);
         }
-        std::uint8_t inGroups = 0;
-        for (int g = 1; g <= StartNrGroupCount; ++g)
-            if (groups.active[g] && groups.member[g][c])
-                inGroups |= static_cast<std::uint8_t>(1u << g);
+        const std::uint8_t inGroups = groups.GroupsOf(c);
         if (inGroups == 0 && rejectingHits == 0)
             continue;  // it removes no row
         const auto failing = inGroups == 0 ? rejectingHits : static_cast<std::uint8_t>(~metHits);
@@ -106,18 +101,6 @@ void CandidateTest::PrepareStartNrTests(const StartNrGroupSettings& groups)
                      HorseBit(h)) != 0;
 }
 
-// [level][h] from [slot][h], in the walk's order.
-template <typename PerSlot>
-PositionParts InWalkOrder(const PerSlot& values)
-{
-    PositionParts parts{};
-    for (int m = 1; m <= WalkPositions; ++m)
-        for (int h = 1; h <= StartNumbers; ++h)
-            parts[m][h] =
-                values[static_cast<std::size_t>(CandidateWalkSlots[static_cast<std::size_t>(m)])][h];
-    return parts;
-}
-
 // A sum adds the points of races 1-6 only; a product multiplies the factors of all seven slots,
 // its bounds an exponent out of range taking as 0.
 void CandidateTest::PreparePointsTests()
@@ -127,10 +110,11 @@ void CandidateTest::PreparePointsTests()
             continue;
         if (CondSumActive[c] != 0) {
             std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> points{};
-            for (int r = 1; r <= Races; ++r)
+            for (int r = 1; r <= PoolRaces; ++r)
                 for (int h = 1; h <= StartNumbers; ++h)
                     points[r][h] = CondPoints[r][h][c];
-            sums_.AddPointsTest(CondSumMin[c], CondSumMax[c], CondSumMode[c], InWalkOrder(points));
+            sums_.AddPointsTest(CondSumMin[c], CondSumMax[c], CondSumMode[c],
+                                InWalkOrder(points, CandidateWalkSlots));
         }
         if (CondProdActive[c] != 0) {
             std::array<std::array<int32, StartNumbers + 1>, RaceSlots + 1> factors{};
@@ -139,7 +123,7 @@ void CandidateTest::PreparePointsTests()
                     factors[r][h] = ProductFactor(CondPoints[r][h][c]);
             products_.AddPointsTest(ProductBound(CondProdMinMantissa[c], CondProdMinExp[c], 0.0),
                                     ProductBound(CondProdMaxMantissa[c], CondProdMaxExp[c], 0.0),
-                                    CondProdMode[c], InWalkOrder(factors));
+                                    CondProdMode[c], InWalkOrder(factors, CandidateWalkSlots));
         }
     }
 }
@@ -158,14 +142,12 @@ void CandidateTest::PreparePayoutTest()
             std::int64_t sum = 0;
             for (int h = 1; h <= StartNumbers; ++h)
                 sum += StreckValues[HorseIndex(r, h)];
-            for (int h = 1; h <= StartNumbers; ++h) {
-                const int32 streck = StreckValues[HorseIndex(r, h)];
-                if (streck > 0 && sum > 0)
-                    factors[r][h] = std::max<std::int64_t>(1, PercentHalfEven(streck, sum));
-            }
+            for (int h = 1; h <= StartNumbers; ++h)
+                factors[r][h] =
+                    std::max<std::int64_t>(1, StreckPercentAtLeastOne(StreckValues[HorseIndex(r, h)], sum));
         }
     const auto [min, max] = PayoutProductBounds(shared_);
-    products_.Add(min, max, false, InWalkOrder(factors));
+    products_.Add(min, max, false, InWalkOrder(factors, CandidateWalkSlots));
 }
 
 // Every start number of every slot can take part: the decisions hold for any row.

@@ -26,7 +26,7 @@ void SetKept(int32 coupon, flag kept)
     if (CouponKept[coupon] == kept)
         return;
     CouponKept[coupon] = kept;
-    SystemSaved = 0;
+    CouponsSaved = 0;
 }
 
 void Drop(int32 coupon)

@@ -3,7 +3,7 @@
 // kept coupons, coupons beyond a maximum of rows, single coupons), with one step of undo.
 // Each operation only changes keep flags; the caller recounts with
 // RecomputeCouponSelection afterwards. The flags are saved with the system, so a flag that
-// changes sets SystemSaved to 0 (a drop or undo that changes none leaves it).
+// changes sets CouponsSaved to 0 (a drop or undo that changes none leaves it).
 
 #include <QString>
 

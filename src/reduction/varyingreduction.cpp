@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int Races = 6;
 constexpr int DrawRange = 100;
 constexpr std::int64_t TicksBetweenClockChecks = 1024;
 constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
@@ -121,7 +120,7 @@ void PublishSingleRows(int32 rows, bool rowsDrawn)
         return;
     CouponsBuilt = 0;
     if (rowsDrawn)
-        SystemSaved = SingleRowsSaved = 0;
+        CouponsSaved = SingleRowsSaved = 0;
     ResultLabels.Radantal = QString::number(rows);
     ResultLabels.Kup = QStringLiteral("enkelrader");
     ShowSingleRowPrice(rows);
@@ -206,14 +205,14 @@ struct RowPart {
 // holds the dummy race's start number 1 (ForceDummyRace). Every key lies between 0 and
 // AfterEveryRow, the key of chance 0.
 constexpr std::uint64_t MostChance = 1000000000000;  // 100^6
-constexpr int KeyRowBits = 4 * Races;
+constexpr int KeyRowBits = 4 * PoolRaces;
 constexpr std::uint64_t AfterEveryRow = MostChance << KeyRowBits;
 constexpr std::uint32_t DummyRaceNibble = 1u << NibbleShift(RaceSlots);
 static_assert(MostChance < std::uint64_t{1} << (64 - KeyRowBits));
 
 std::uint64_t OrderKey(const RowPart& row)
 {
-    return ((MostChance - row.chance) << KeyRowBits) | (row.packed >> NibbleShift(Races));
+    return ((MostChance - row.chance) << KeyRowBits) | (row.packed >> NibbleShift(PoolRaces));
 }
 
 std::uint64_t ChanceOf(std::uint64_t key)
@@ -224,7 +223,7 @@ std::uint64_t ChanceOf(std::uint64_t key)
 std::uint32_t PackedOf(std::uint64_t key)
 {
     const auto races = static_cast<std::uint32_t>(key & ((std::uint64_t{1} << KeyRowBits) - 1));
-    return (races << NibbleShift(Races)) | DummyRaceNibble;
+    return (races << NibbleShift(PoolRaces)) | DummyRaceNibble;
 }
 
 // The first `capacity` of the rows offered in the order of their keys, in a buffer of twice that:
@@ -293,9 +292,9 @@ public:
             }
         for (int r = 1; r <= RaceSlots; ++r)
             for (const int h : drawable_.Horses()[r])
-                rowParts_[r].push_back({static_cast<std::uint32_t>(h) << NibbleShift(r),
-                                        allowed_.PartOf(r, h),
-                                        r <= Races ? ReductionChance[HorseIndex(r, h)] : std::uint64_t{1}});
+                rowParts_[r].push_back(
+                    {static_cast<std::uint32_t>(h) << NibbleShift(r), allowed_.PartOf(r, h),
+                     r <= PoolRaces ? ReductionChance[HorseIndex(r, h)] : std::uint64_t{1}});
         leastBelow_[RaceSlots] = mostBelow_[RaceSlots] = 1;
         for (int r = RaceSlots - 1; r >= 0; --r) {
             const auto [least, most] =
@@ -419,7 +418,7 @@ private:
     {
         return row.chance * leastBelow_[slot] <= window.most &&
                row.chance * mostBelow_[slot] >= window.least &&
-               (slot >= Races || !index_.TooCloseEndingAt(row.packed, slot));
+               (slot >= PoolRaces || !index_.TooCloseEndingAt(row.packed, slot));
     }
 
     // The order keys of the drawable rows that would be kept now, in ascending packed order, until
@@ -657,7 +656,7 @@ public:
     // Asked once per row of races 1-5.
     bool GoOn(int level)
     {
-        stopped_ = level == Races - 1 && !rows_.goOn_();
+        stopped_ = level == PoolRaces - 1 && !rows_.goOn_();
         return !stopped_;
     }
     // Races 1..level fixed: the rows below follow each other.
@@ -712,14 +711,14 @@ void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
 RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
 {
     // Two rows that share `shared` of the races 1-6 are too close.
-    const int shared = Races + 1 - std::clamp(rowDifference, 1, 5);
-    for (int last = 1; last <= Races; ++last) {
+    const int shared = PoolRaces + 1 - std::clamp(rowDifference, 1, 5);
+    for (int last = 1; last <= PoolRaces; ++last) {
         firstEndingAt_[static_cast<std::size_t>(last)] = subsets_.size();
         for (unsigned mask = 1u << (last - 1); mask < (1u << last); ++mask)
             if (std::popcount(mask) == shared)
                 subsets_.push_back(SubsetOf(mask, shared));
     }
-    firstEndingAt_[Races + 1] = subsets_.size();
+    firstEndingAt_[PoolRaces + 1] = subsets_.size();
 }
 
 RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int shared)
@@ -727,10 +726,10 @@ RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int share
     Subset subset;
     int run = -1;
     int placed = 0;  // nibbles of the key below the race looked at
-    for (int r = Races; r >= 1; --r) {
+    for (int r = PoolRaces; r >= 1; --r) {
         if (!(mask & (1u << (r - 1))))
             continue;
-        const bool continuesRun = r < Races && (mask & (1u << r));
+        const bool continuesRun = r < PoolRaces && (mask & (1u << r));
         if (!continuesRun)
             subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
         subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
@@ -801,6 +800,7 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings, const Red
         return result;
     }
 
+    ComputeProductBounds();  // as a construction does: the points file keeps them
     const CandidateTest tests(settings.restrictions, settings.payoutSwitch, settings.groups);
     const DrawTable draw = BuildDrawTables();
     std::vector<std::uint32_t> rows = StoredSingleRows(settings.extend ? SingleRowCount : 0);

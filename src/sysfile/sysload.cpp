@@ -6,6 +6,7 @@
 #include "conditions/abcdlist.h"
 #include "conditions/groupconditions.h"
 #include "conditions/keptcoupons.h"
+#include "conditions/patternplanes.h"
 #include "conditions/price.h"
 #include "conditions/winnercounts.h"
 #include "marks/recount.h"
@@ -33,7 +34,7 @@ void ResetGroupConditions()
         FillBytes(GroupCondCells[race], 0);
     SetPatternPlane(PlaneGroupConditions, 1);
     FillBytes(GroupCondForbiddenHits, 0);
-    for (int hits = 0; hits <= 7; ++hits)
+    for (int hits = 0; hits <= RaceSlots; ++hits)
         std::fill(std::begin(GroupCondUnreachableHits[hits]) + 1, std::end(GroupCondUnreachableHits[hits]),
                   flag{1});
     GroupCondCount = 0;
@@ -52,25 +53,6 @@ int32 MarkedInSlot(int race)
     return horses;
 }
 
-// Rows of every pattern (the product of its groups' sizes), its has-rows flag and the rows of
-// every composition. The products and sums are taken in 64 bits; the marks of an accepted file
-// keep each of them within the 15^7 rows of fifteen horses in every race slot.
-void RecountPatternRows()
-{
-    std::int64_t totals[CompositionCount + 1] = {};
-    auto& planes = AbcdPatternPlanes;
-    for (int p = 1; p <= PatternCount; ++p) {
-        std::int64_t rows = 1;
-        for (int race = 1; race <= RaceSlots; ++race)
-            rows *= GroupSize(race, planes[race][p]);
-        PatternRowCounts[p] = static_cast<int32>(rows);
-        planes[PlaneHasRows][p] = rows > 0 ? 1 : 0;
-        totals[planes[PlaneComposition][p]] += rows;
-    }
-    for (int c = 1; c <= CompositionCount; ++c)
-        CompositionRowsAll[c] = static_cast<int32>(totals[c]);
-}
-
 // The unreduced rows: the product of the horses marked in every race slot.
 std::int64_t RowsOfMarks()
 {
@@ -78,16 +60,6 @@ std::int64_t RowsOfMarks()
     for (int race = 1; race <= RaceSlots; ++race)
         rows *= MarkedInSlot(race);
     return rows;
-}
-
-// The unreduced rows less those of patterns with rows that a pattern-level condition removes.
-int32 RowsLeftByPatternConditions()
-{
-    std::int64_t removed = 0;
-    for (int p = 1; p <= PatternCount; ++p)
-        if (AbcdPatternPlanes[PlaneHasRows][p] == 1 && !PatternAllowed(p))
-            removed += PatternRowCounts[p];
-    return static_cast<int32>(UnreducedRowCount - removed);
 }
 
 int32 ActiveStartNrConditions()
@@ -116,6 +88,11 @@ void RebuildKeptCouponList()
 
 }  // namespace
 
+void CountLoadedCouponsAsSaved()
+{
+    CouponsSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+}
+
 void ResetSystemBeforeLoad()
 {
     const EventBatch batch;
@@ -137,11 +114,9 @@ void RefreshTablesAfterLoad()
 {
     const EventBatch batch;
     RecountPatternRows();
-    RecomputeWinnerCountPlane();
-    ApplyCompositionNejToPatterns();
-    RecomputeGroupConditionPlane();
+    RecomputePatternPlanes();
     UnreducedRowCount = static_cast<int32>(RowsOfMarks());
-    RowsAfterGroupConditions = RowsLeftByPatternConditions();
+    RowsAfterGroupConditions = RowsLeftByPatternConditions(RowsRemovedByPatternConditions());
     ReserveSignalShown = ReserveOrderOutOfStep();
     GroupCondCount = GroupConditionsInUse();
     StartNrCondActiveCount = ActiveStartNrConditions();
@@ -155,7 +130,7 @@ void RefreshTablesAfterLoad()
     if (UnreducedRowCount <= 0)
         CouponsBuilt = 0;
     KeepLoadedCouponSelection = CouponsBuilt == 1 && CouponCount > 0 ? 1 : 0;
-    SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+    CountLoadedCouponsAsSaved();
     Events::GroupsReplaced.Emit();
     Events::CountsRecomputed.Emit();
     Events::ConditionsChanged.Emit();
@@ -197,7 +172,7 @@ void FinishLoadedRebuild()
         if (CouponsBuilt == 1) {
             PublishKeptCouponTotals(RecomputeCouponSelection());
         }
-        SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+        CountLoadedCouponsAsSaved();
         Events::KeptCouponsChanged.Emit();
     }
     KeepSystemAsSaved();

@@ -8,6 +8,10 @@
 
 inline const QString LoadRowCountMismatchMessage = QStringLiteral("Något blev fel vid inläsningen. AVBRYT!");
 
+// The loaded system's coupons count as saved when it holds built coupons or single rows
+// (CouponsSaved), at each step of the load that sets CouponsBuilt or SingleRowsBuilt.
+void CountLoadedCouponsAsSaved();
+
 // Empties the marks (the dummy race's pre-mark too; the file brings it back), the winner
 // counts, the ABCD group conditions, the distribution list's "Nej" and the payout interval
 // with its switch, then recounts: no system, no single rows, nothing saved. LabelKup shows

@@ -91,7 +91,7 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     if (!WriteFileBytes(path, bytes))
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
-    SystemSaved = 1;
+    CouponsSaved = 1;
     // Written without the graded round, these are the very bytes of the digest.
     SavedSystemDigest = SaveRoundInFile == 1 ? SystemDigest() : DigestOf(bytes);
     return {true, QString()};

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "conditions/startnrconditions.h"
+#include "sysfile/sysload.h"
 #include "sysfile/systemfilelayout.h"
 
 namespace {
@@ -53,7 +54,7 @@ void ApplySystemHead(const StagedSystem& s)
     SystemName = s.systemName;
     SystemDate = s.systemDate;
     CouponsBuilt = s.couponsBuilt ? 1 : 0;
-    SystemSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
+    CountLoadedCouponsAsSaved();
     GroupSystemBuilt = s.groupSystemBuilt;
     CouponCount = s.couponCount;
     UnreducedRowCount = s.unreducedRowCount;
@@ -165,7 +166,7 @@ void ApplyNumberConditionsAndSettings(const StagedSystem& s)
     }
     StartNrCondActiveCount = activeCount;
     if (s.version >= 4) {
-        for (int i = 1; i <= 7; ++i)
+        for (int i = 1; i <= RaceSlots; ++i)
             EqualNrRule[i] = s.equalNrRule[i];
         std::memcpy(OddCountForbidden, s.oddCountForbidden, sizeof OddCountForbidden);
         for (int i = 1; i <= 3; ++i)
@@ -244,7 +245,7 @@ void ApplyConditionGroups(const StagedSystem& s)
             ConditionGroupMembers[g][c] = s.conditionGroupMembers[g][c];
         ConditionGroupActive[g] = s.conditionGroupActive[g];
     }
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= PoolRaces; ++i)
         ConditionGroupLimits[i] =
             GroupLimitFromText(s.conditionGroupLimitTexts[i], s.conditionGroupLimits[i]);
 }

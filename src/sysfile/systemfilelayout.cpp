@@ -479,9 +479,9 @@ void WalkConditionSettings(Io& io, S& s)  // section 31
 template <typename Io, typename S>
 void WalkPairRules(Io& io, S& s)  // section 32
 {
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= RaceSlots; ++i)
         io.Int(s.equalNrRule[i]);
-    for (int i = 0; i <= 7; ++i)
+    for (int i = 0; i <= RaceSlots; ++i)
         io.Int(s.oddCountForbidden[i]);
     for (int i = 1; i <= 3; ++i)
         io.Int(s.pairRules[i]);
@@ -561,7 +561,7 @@ void WalkConditionGroups(Io& io, S& s)  // sections 40 to 42
             if constexpr (Io::Reading)
                 s.conditionGroupMembers[g][c] = member ? 1 : 0;
         }
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= PoolRaces; ++i)
         io.Byte(s.conditionGroupLimits[i]);
     for (int g = 1; g <= 3; ++g) {
         io.Text(s.conditionGroupLimitTexts[2 * g - 1], LimitEditLength);

@@ -149,7 +149,7 @@ void StageNumberConditionsAndSettings(StagedSystem& s)
         s.condProdMaxExp[c] = CondProdMaxExp[c];
         s.startNrCondActive[c] = StartNrCondActive[c];
     }
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= RaceSlots; ++i)
         s.equalNrRule[i] = EqualNrRule[i];
     std::memcpy(s.oddCountForbidden, OddCountForbidden, sizeof OddCountForbidden);
     for (int i = 1; i <= 3; ++i)
@@ -224,7 +224,7 @@ void StageConditionGroupsAndTexts(StagedSystem& s)
                 ConditionGroupMembers[g][c] == 1 && ConditionGroupBoxEnabled(c) ? 1 : 0;
         s.conditionGroupActive[g] = ConditionGroupActive[g];
     }
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= PoolRaces; ++i) {
         s.conditionGroupLimits[i] = ConditionGroupLimits[i];
         s.conditionGroupLimitTexts[i] = QString::number(ConditionGroupLimits[i]);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
@@ -237,6 +238,7 @@ void RandomConditions(std::mt19937& random)
             GroupCondForbiddenHits[k][c] = chance(10) ? 1 : 0;
             GroupCondUnreachableHits[k][c] = chance(20) ? 1 : 0;
         }
+        UpdateGroupConditionReach(c);
     }
     for (int c = 1; c <= 4; ++c) {
         StartNrCondActive[c] = chance(80) ? 1 : 0;
@@ -299,7 +301,7 @@ void RandomConditions(std::mt19937& random)
         OddCountForbidden[k] = chance(5) ? 1 : 0;
     for (int k = 1; k <= 3; ++k)
         PairRules[k] = chance(60) ? 0 : static_cast<int32>(1 + random() % 2);
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
 }
 
 // The rows of the marked horses that the candidate test passes, judged one by one: packed, in
@@ -457,7 +459,7 @@ void EveryKindOfCondition()
     }
     WinnerCountAllowed[5][GroupB] = 0;
     CompositionNej[CompositionIndex(2, 2, 2)] = 1;
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
 }
 
 // Frames with start numbers up to 15 and a condition of every kind: the walk, which judges the

@@ -14,6 +14,7 @@
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "support/marks.h"
+#include "support/rowmodel.h"
 
 namespace {
 

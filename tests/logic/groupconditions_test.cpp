@@ -109,14 +109,14 @@ TEST_F(GroupConditions, ForbiddingZeroHitsOfThreeRaces)
     EXPECT_TRUE(AllPlane12());
 
     ResultLabels = {"64", "64", "1", "0 %", true};
-    CouponsBuilt = SingleRowsBuilt = SystemSaved = 1;
+    CouponsBuilt = SingleRowsBuilt = CouponsSaved = 1;
     EXPECT_TRUE(ToggleHits(1, 0));
     EXPECT_EQ(GroupCondHitLook(1, 0), CountLook::Forbidden);
     EXPECT_EQ(RowsAfterGroupConditions, 56) << "the 8 rows without an A winner in races 1-3";
     EXPECT_EQ(RowsAfterConditionsText(), "56");
     EXPECT_EQ(ResultLabels.Radantal, "x");
     EXPECT_FALSE(ResultLabels.PriceVisible);
-    EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + SystemSaved, 0);
+    EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + CouponsSaved, 0);
     EXPECT_EQ(GroupCondHitLook(1, 4), CountLook::Impossible);
 }
 

@@ -27,7 +27,7 @@ TEST_F(MainActionLogic, UnsavedCouponsMeansCouponsNotSaved)
         SCOPED_TRACE(testing::Message() << int(c.coupons) << int(c.singleRows) << int(c.saved));
         CouponsBuilt = c.coupons;
         SingleRowsBuilt = c.singleRows;
-        SystemSaved = c.saved;
+        CouponsSaved = c.saved;
         EXPECT_EQ(UnsavedCouponsExist(), c.unsavedCoupons);
         Graded = 1;
         EXPECT_EQ(BeginGrading(), c.coupons == 1 || c.singleRows == 1);
@@ -54,7 +54,7 @@ TEST_F(MainActionLogic, UnsavedSystemMeansTheSaveWouldWriteOtherBytes)
     SavedRoundAux = 1;
     CorrectRow[1] = 4;
     PayoutPerHits[2] = 1000;
-    SystemSaved = 1;
+    CouponsSaved = 1;
     SingleRowsSaved = 1;
     Graded = 1;
     EXPECT_FALSE(UnsavedSystemExists());

@@ -59,7 +59,7 @@ protected:
     static void SetBuiltState()
     {
         ResultLabels = {"12", "12", "3", "25 %", true};
-        CouponsBuilt = SingleRowsBuilt = SystemSaved = UnreducedPercentValid = 1;
+        CouponsBuilt = SingleRowsBuilt = CouponsSaved = UnreducedPercentValid = 1;
         RowsKept = RowsConstructed = 12;
     }
     static void ExpectStale()
@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(ResultLabels.Raderoreduc, "x");
         EXPECT_EQ(ResultLabels.Kup, "x");
         EXPECT_FALSE(ResultLabels.PriceVisible);
-        EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + SystemSaved + UnreducedPercentValid, 0);
+        EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + CouponsSaved + UnreducedPercentValid, 0);
         EXPECT_EQ(RowsKept + RowsConstructed, 0);
     }
 
@@ -293,7 +293,7 @@ TEST_F(Marking, StaleResetCopies)
         EXPECT_EQ(ResultLabels.Raderoreduc, "x");
         EXPECT_EQ(ResultLabels.Kup, "x");
         EXPECT_FALSE(ResultLabels.PriceVisible);
-        EXPECT_EQ(CouponsBuilt + SystemSaved + UnreducedPercentValid, 0);
+        EXPECT_EQ(CouponsBuilt + CouponsSaved + UnreducedPercentValid, 0);
         EXPECT_EQ(SingleRowsBuilt, c.singleRowsCleared ? 0 : 1);
         EXPECT_EQ(RowsKept, c.totalsCleared ? 0 : 12);
         EXPECT_EQ(RowsConstructed, c.totalsCleared ? 0 : 12);
@@ -332,7 +332,7 @@ TEST_F(Marking, FirstResetBeforeAnyConstruction)
     EXPECT_EQ(ResultLabels.Raderoreduc, "0");
     MarkRowsStaleMain();
     EXPECT_EQ(ResultLabels.Raderoreduc, "x");
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
 }
 
 TEST_F(Marking, ClearAllMarks)

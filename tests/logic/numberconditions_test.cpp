@@ -13,7 +13,7 @@ namespace {
 void ShowBuiltSystem()
 {
     ResultLabels = {"12", "12", "3", "0 %", true};
-    CouponsBuilt = SingleRowsBuilt = SystemSaved = UnreducedPercentValid = 1;
+    CouponsBuilt = SingleRowsBuilt = CouponsSaved = UnreducedPercentValid = 1;
     RowsKept = RowsConstructed = 12;
 }
 
@@ -48,7 +48,7 @@ TEST_F(NumberConditions, EveryRowChangingControlRunsTheGuardedReset)
         ResultsStaleShown = 1;  // shown stale before, but counts were shown since
         change.apply();
         EXPECT_EQ(ResultLabels.Radantal, "x") << change.name;
-        EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + SystemSaved + RowsKept, 0) << change.name;
+        EXPECT_EQ(CouponsBuilt + SingleRowsBuilt + CouponsSaved + RowsKept, 0) << change.name;
         EXPECT_EQ(ResultsStaleShown, 1) << change.name;
     }
 }

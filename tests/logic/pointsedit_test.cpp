@@ -26,7 +26,7 @@ protected:
     // Pretends a constructed system, so that a reset shows.
     static void Constructed()
     {
-        CouponsBuilt = SingleRowsBuilt = SystemSaved = UnreducedPercentValid = 1;
+        CouponsBuilt = SingleRowsBuilt = CouponsSaved = UnreducedPercentValid = 1;
         ResultsStaleShown = 0;
         RowsKept = 40;
         ResultLabels.Radantal = QStringLiteral("40");

@@ -4,6 +4,7 @@
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
 #include "model/variabl.h"
+#include "support/rowmodel.h"
 
 namespace {
 
@@ -78,13 +79,13 @@ TEST_F(RowConditions, GroupSettingsComeFromTheTables)
     ConditionGroupMembers[1][7] = 1;  // a member of a group that is not active counts as none
     StartNrGroupSettings settings = CurrentStartNrGroupSettings();
     EXPECT_FALSE(settings.active[1] || settings.active[2] || settings.active[3]);
-    EXPECT_FALSE(settings.member[1][7]);
+    EXPECT_EQ(settings.GroupsOf(7), 0);
     EXPECT_EQ(settings.low[2], 4);
     EXPECT_EQ(settings.high[3], 100);
 
     settings = Groups(2, {7}, 1, 2);
     EXPECT_TRUE(settings.active[2]);
-    EXPECT_TRUE(settings.member[2][7]);
+    EXPECT_EQ(settings.GroupsOf(7), 1 << 2);
     EXPECT_EQ(settings.low[2], 1);
     EXPECT_EQ(settings.high[2], 2);
     ConditionGroupActive[2] = 0;
@@ -109,6 +110,34 @@ TEST_F(RowConditions, StreckPercentagesRoundHalfToEven)
     EXPECT_EQ(p.streckPercent[2][1], 1);
     EXPECT_EQ(p.streckPercent[3][1], 0);  // a race without streck
     EXPECT_EQ(p.streckPercent[7][1], 1);
+}
+
+// The payout interval's factor of a horse is the same 64-bit value in the construction's
+// preparation and in the reduction's candidate test, however absurd the streck a file brings.
+TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
+{
+    struct Case {
+        const char* name;
+        std::array<int32, 2> streck;  // horses 1 and 2 of race 1
+        std::array<std::int64_t, 2> percent;
+    } cases[] = {
+        {"a share beyond 32 bits", {2000000000, -1999999999}, {200000000000, 0}},
+        {"the largest values", {2147483647, 2147483647}, {50, 50}},
+        {"a negative neighbour", {7, -5}, {350, 0}},
+        {"a sum below 0", {5, -10}, {0, 0}},
+        {"a tiny share", {1, 1000000000}, {1, 100}},
+    };
+    StreckPresent = 1;
+    for (const Case& c : cases) {
+        StreckValues[HorseIndex(1, 1)] = c.streck[0];
+        StreckValues[HorseIndex(1, 2)] = c.streck[1];
+        const std::int64_t sum = std::int64_t{c.streck[0]} + c.streck[1];
+        const PreparedRowConditions p = PrepareRowConditions({}, CurrentStartNrGroupSettings());
+        for (int h = 1; h <= 2; ++h) {
+            EXPECT_EQ(StreckPercentAtLeastOne(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
+            EXPECT_EQ(p.streckPercent[1][h], c.percent[h - 1]) << c.name;
+        }
+    }
 }
 
 class PayoutInterval : public RowConditions {

@@ -31,7 +31,7 @@ void MarkHorses(int horses)
 void ShowBuiltSystem()
 {
     ResultLabels = {"12", "12", "3", "0 %", true};
-    CouponsBuilt = SystemSaved = UnreducedPercentValid = 1;
+    CouponsBuilt = CouponsSaved = UnreducedPercentValid = 1;
     RowsKept = RowsConstructed = 12;
 }
 

@@ -122,7 +122,7 @@ TEST_F(SystemFileFlowTest, ASavedGroupSystemComesBackWithItsKeptCouponsAndCounts
     BuildKeptGroupSystem();
     const SystemFileOutcome saved = SaveSystemFile(PathOf(QStringLiteral("helg")), Yes);
     ASSERT_TRUE(saved.done) << saved.message.toStdString();
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
     const QString path = PathOf(QStringLiteral("helg.SV6"));
     ASSERT_TRUE(QFile::exists(path));
     const StagedSystem before = StageCurrentSystem(false);
@@ -147,7 +147,7 @@ TEST_F(SystemFileFlowTest, ASavedGroupSystemComesBackWithItsKeptCouponsAndCounts
     EXPECT_EQ(RowsAfterGroupConditions, afterGroupConditions);
     EXPECT_EQ(GroupCondCount, 1);
     EXPECT_EQ(KeepLoadedCouponSelection, 0);
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
     EXPECT_EQ(ResultLabels.Kup, QString::number(keptCount));
     EXPECT_EQ(ResultLabels.Radantal, QString::number(rowsKept));
     EXPECT_TRUE(ResultLabels.PriceVisible);
@@ -172,7 +172,7 @@ TEST_F(SystemFileFlowTest, ASingleRowSystemShowsItsRowsAndPriceAndTellsTheChance
     ASSERT_TRUE(loaded.file.done);
     EXPECT_FALSE(loaded.rebuild);
     EXPECT_EQ(SingleRowsBuilt, 1);
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
     EXPECT_EQ(ResultLabels.Radantal, QStringLiteral("2"));
     EXPECT_EQ(ResultLabels.Kup, QStringLiteral("enkelrader"));
     EXPECT_TRUE(ResultLabels.PriceVisible);
@@ -189,7 +189,7 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
     ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("hel.SV6")), Yes).done);
     const QByteArray whole = BytesOf(PathOf(QStringLiteral("hel.SV6")));
     MainFormCaption = QStringLiteral("Min egen rubrik");
-    SystemSaved = 0;
+    CouponsSaved = 0;
     const StagedSystem before = StageCurrentSystem(false);
     const struct {
         const char* name;
@@ -215,7 +215,7 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
         EXPECT_TRUE(StageCurrentSystem(false) == before);
         EXPECT_EQ(MainFormCaption, QStringLiteral("Min egen rubrik"));
         EXPECT_EQ(CouponsBuilt, 1);
-        EXPECT_EQ(SystemSaved, 0);
+        EXPECT_EQ(CouponsSaved, 0);
     }
     const SystemLoadOutcome missing = LoadSystemFile(PathOf(QStringLiteral("saknas.txt")));
     EXPECT_FALSE(missing.file.done);
@@ -269,7 +269,7 @@ TEST_F(SystemFileFlowTest, OnlyASavedSystemWithCouponsKeepsItsCouponSelection)
     ASSERT_TRUE(loaded.file.done);
     EXPECT_FALSE(loaded.rebuild);
     EXPECT_EQ(KeepLoadedCouponSelection, 0);
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
     GroupSystemBuilt = 1;
     SplitGroupSystemIntoCoupons();
     EXPECT_EQ(CouponKept[1], 1);
@@ -336,13 +336,13 @@ TEST_F(SystemFileFlowTest, SaveForcesTheExtensionAsksBeforeReplacingAndReportsAF
     EXPECT_TRUE(declined.message.isEmpty());
     EXPECT_EQ(asked, QStringLiteral("Ska systemet gammal.SV6 skrivas över?"));
     EXPECT_EQ(BytesOf(path), QByteArray("gammalt\r\n"));
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
     EXPECT_EQ(CouponCount, 0);
 
     const SystemFileOutcome failed = SaveSystemFile(PathOf(QStringLiteral("saknas/system")), No);
     EXPECT_FALSE(failed.done);
     EXPECT_FALSE(failed.message.isEmpty());
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
 }
 
 // Only a typed name that names a file goes on; the erase then aims at that name with ".V75".

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "conditions/groupconditions.h"
+#include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/winnercounts.h"
 #include "marks/marking.h"
@@ -18,6 +20,7 @@
 #include "reduction/percentdisplays.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
+#include "support/rowmodel.h"
 
 namespace {
 
@@ -99,7 +102,7 @@ void MarkLongShotFrame(const FramePoints& points)
         }
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][2] = k == 2 || k == 4 ? 1 : 0;
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
 }
 
 // Points as streck give them: a favourite in every race and long shots beside it, so that
@@ -188,7 +191,7 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     MarkHorses(1);
     Mark(1, 2);
     SingleRowTarget = 2;
-    SystemSaved = SingleRowsSaved = 1;
+    CouponsSaved = SingleRowsSaved = 1;
     const ReductionResult result = RunVaryingReduction(FixedCode(), StopAfterManyReports());
     EXPECT_EQ(result.outcome, ReductionOutcome::NoMoreRows);
     EXPECT_EQ(result.message, QStringLiteral("Bara 1 rad klarar begränsningarna och radskillnaden."));
@@ -197,7 +200,7 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     EXPECT_EQ(SingleRowCount, 1);
     EXPECT_EQ(SingleRowTarget, 1);
     EXPECT_EQ(SingleRowsBuilt, 1);
-    EXPECT_EQ(SystemSaved, 0);  // the new rows are not saved
+    EXPECT_EQ(CouponsSaved, 0);  // the new rows are not saved
     EXPECT_EQ(SingleRowsSaved, 0);
     EXPECT_EQ(ResultLabels.Radantal, "1");
     EXPECT_EQ(ResultLabels.Kup, "enkelrader");
@@ -212,7 +215,7 @@ TEST_F(ReductionTest, ARunThatCanAddNoMoreRowsEndsByItselfAndKeepsThem)
     auto onlyAllowedACounts = [](int fewest) {
         for (int k = 0; k <= 7; ++k)
             WinnerCountAllowed[k][1] = k >= fewest ? 1 : 0;
-        SetPatternPlanesFromTables();
+        RecomputePatternPlanes();
     };
     struct Case {
         const char* name;
@@ -571,7 +574,7 @@ TEST_F(ReductionTest, StoppedBeforeTheFirstRowLeavesNoSystem)
     MarkHorses(2);
     for (int k = 0; k <= 7; ++k)
         WinnerCountAllowed[k][1] = 0;  // no row passes
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
     SingleRowTarget = 5;
     ResultLabels.Radantal = "x";
     ReductionProgress progress;
@@ -691,7 +694,7 @@ TEST_F(ReductionTest, EveryKeptRowPassesEveryTickedRestriction)
     }
     WinnerCountAllowed[4][1] = 0;  // not exactly three A in races 1-6
     CompositionNej[CompositionIndex(1, 6, 0)] = 1;
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
     OddCountForbidden[6] = 1;
     NrSetCondCount = 1;  // a set further down the list still counts
     NrSetCondRemove[4] = 1;
@@ -959,7 +962,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
                  for (int h = 1; h <= 3; ++h)
                      Mark(r, h, h);
              WinnerCountAllowed[3][1] = 0;
-             SetPatternPlanesFromTables();
+             RecomputePatternPlanes();
              s.restrictions.startNumbers = true;
              for (int c = 1; c <= 3; ++c) {
                  StartNrCondActive[c] = 1;
@@ -1055,7 +1058,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
                  for (int h = 1; h <= (r == 3 ? 6 : 4); ++h)
                      Mark(r, h, 1 + (h + r) % 4);
              CompositionNej[CompositionIndex(2, 2, 1)] = 1;
-             SetPatternPlanesFromTables();
+             RecomputePatternPlanes();
              s.restrictions.otherNumbers = true;
              NrCountForbidden[2][3] = 1;
              NrSetCondCount = 1;
@@ -1078,7 +1081,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
              StreckValues[HorseIndex(RaceSlots, 1)] = 10;
              StreckValues[HorseIndex(RaceSlots, 2)] = 90;
              WinnerCountAllowed[4][2] = 0;
-             SetPatternPlanesFromTables();
+             RecomputePatternPlanes();
              s.restrictions.startNumbers = s.restrictions.points = true;
              SetStartNrCondition(1, {{{}, {1}, {1}, {1}, {1}, {1}, {1}, {2}}}, {6});
              SetPointsBoundsAtRows({0, 1, 2, 3, 1, 2, 3, 1}, {0, 3, 3, 2, 2, 1, 3, 2});
@@ -1156,9 +1159,10 @@ ReductionSettings EveryConditionOn15Horses()
                 GroupCondCells[r][g][c] = (r + g + c) % 4 == 0 ? 1 : 0;
         GroupCondForbiddenHits[c % 3 + 4][c] = 1;
         for (int k = 0; k <= 7; ++k)
-            StartNrCondUnreachableCounts[k][c] = GroupCondUnreachableHits[k][c] = 0;
+            StartNrCondUnreachableCounts[k][c] = 0;
+        UpdateGroupConditionReach(c);
     }
-    SetPatternPlanesFromTables();
+    RecomputePatternPlanes();
     const byte limits[] = {0, 22, 27, 23, 28, 21, 26};  // group g: limits[2g - 1]..limits[2g] met
     std::copy(std::begin(limits), std::end(limits), std::begin(ConditionGroupLimits));
     SetStreckAndPayoutInterval(QStringLiteral("v64"), 100, 5000000);

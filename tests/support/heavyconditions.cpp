@@ -1,9 +1,6 @@
 #include "support/heavyconditions.h"
 
-#include "conditions/abcdlist.h"
-#include "conditions/groupconditions.h"
 #include "conditions/pointsconditions.h"
-#include "conditions/winnercounts.h"
 #include "model/variabl.h"
 #include "support/marks.h"
 
@@ -70,15 +67,6 @@ void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings)
                 CondPoints[r][h][c] = static_cast<byte>(h <= 6 ? (r + h + c) % 7 : 200);
         }
     }
-}
-
-void SetPatternPlanesFromTables()
-{
-    for (int c = 1; c <= ConditionCount; ++c)
-        UpdateGroupConditionReach(c);
-    RecomputeWinnerCountPlane();
-    ApplyCompositionNejToPatterns();
-    RecomputeGroupConditionPlane();
 }
 
 void SetStreckAndPayoutInterval(const QString& game, int32 min, int32 max)

@@ -23,10 +23,5 @@ ConstructionSwitches AllNumberConditions();
 // add up to at most 100 and multiply up to at most 1 000 000.
 void AddConditionsThatRemoveNoRow(int count, ReductionSettings& settings);
 
-// The planes of the pattern-level conditions (and the group conditions' reach) worked out from
-// their tables, as the operations that change the tables do: after a test or a benchmark set
-// the winner counts, the ABCD list's "Nej" or the ABCD group conditions directly.
-void SetPatternPlanesFromTables();
-
 // Streck 15, 14, ..., 1 in races 1-6, the pool game and its payout interval min-max kr.
 void SetStreckAndPayoutInterval(const QString& game, int32 min, int32 max);

@@ -28,7 +28,7 @@ protected:
     // A constructed system whose labels a reset would change.
     static void Constructed()
     {
-        CouponsBuilt = SystemSaved = 1;
+        CouponsBuilt = CouponsSaved = 1;
         ResultsStaleShown = 0;
     }
 

@@ -56,7 +56,7 @@ protected:
     // A constructed, saved system with its counts and price shown.
     static void ShowBuiltSystem()
     {
-        CouponsBuilt = SingleRowsBuilt = SystemSaved = UnreducedPercentValid = 1;
+        CouponsBuilt = SingleRowsBuilt = CouponsSaved = UnreducedPercentValid = 1;
         RowsKept = RowsConstructed = 64;
         ResultLabels = {QStringLiteral("64"), QStringLiteral("64"), QStringLiteral("3"),
                         QStringLiteral("50 %"), true};
@@ -71,7 +71,7 @@ protected:
             EXPECT_TRUE(price->isHidden());
         EXPECT_EQ(CouponsBuilt, 0);
         EXPECT_EQ(SingleRowsBuilt, 0);
-        EXPECT_EQ(SystemSaved, 0);
+        EXPECT_EQ(CouponsSaved, 0);
         EXPECT_EQ(UnreducedPercentValid, 0);
         EXPECT_EQ(RowsKept, 0);
         EXPECT_EQ(RowsConstructed, 0);
@@ -82,7 +82,7 @@ protected:
         EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("64"));
         EXPECT_EQ(Text("LabelKup"), QStringLiteral("3"));
         EXPECT_EQ(CouponsBuilt, 1);
-        EXPECT_EQ(SystemSaved, 1);
+        EXPECT_EQ(CouponsSaved, 1);
     }
 };
 
@@ -314,7 +314,7 @@ TEST_F(MainActionsTest, NejOnAllShowsEveryCountItChanges)
     EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("0"));  // RowsKept, which the reset cleared
     EXPECT_EQ(Text("LabelKup"), QStringLiteral("x"));
     EXPECT_EQ(CouponsBuilt, 0);
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
 }
 
 TEST_F(MainActionsTest, PanelClicksEditTheConditionsOnView)
@@ -516,7 +516,7 @@ TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)
 
 TEST_F(MainActionsTest, NameAndDateAreStoredInTheCodePageWithoutMarkingTheSystemUnsaved)
 {
-    SystemSaved = 1;
+    CouponsSaved = 1;
     const QString fifty = QString(49, QLatin1Char('n')) + QStringLiteral("é");
     V65x->Namn->setText(fifty);
     EXPECT_EQ(SystemName.str(), fifty);
@@ -528,7 +528,7 @@ TEST_F(MainActionsTest, NameAndDateAreStoredInTheCodePageWithoutMarkingTheSystem
     EXPECT_EQ(SystemDate.str(), QStringLiteral("Lördag 12 april 2025, Sol"));
     V65x->Datum->setText(QStringLiteral("Łódź €"));  // Ł and ź are not in the code page
     EXPECT_EQ(SystemDate.str(), QStringLiteral("?ód? €"));
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
 }
 
 TEST_F(MainActionsTest, SignalsToggleBetweenLimeAndRed)

@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, RecountShowsRowsWinnerCountsAndTheAbcdList)
 TEST_F(MainWindowTest, AnyMarkingChangeShowsTheResultsStale)
 {
     CouponsBuilt = 1;
-    SystemSaved = 1;
+    CouponsSaved = 1;
     ResultLabels = {QStringLiteral("64"), QStringLiteral("64"), QStringLiteral("3"), QStringLiteral("0 %"),
                     true};
     V65x->PaintResultLabels();
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, AnyMarkingChangeShowsTheResultsStale)
     for (QLabel* price : {V65x->Prisrader, V65x->Prisavg, V65x->Pristot})
         EXPECT_TRUE(price->isHidden());
     EXPECT_EQ(CouponsBuilt, 0);
-    EXPECT_EQ(SystemSaved, 0);
+    EXPECT_EQ(CouponsSaved, 0);
 }
 
 // The price captions head the values shown: none at start, all three over a coupon system's
@@ -430,7 +430,7 @@ TEST_F(MainWindowTest, DismissingTheCloseQuestionKeepsTheProgramOpen)
     for (const QuestionAnswer& c : WaysToAnswerTheQuestion()) {
         TestDialogs() = DialogSeam();  // the real question box
         SingleRowsBuilt = 1;
-        SystemSaved = 0;
+        CouponsSaved = 0;
         QString asked;
         QCloseEvent close;
         LookAtWhatOpens([&close] { QCoreApplication::sendEvent(V65x, &close); },

@@ -56,7 +56,7 @@ protected:
         add(CondProdMaxReal);
         add(ActivePointsCondCount);
         add(CouponsBuilt);
-        add(SystemSaved);
+        add(CouponsSaved);
         for (const auto& name : PointsCondNames)
             tables.append(name.str().toUtf8()).append('\0');
         return tables.append(ResultLabels.Radantal.toUtf8());
@@ -129,7 +129,7 @@ TEST_F(PointsFileWindow, DamagedFilesAreTakenWholeOrNotAtAll)
         ASSERT_EQ(file.write(bytes), bytes.size());
         file.close();
 
-        CouponsBuilt = SystemSaved = 1;
+        CouponsBuilt = CouponsSaved = 1;
         ResultsStaleShown = 0;
         ResultLabels.Radantal = QStringLiteral("64");
         const QByteArray before = TablesAReadMayChange();

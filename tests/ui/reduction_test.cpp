@@ -316,7 +316,7 @@ TEST_F(ReductionWindowTest, ExtendingCouponsIsRefusedWithAMessage)
     MarkOneAHorsePerRace();
     V65x->Berekna->click();
     ASSERT_EQ(CouponsBuilt, 1);
-    SystemSaved = 1;
+    CouponsSaved = 1;
     GivePointsToHorseOne();
     OpenReductionWindow();
     ReduceraF->RadioButton4->setChecked(true);

@@ -74,7 +74,7 @@ protected:
         Find<QLineEdit>("Namn")->setText(QStringLiteral("Lördagssystemet"));
         Click("Berekna");
         ASSERT_EQ(CouponsBuilt, 1);
-        ASSERT_EQ(SystemSaved, 0);
+        ASSERT_EQ(CouponsSaved, 0);
     }
 
     // What the main window shows of a system: counts, captions, the grid, the lists.
@@ -160,7 +160,7 @@ TEST_F(SystemFileWindowsTest, ASavedSystemLoadsIntoAFreshProgramWithTheSameTable
     EXPECT_TRUE(QFile::exists(PathOf("lordag.SV6")));
     Click("Button9");  // the dialog offers the file saved, with ".SV6"; cancelled
     EXPECT_EQ(TestDialogs().proposedNames, (QStringList{QString(), PathOf("lordag.SV6")}));
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
     EXPECT_TRUE(TestDialogs().errors.isEmpty());
     const QStringList shown = Displays();
     const StagedSystem tables = StageCurrentSystem(false);
@@ -181,7 +181,7 @@ TEST_F(SystemFileWindowsTest, ASavedSystemLoadsIntoAFreshProgramWithTheSameTable
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     EXPECT_EQ(Displays(), shown);
     EXPECT_TRUE(StageCurrentSystem(false) == tables);
-    EXPECT_EQ(SystemSaved, 1);
+    EXPECT_EQ(CouponsSaved, 1);
     EXPECT_EQ(Infoutd->Edit2->text(), QStringLiteral("100000000"));
     // The loaded shares of the unreduced system on the streck and reduction windows.
     const int32 share = UnreducedPercent[HorseIndex(1, 4)];
@@ -244,7 +244,7 @@ TEST_F(SystemFileWindowsTest, ARefusedFileChangesNothingNotEvenTheCaption)
     const QStringList shown = Displays();
     const StagedSystem tables = StageCurrentSystem(false);
     WriteFile(PathOf("fel.SV6"), "V64 v7c u\r\n1\r\n");
-    SystemSaved = 1;
+    CouponsSaved = 1;
     TestDialogs().fileNames.push_back(PathOf("fel.SV6"));
     Click("Button8");
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Systemet kunde inte läsas in.")});
@@ -312,7 +312,7 @@ TEST_F(SystemFileWindowsTest, DismissingTheQuestionBeforeALoadCancelsTheLoad)
         EXPECT_EQ(asked, LoadQuestion);
         EXPECT_EQ(TestDialogs().proposedNames.size(), c.givesUp ? 1 : 0);
         EXPECT_EQ(CouponsBuilt, 1);
-        EXPECT_EQ(SystemSaved, 0);
+        EXPECT_EQ(CouponsSaved, 0);
     }
 }
 
@@ -536,7 +536,7 @@ TEST_F(SystemFileWindowsTest, AChangeOfTheKeptCouponsIsAnUnsavedChangeAfterASave
                 Click("Button8");
                 ASSERT_EQ(CouponsBuilt, 1);
             }
-            ASSERT_EQ(SystemSaved, 1);
+            ASSERT_EQ(CouponsSaved, 1);
             Click("KnReducera");
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(Reducera, &activate);
@@ -776,7 +776,7 @@ TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShow
     BuildSystem();
     TestDialogs().fileNames.push_back(PathOf("kuponger"));
     Click("Button9");
-    ASSERT_EQ(SystemSaved, 1);
+    ASSERT_EQ(CouponsSaved, 1);
     ASSERT_NE(Text("LabelKup"), QStringLiteral("x"));
     ASSERT_FALSE(V65x->Prisrader->isHidden());
 

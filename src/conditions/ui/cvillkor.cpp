@@ -59,7 +59,6 @@ public:
         return rect;
     }
 };
-constexpr int VisibleRaces = 6;
 
 int EditTop(int horse)
 {
@@ -175,7 +174,7 @@ TChansvillkor::TChansvillkor() : VForm(QStringLiteral("Poängvillkor"), QSize(65
 
 void TChansvillkor::BuildGrid()
 {
-    for (int r = 1; r <= VisibleRaces; ++r)
+    for (int r = 1; r <= PoolRaces; ++r)
         NewLabel(this, QString(), QString::number(r), {ColumnLefts[r], 76, 40, 16}, SansFont(12, true),
                  Qt::AlignCenter);
     for (int h = 1; h <= StartNumbers; ++h)

@@ -166,7 +166,7 @@ void Tovrigavillkor::BuildRepeatRules()
     NewLabel(this, QString(), QStringLiteral("Nr, antal"), {27, 293, 52, 13}, font);
     NewLabel(this, QString(), QStringLiteral("lika"), {25, 306, 24, 13}, font);
     NewLabel(this, QString(), QStringLiteral("udda"), {49, 306, 28, 13}, font);
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k <= PoolRaces; ++k) {
         const int top = k == 0 ? 421 : 408 - 14 * (k - 1);
         OddLabels[k] = NewBox(this, QStringLiteral("LU%1").arg(k), QString::number(k), {57, top, 13, 14},
                               bold, LimeColour);
@@ -296,7 +296,7 @@ void Tovrigavillkor::PaintSetModes()
 
 void Tovrigavillkor::PaintRepeatRules()
 {
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k <= PoolRaces; ++k) {
         PaintRule(OddLabels[k], OddCountForbidden[k] == 1);
         if (k > 0)
             PaintRule(EqualLabels[k], EqualNrRule[k] == 1);

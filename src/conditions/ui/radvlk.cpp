@@ -31,7 +31,6 @@ constexpr int PanelLeft[] = {0, 8, 222};
 constexpr int GridTop = 98;
 constexpr int CellWidth = 18, CellHeight = 15;
 constexpr int ColumnPitch = CellWidth + 1, RowPitch = CellHeight + 1;
-constexpr int VisibleRaces = 6;
 constexpr int HiddenLeft = ClientWidth + 20;  // beyond the client area
 constexpr int CountLeftOffset = 6 * ColumnPitch + 10;
 constexpr int CountWidth = 20, CountHeight = 16, CountPitch = 19;
@@ -47,8 +46,8 @@ QString Two(int panel, int value)
 
 QRect MarkRect(int panel, int race, int startNr)
 {
-    const int left = race <= VisibleRaces ? PanelLeft[panel] + 1 + (race - 1) * ColumnPitch
-                                          : HiddenLeft + (panel - 1) * ColumnPitch;
+    const int left = race <= PoolRaces ? PanelLeft[panel] + 1 + (race - 1) * ColumnPitch
+                                       : HiddenLeft + (panel - 1) * ColumnPitch;
     return {left, GridTop + (startNr - 1) * RowPitch, CellWidth, CellHeight};
 }
 
@@ -182,10 +181,10 @@ void TRadvillkor::BuildPanel(int panel)
     // The labels of races 1-6 lie on the maroon grid, which repaints as one block; those of
     // race slot 7 lie on the window, beyond its client area.
     grids_[panel] = NewBox(this, QString(), QString(),
-                           {left, GridTop - 1, VisibleRaces * ColumnPitch + 1, StartNumbers * RowPitch + 1},
+                           {left, GridTop - 1, PoolRaces * ColumnPitch + 1, StartNumbers * RowPitch + 1},
                            WindowFont(), Maroon);
     for (int race = 1; race <= RaceSlots; ++race) {
-        QWidget* parent = race <= VisibleRaces ? grids_[panel] : this;
+        QWidget* parent = race <= PoolRaces ? grids_[panel] : this;
         const QPoint origin = parent == this ? QPoint() : grids_[panel]->pos();
         for (int nr = 1; nr <= StartNumbers; ++nr)
             MarkLabels[panel][race][nr] =

@@ -328,7 +328,7 @@ void TV65x::BuildWinnerCounts()
     for (int group = GroupA; group <= GroupD; ++group) {
         NewBox(Client, QString(), GroupLetters[group], {22 + 16 * (group - 1), 394, 14, 15}, WindowFont(),
                ToQColor(GroupColour(group)));
-        for (int count = 0; count <= 7; ++count) {
+        for (int count = 0; count <= RaceSlots; ++count) {
             const bool hidden = group == 1 ? count == 0 : count == 7;
             const int shown = group == 1 && count > 0 ? count - 1 : count;
             QLabel* label = NewBox(Client, QStringLiteral("%1vin%2").arg(GroupLetters[group]).arg(count),
@@ -368,7 +368,7 @@ void TV65x::BuildGroupConditionPanel()
                            QLatin1Char(' ') + GroupLetters[group],
                            {left + 15 * (group - 1), ConditionRowTop(race), 14, 15}, WindowFont(), Qt::white,
                            SilverColour);
-        for (int hits = 0; hits <= 7; ++hits)
+        for (int hits = 0; hits <= RaceSlots; ++hits)
             HitCountLabels[column][hits] = NewBox(
                 Client, QStringLiteral("V%1%2").arg(column).arg(hits), QString::number(hits),
                 {208 + 76 * (column - 1), HitCountTop(hits), 13, 14}, WindowFont(), Qt::white, SilverColour);

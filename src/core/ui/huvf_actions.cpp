@@ -208,7 +208,7 @@ void TV65x::ConnectAbcdPanels()
             for (int group = GroupA; group <= GroupD; ++group)
                 OnMouseDown(ConditionCells[column][race][group],
                             [this, column, race, group] { ConditionCellMouseDown(column, race, group); });
-        for (int hits = 0; hits <= 7; ++hits)
+        for (int hits = 0; hits <= RaceSlots; ++hits)
             OnMouseDown(HitCountLabels[column][hits],
                         [this, column, hits] { HitCountMouseDown(column, hits); });
     }

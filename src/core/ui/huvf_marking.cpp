@@ -43,7 +43,7 @@ void TV65x::BindMarkingHandlers()
             for (int horse = 1; horse <= StartNumbers; ++horse)
                 OnMouseDown(MarkCells[race][group][horse],
                             [this, race, group, horse] { MarkCellMouseDown(race, group, horse); });
-    for (int count = 0; count <= 7; ++count)
+    for (int count = 0; count <= RaceSlots; ++count)
         for (int group = GroupA; group <= GroupD; ++group)
             OnMouseDown(WinnerCountLabels[count][group],
                         [this, group, count] { WinnerCountMouseDown(group, count); });
@@ -184,7 +184,7 @@ void TV65x::PaintConditionDisplays()
 
 void TV65x::PaintWinnerCountLabels()
 {
-    for (int count = 0; count <= 7; ++count)
+    for (int count = 0; count <= RaceSlots; ++count)
         for (int group = GroupA; group <= GroupD; ++group)
             PaintCountLook(WinnerCountLabels[count][group], WinnerCountLabel(count, group).look);
 }

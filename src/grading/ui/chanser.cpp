@@ -303,7 +303,7 @@ int TChans::PickedHorse(int race) const
 // The grading window writes ChanceCorrectRow of the race it changed; the picker follows it.
 void TChans::MirrorGradingInputs()
 {
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= PoolRaces; ++r) {
         if (PickedHorse(r) == ChanceCorrectRow[r])
             continue;
         for (int h = 1; h <= StartNumbers; ++h)

@@ -295,7 +295,7 @@ void TRetta2::BuildResultPanels()
     Panel2 =
         NewBox(this, QStringLiteral("Panel2"), QString(), {374, 276, 122, 124}, WindowFont(), YellowColour);
     static const char* const lowNames[] = {"N3rett", "N2rett", "N1rett", "N0rett"};
-    for (int i = 4; i <= 7; ++i) {
+    for (int i = 4; i <= RaceSlots; ++i) {
         const int top = 6 + 28 * (i - 4);
         NewLabel(Panel2, QStringLiteral("Cap%1").arg(lowNames[i - 4]), QStringLiteral("%1 rätt:").arg(7 - i),
                  {4, top, 56, 20}, bold);

@@ -165,7 +165,7 @@ TData::TData() : VForm(QStringLiteral("Startlistor, streck och odds"), ClientSiz
 
 void TData::BuildRaceColumns()
 {
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k <= PoolRaces; ++k) {
         static const char* const names[] = {"Shape7",  "Shape65", "LinjeV10", "LinjeV11",
                                             "Shape70", "LinjeV4", "LinjeV6"};
         Separators[k] = NewLine(this, QString::fromLatin1(names[k]), QRect(7 + 124 * k, 8, 1, 457));

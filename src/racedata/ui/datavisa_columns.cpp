@@ -25,7 +25,6 @@ const QString OwnOrderFilter = QStringLiteral("Egen ordning (*.odg)|*.odg");
 const QString CsvFilter = QStringLiteral("För kalkylprogram (*.csv)|*.csv");
 constexpr int NameWidthWithDriver = 70;
 constexpr int NameWidthWithoutDriver = 116;
-constexpr int RacesWithDrivers = 6;
 
 // Shows or hides one kind of row label of every row of races 1..lastRace.
 void ShowRowParts(QLabel* const (&parts)[RaceSlots + 1][StartNumbers + 1], bool shown,
@@ -124,8 +123,8 @@ void ConnectDataWindowHandlers(TData& data)
 void ApplyDriverSwitch(TData& data)
 {
     const bool on = data.CBKusk->isChecked();
-    ShowRowParts(data.Ps, on, RacesWithDrivers);
-    for (int r = 1; r <= RacesWithDrivers; ++r)
+    ShowRowParts(data.Ps, on, PoolRaces);
+    for (int r = 1; r <= PoolRaces; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
             data.H[r][h]->resize(on ? NameWidthWithDriver : NameWidthWithoutDriver, data.H[r][h]->height());
 }

@@ -95,7 +95,7 @@ void TReduceraF::BuildGrids()
                  SansFont(12, true));
         NewLabel(this, QString(), QStringLiteral("Avdelning"), {h.grid->first, 43, 6 * h.grid->step, 14},
                  SansFont(11));
-        for (int race = 1; race <= 6; ++race)
+        for (int race = 1; race <= PoolRaces; ++race)
             NewCentredLabel(this, QString(), QString::number(race),
                             {ColumnX(*h.grid, race), 58, h.grid->width, 14}, cellFont);
     }
@@ -137,7 +137,7 @@ void TReduceraF::BuildGrids()
 
     const std::array<const GridColumns*, 4> coveredGrids = {nullptr, &StreckColumns, &UnreducedColumns,
                                                             &ReducedColumns};
-    for (int race = 1; race <= 6; ++race)
+    for (int race = 1; race <= PoolRaces; ++race)
         for (int grid = 1; grid <= 3; ++grid) {
             const GridColumns& columns = *coveredGrids[grid];
             Lock[race][grid] = NewShape(
@@ -168,7 +168,7 @@ void TReduceraF::BuildControls()
     GroupBox5 = new QGroupBox(QStringLiteral("Visa avd"), this);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setGeometry(350, below - 6, 175, 46);
-    for (int race = 1; race <= 6; ++race) {
+    for (int race = 1; race <= PoolRaces; ++race) {
         CheckBox[race] = NewCheckBox(GroupBox5, QStringLiteral("CheckBox%1").arg(race), QString::number(race),
                                      {6 + 28 * (race - 1), 18, 28, 20});
         CheckBox[race]->setChecked(true);
@@ -252,7 +252,7 @@ void TReduceraF::BuildControls()
     connect(KnAvbryt, &QPushButton::clicked, this, &TReduceraF::KnAvbrytClick);
     connect(Ecvnr, &QSpinBox::valueChanged, this, &TReduceraF::EcvnrChange);
     connect(Editradantal, &QLineEdit::textChanged, this, &TReduceraF::EditradantalChange);
-    for (int race = 1; race <= 6; ++race)
+    for (int race = 1; race <= PoolRaces; ++race)
         connect(CheckBox[race], &QCheckBox::toggled, this, [this, race] { CheckBoxClick(race); });
 }
 
@@ -286,7 +286,7 @@ void TReduceraF::ResetToStartState()
         }
         ss[race]->setText(QStringLiteral("253"));
     }
-    for (int race = 1; race <= 6; ++race) {
+    for (int race = 1; race <= PoolRaces; ++race) {
         const QSignalBlocker blocker(CheckBox[race]);
         CheckBox[race]->setChecked(true);
         for (int grid = 1; grid <= 3; ++grid)
@@ -353,7 +353,7 @@ void TReduceraF::ShowPointsPadded(int lastRace)
 
 void TReduceraF::FormActivate()
 {
-    for (int race = 1; race <= 6; ++race)
+    for (int race = 1; race <= PoolRaces; ++race)
         for (int h = 1; h <= StartNumbers; ++h)
             p[race][h]->setText(QString::number(ReductionPoints[HorseIndex(race, h)]));
     RecomputeStreckPresent();
