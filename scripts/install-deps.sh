@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running need; with --test also what the
-# tests need beyond them (clang and its fuzzer runtime, for the fuzz targets' build).
+# tests need beyond them (clang and its fuzzer runtime, for the fuzz targets' build; Xvfb and
+# the openbox window manager, for the window tests on a real X server).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   openssl libssl3
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev xvfb openbox)
 fi
 
 missing=()

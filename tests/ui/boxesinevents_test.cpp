@@ -26,6 +26,7 @@
 #include "reduction/ui/reducu.h"
 #include "support/coupons.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -37,11 +38,14 @@ protected:
         TestDialogs().realBoxes = true;
     }
 
-    // The window shown and active with the focus in control, as after the user's click.
+    // The window shown and active with the focus in control, as after the user's click: the
+    // window system has made it the active window (on X the window manager, in its own time)
+    // before the focus is put, so that no late activation moves it.
     static void FocusIn(VForm* window, QWidget* control)
     {
         window->Show();
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(WaitUntilActive(window)) << window->metaObject()->className();
         control->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
     }

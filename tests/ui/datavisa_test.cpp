@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "conditions/ui/cvillkor.h"
 #include "core/ui/huvf.h"
@@ -17,6 +18,7 @@
 #include "model/variabl.h"
 #include "platform/settingsdir.h"
 #include "platform/textfile.h"
+#include "platform/ui/kit.h"
 #include "racedata/ui/datavisa.h"
 #include "windowset.h"
 
@@ -101,7 +103,11 @@ protected:
 
 TEST_F(DataWindowTest, RowsAndControlsStandWhereTheyBelong)
 {
-    EXPECT_EQ(Data->size(), QSize(758, 559));
+    // 758 wide, and wider where a title bar needs more for its caption (TitleBarWidthFor, at a
+    // title font of 19 pixels and more): there the window keeps the width that the longest
+    // caption an earlier test gave it (one after an import) needed.
+    EXPECT_EQ(Data->height(), 559);
+    EXPECT_GE(Data->width(), std::max(758, TitleBarWidthFor(Data)));
     EXPECT_EQ(Data->Panel[1][1]->geometry(), QRect(9, 29, 120, 28));
     EXPECT_EQ(Data->Panel[6][15]->geometry(), QRect(629, 435, 120, 28));
     EXPECT_EQ(Data->findChild<QLabel*>(QStringLiteral("R1101"))->geometry(), QRect(45, 15, 10, 10));

@@ -36,13 +36,15 @@
 #include "sysfile/ui/suddafil.h"
 #include "views/ui/streckford.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
 class SmallScreen : public WindowSetTest {
 protected:
     // Every window of the program, each shown as the program shows it and made the active
-    // window (where some place themselves), then hidden again. The main window is a fresh one,
+    // window (where some place themselves), looked at once the window system has placed it,
+    // then hidden again. The main window is a fresh one,
     // shown first and left for the other windows to place themselves by, so that the main
     // window of the other tests is never shown.
     static void ForEachShownWindow(const std::function<void(VForm*)>& check)
@@ -62,6 +64,7 @@ protected:
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(window, &activate);
             QCoreApplication::processEvents();
+            ASSERT_TRUE(WaitUntilPlaced(window)) << window->metaObject()->className();
             check(window);
             if (window != main.get())
                 window->hide();
@@ -121,8 +124,10 @@ TEST(TitleBarRule, OuterRectAndTheTitleBarOnTheArea)
 // Wherever the program puts a window (centred over the main window, at its designed place, on
 // the main window's side, beside another window on activation), its title bar lies on the work
 // area, where the user can take hold of it: the whole bar when the window is no wider than the
-// screen. A frame that the platform reports without a title bar gets one of TitleBarHeight.
-// The window system places the windows that the program does not place.
+// screen. The bar is the frame's strip above the client area, inside the frame's border (which
+// openbox draws a pixel wide, and may leave off the screen's edge); a frame that the platform
+// reports without a title bar gets one of TitleBarHeight. The window system places the windows
+// that the program does not place.
 TEST_F(SmallScreen, EveryTitleBarLiesOnTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -130,8 +135,11 @@ TEST_F(SmallScreen, EveryTitleBarLiesOnTheScreen)
     ForEachShownWindow([&](VForm* window) {
         if (window->windowFlags().testFlag(Qt::FramelessWindowHint) || !window->testAttribute(Qt::WA_Moved))
             return;
-        const QRect outer = OuterRect(window->geometry(), window->frameGeometry());
-        const QRect bar(outer.topLeft(), QSize(std::min(outer.width(), area.width()), TitleBarHeight));
+        const QRect client = window->geometry();
+        const QRect outer = OuterRect(client, window->frameGeometry());
+        const int border = client.left() - outer.left();
+        const QRect bar(QPoint(client.left(), outer.top() + border),
+                        QSize(std::min(client.width(), area.width()), client.top() - outer.top() - border));
         if (!area.contains(bar))
             off << QStringLiteral("%1: title bar at %2,%3, %4 wide")
                        .arg(QString::fromLatin1(window->metaObject()->className()))

@@ -16,14 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "conditions/pointsfile.h"
@@ -32,7 +30,7 @@
 #include "core/ui/aboutb.h"
 #include "grading/ui/rettar2.h"
 #include "lookatshown.h"
-#include "platform/ui/x11screen.h"
+#include "platform/ui/kit.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopup.h"
 #include "racedata/ui/startlists.h"
@@ -335,41 +333,18 @@ QStringList InkTooClose(const QWidget* panel, const QWidget* window)
     return found;
 }
 
-// The title font of common desktops on the window's screen: bold 11 points (a point is 1/72
-// inch), rounded up to whole pixels, at the resolution the window manager draws it at: Xft.dpi
-// where it is set, which Qt reports as the logical resolution, else the X screen's own (Xvfb
-// -dpi 120 without Xft.dpi: 96 to Qt, 120 to the window manager); off X the screen's physical
-// resolution stands for it (100 dpi on every offscreen screen); in Liberation Sans and in
-// DejaVu Sans, which is about a tenth wider.
-QList<QFont> TitleFonts(const QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    const std::optional<double> x11 = X11ScreenDotsPerInch();
-    const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
-    const double dpi = std::max(screen->logicalDotsPerInch(), own);
-    const int pixels = static_cast<int>(std::ceil(11 * dpi / 72));
-    QList<QFont> fonts;
-    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
-        QFont font(QString::fromLatin1(family));
-        font.setPixelSize(pixels);
-        font.setBold(true);
-        fonts << font;
-    }
-    return fonts;
-}
-
-// A window's caption in a real title bar, in either title font, centred between the window's
-// icon and its three buttons: openbox's default title bar (Clearlooks, bold 11 points) shows a
-// caption in a 15-pixel font whole only when it has 132 pixels beside it (2 x 64 for the
-// buttons' side and the bar's end, 2 x 2 of blank edge); its buttons grow with the font.
+// A window's caption in a real title bar, in either title font (the kit's TitleFontsFor: bold 11
+// points at the resolution the window manager draws the title at), with the room that openbox's
+// default title bar takes beside it (RoomBesideCaption: 132 pixels at a 15-pixel font, in
+// proportion with the font; measured on Xvfb with openbox at 96, 100, 120 and 144 dpi).
 std::optional<Misfit> CaptionMisfit(const QWidget* window)
 {
     const QString caption = window->windowTitle();
     if (caption.trimmed().isEmpty())
         return std::nullopt;
-    for (const QFont& font : TitleFonts(window)) {
-        const int besideCaption = static_cast<int>(std::ceil(132.0 * font.pixelSize() / 15));
-        const QSize needed(QFontMetrics(font).horizontalAdvance(caption) + besideCaption, 0);
+    for (const QFont& font : TitleFontsFor(window)) {
+        const QSize needed(
+            QFontMetrics(font).horizontalAdvance(caption) + RoomBesideCaption(font.pixelSize()), 0);
         if (needed.width() > window->width())
             return Misfit{QStringLiteral("%1 in %2 %3 px").arg(caption, font.family()).arg(font.pixelSize()),
                           needed, QSize(window->width(), 0)};
@@ -429,7 +404,7 @@ TEST_F(TextsFit, EveryTextOfEveryWindowFitsItsControl)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-// The captions alone, which ctest also checks on screens of 100 and 120 dpi, where the title
+// The captions alone, which ctest also checks on screens of 100, 120 and 144 dpi, where the title
 // font is wider in pixels: every window and every notice, the start-list windows also after
 // they have fitted their width to their rows.
 class CaptionsFit : public WindowSetTest {};
@@ -447,7 +422,7 @@ QString CaptionMisfitText(const QWidget* window)
 
 TEST_F(CaptionsFit, EveryWindowShowsItsCaptionWhole)
 {
-    for (const QFont& font : TitleFonts(V65x))
+    for (const QFont& font : TitleFontsFor(V65x))
         ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the captions are measured in this font";
     for (int race = 1; race <= RaceSlots; ++race) {
         QEvent activate(QEvent::WindowActivate);

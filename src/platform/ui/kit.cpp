@@ -198,28 +198,7 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
     return edit;
 }
 
-// The room beside the caption in the title bar of openbox's default theme (Clearlooks: padding 3,
-// the layout icon, caption, iconify, maximize, close), which openbox sizes from the title font's
-// height: 17 pixels for bold 11 points at 96 dpi (15 pixels), in proportion at other sizes. The
-// label is as high as the font and its 1-pixel shadow, made even: 18; each button is 2 less, 16,
-// with padding + 1 = 4 beside it, and the bar keeps 4 at either end. Right of the caption that
-// makes 3 x (16 + 4) + 4 = 64; left of it the icon (2 wider than a button) and the end make 26.
-// The caption is centred over the whole bar, so it has the wider side on both sides, and a blank
-// edge of 2 on either side of its text: 2 x 64 + 2 x 2 = 132 at 15 pixels.
 namespace {
-constexpr int BesideTitleButton = 4;
-constexpr int TitleBarEnd = 4;
-constexpr int CaptionEdge = 2;
-
-int BesideCaption(int fontPixels)
-{
-    const int fontHeight = static_cast<int>(std::ceil(17.0 * fontPixels / 15));
-    const int label = (fontHeight + 1 + 1) / 2 * 2;
-    const int button = label - 2;
-    const int buttonSide = 3 * (button + BesideTitleButton) + TitleBarEnd;
-    return 2 * buttonSide + 2 * CaptionEdge;
-}
-
 // The resolution that the window manager draws the title at. Qt reports 96 dpi as the logical
 // resolution on X11 unless Xft.dpi is set, while a window manager that is given no Xft.dpi
 // draws its title at the X screen's own resolution: the higher of the two counts. Off X the
@@ -233,28 +212,40 @@ double TitleDotsPerInch(const QScreen* screen)
     const double own = x11 ? *x11 / screen->devicePixelRatio() : screen->physicalDotsPerInch();
     return std::isfinite(own) ? std::max(screen->logicalDotsPerInch(), own) : screen->logicalDotsPerInch();
 }
+}  // namespace
 
-// The title font's 11 points in pixels at the resolution the title is drawn at on the window's
-// screen, rounded up.
-int TitleFontPixels(const QWidget* window)
+QList<QFont> TitleFontsFor(const QWidget* window)
 {
     constexpr double TitlePoints = 11;
     constexpr double PointsPerInch = 72;
     // The primary screen for a window not shown yet.
-    return static_cast<int>(std::ceil(TitlePoints * TitleDotsPerInch(window->screen()) / PointsPerInch));
+    const int pixels =
+        static_cast<int>(std::ceil(TitlePoints * TitleDotsPerInch(window->screen()) / PointsPerInch));
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPixelSize(pixels);
+    dejaVu.setBold(true);
+    return {SansFont(pixels, true), dejaVu};
 }
-}  // namespace
+
+// Openbox's default title bar (Clearlooks) sizes its icon, buttons and padding from the title
+// font's height; the room they and the caption's blank edges leave beside a DejaVu Sans caption,
+// measured on Xvfb with openbox 3.6 and an 11-point title without Xft.dpi, is 126 pixels at 96
+// dpi (a 15-pixel font), 127 at 100 (16), 151 at 120 (19) and 185 at 144 (22). 132 pixels at 15
+// in proportion covers each: 132, 141, 168 and 194.
+int RoomBesideCaption(int fontPixels)
+{
+    constexpr double BesideAt15Pixels = 132;
+    return static_cast<int>(std::ceil(BesideAt15Pixels * fontPixels / 15));
+}
 
 int TitleBarWidthFor(const QWidget* window)
 {
     const QString caption = window->windowTitle();
-    const int pixels = TitleFontPixels(window);
-    QFont dejaVu(QStringLiteral("DejaVu Sans"));
-    dejaVu.setPixelSize(pixels);
-    dejaVu.setBold(true);
-    const int widest = std::max(QFontMetrics(SansFont(pixels, true)).horizontalAdvance(caption),
-                                QFontMetrics(dejaVu).horizontalAdvance(caption));
-    return widest + BesideCaption(pixels);
+    int widest = 0;
+    for (const QFont& font : TitleFontsFor(window))
+        widest = std::max(
+            widest, QFontMetrics(font).horizontalAdvance(caption) + RoomBesideCaption(font.pixelSize()));
+    return widest;
 }
 
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect)

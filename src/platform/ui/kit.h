@@ -4,6 +4,7 @@
 // table-driven builders for rows of components (member, name, caption, geometry).
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
@@ -57,14 +58,18 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
 // Shows the text in a label of fixed width: whole when it fits; otherwise its first words that
 // fit, followed by "…", and the whole text in the label's tooltip.
 void SetFittedText(QLabel* label, const QString& text);
-// The width that a window needs for a title bar to show its caption whole on the window's screen:
-// the caption in a title bar's font (bold 11 points, the title font of common desktops, at the
-// resolution the window manager draws it at: the higher of the screen's logical resolution and
-// the X screen's own (off X the physical one), rounded up to whole pixels: 15 at 96 dpi, 16 at
-// 100, 19 at 120;
-// Liberation Sans or the wider DejaVu Sans, whichever the desktop uses) centred between the icon
-// and the three buttons of openbox's default title bar, which take 132 pixels beside it at 96 dpi
-// and grow with the font.
+// The fonts a title bar may show the window's caption in on the window's screen: bold 11 points
+// (the title font of common desktops) at the resolution the window manager draws it at, the
+// higher of the screen's logical resolution and the X screen's own (off X the physical one),
+// rounded up to whole pixels (15 at 96 dpi, 16 at 100, 19 at 120, 22 at 144); in Liberation Sans
+// and in the wider DejaVu Sans, whichever the desktop uses.
+QList<QFont> TitleFontsFor(const QWidget* window);
+// The room that openbox's default title bar takes beside a caption in a font of that many
+// pixels (its icon, three buttons, margins and the caption's blank edges), centred as openbox
+// centres it: 132 pixels at 15, growing in proportion with the font.
+int RoomBesideCaption(int fontPixels);
+// The width that a window needs for a title bar to show its caption whole on the window's
+// screen: the caption in the wider of its title fonts with the room beside it.
 int TitleBarWidthFor(const QWidget* window);
 // The yellow-on-blue captions over boxes.
 QLabel* NewHeading(QWidget* parent, const QString& caption, QRect rect);
