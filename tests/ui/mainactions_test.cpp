@@ -199,7 +199,7 @@ TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
                     StreckValues[HorseIndex(race, 4)] = 25;
                 SingleRowsBuilt = system.singleRows;
                 CouponsBuilt = system.coupons;
-                SystemSaved = system.saved;
+                CouponsSaved = system.saved;
                 ResultLabels.Radantal = QStringLiteral("300");
                 ResultLabels.Kup =
                     system.singleRows == 1 ? QStringLiteral("enkelrader") : QStringLiteral("4");
@@ -219,12 +219,12 @@ TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
                 if (kept) {
                     EXPECT_EQ(SingleRowsBuilt, system.singleRows);
                     EXPECT_EQ(CouponsBuilt, system.coupons);
-                    EXPECT_EQ(SystemSaved, system.saved);
+                    EXPECT_EQ(CouponsSaved, system.saved);
                     EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("300"));
                 } else {
                     EXPECT_EQ(SingleRowsBuilt, 0);
                     EXPECT_EQ(CouponsBuilt, 0);
-                    EXPECT_EQ(SystemSaved, 0);
+                    EXPECT_EQ(CouponsSaved, 0);
                     EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
                 }
             }
