@@ -410,9 +410,11 @@ bool TEkonomi::SaveOrGiveUpUnsavedCells()
     return true;
 }
 
+// "Nej" only closes the window: its cells stay in the grid, and unsaved, until the program's
+// close gives them up.
 void TEkonomi::closeEvent(QCloseEvent* e)
 {
-    if (!SaveOrGiveUpUnsavedCells()) {
+    if (!MayGiveUpCells()) {
         e->ignore();
         return;
     }
