@@ -380,15 +380,9 @@ bool TEkonomi::SaveLedger()
     return true;
 }
 
-void TEkonomi::TakeTypedCell()
-{
-    if (StringGrid1->isAncestorOf(focusWidget()))
-        Button1->setFocus(Qt::OtherFocusReason);
-}
-
 bool TEkonomi::MayGiveUpCells()
 {
-    TakeTypedCell();
+    TakeTypedValue();
     if (Cells() == savedCells_)
         return true;
     switch (AskYesNoCancel(QStringLiteral("Ska kassaboken sparas?"))) {

@@ -56,8 +56,6 @@ private:
     bool MayGiveUpCells();
     // "Spara": true once the file is written.
     bool SaveLedger();
-    // The cell being typed in takes its text, as when a button is pressed.
-    void TakeTypedCell();
 
     QString openDialogName_;  // the ledger file read last, which "Hämta" proposes
     LedgerCells savedCells_;  // the cells as last loaded or saved; empty at start
