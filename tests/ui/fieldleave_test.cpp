@@ -1,9 +1,13 @@
 // A field that takes its value when it is left is left by a click on a button: what the user
 // typed is what the button acts on, in every window with such a field. A button pressed by its
-// shortcut takes the focus before it clicks as well.
+// shortcut takes the focus before it clicks as well. And the main window's close, "Hämta
+// system" and "Spara system" and the grading window's "Spara omgången", clicked while a field of
+// any window holds a typed value that it has not been left with, take that value first.
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +17,9 @@
 #include <functional>
 #include <optional>
 
+#include "conditions/ui/cvillkor.h"
+#include "conditions/ui/grpvlk.h"
+#include "conditions/ui/radvlk.h"
 #include "grading/gradinginputs.h"
 #include "grading/ui/chanser.h"
 #include "grading/ui/ekonomiu.h"
@@ -20,8 +27,10 @@
 #include "model/notify.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
+#include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reducu.h"
 #include "support/marks.h"
+#include "sysfile/systemfileformat.h"
 #include "windowset.h"
 
 namespace {
@@ -152,6 +161,112 @@ TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
         TypeOver(QString::fromLatin1(c.typed));
         QTest::mouseClick(c.button(), Qt::LeftButton);
         c.checkTheTypedValueWasUsed();
+    }
+}
+
+// The user types into a field of some window and then, without leaving the field, clicks the
+// main window's close box, "Hämta system" or "Spara system", or the grading window's "Spara
+// omgången": the click activates that window, which is no leave of the field, and still the
+// typed value is what the question about unsaved work and the saved file see.
+TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAnyWindow)
+{
+    const auto buildSingleRows = [] {
+        MarkOneAHorsePerRace();
+        GiveHorseOnePoints(10);
+        V65x->Bereknaerader->click();
+        ReduceraF->Editradantal->setText(QStringLiteral("1"));
+        ReduceraF->Konstrueraknapp->click();
+        ASSERT_EQ(SingleRowsBuilt, 1);
+    };
+    const auto clickIntoFieldOf = [](VForm* window, QWidget* field) {
+        ShowActive(window);
+        ClickInto(field);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;  // ends with the user's click into the field
+        const char* typed;
+        std::function<bool(const StagedSystem&)> carriesTyped;
+    } fields[] = {
+        // The file carries the points with the single rows they were drawn from.
+        {"a reduction point",
+         [&buildSingleRows] {
+             buildSingleRows();
+             QApplication::setActiveWindow(ReduceraF);
+             ClickInto(ReduceraF->p[1][1]);
+         },
+         "42", [](const StagedSystem& s) { return s.reductionPoints[HorseIndex(1, 1)] == 42; }},
+        {"a points condition's value", [&] { clickIntoFieldOf(Chansvillkor, Chansvillkor->vch[2][1]); }, "7",
+         [](const StagedSystem& s) { return s.condPoints[2][1][1] == 7; }},
+        {"a points condition's name", [&] { clickIntoFieldOf(Chansvillkor, Chansvillkor->Edit1); }, "form",
+         [](const StagedSystem& s) { return s.pointsCondNames[1] == QStringLiteral("form"); }},
+        {"a start-number comment", [&] { clickIntoFieldOf(Radvillkor, Radvillkor->Edit[1]); }, "favoriter",
+         [](const StagedSystem& s) { return s.startNrCondComments[1] == QStringLiteral("favoriter"); }},
+        {"a group limit", [&] { clickIntoFieldOf(Gruppvillkor, Gruppvillkor->LowEdits[1]); }, "2",
+         [](const StagedSystem& s) { return s.conditionGroupLimitTexts[1] == QStringLiteral("2"); }},
+        {"the payout interval's minimum", [&] { clickIntoFieldOf(Infoutd, Infoutd->Edit1); }, "300",
+         [](const StagedSystem& s) { return s.payoutMin == 300; }},
+        {"the system's name", [&] { clickIntoFieldOf(V65x, V65x->Namn); }, "Helg",
+         [](const StagedSystem& s) { return s.systemName == QStringLiteral("Helg"); }},
+        {"the date", [&] { clickIntoFieldOf(V65x, V65x->Datum); }, "12/12",
+         [](const StagedSystem& s) { return s.systemDate == QStringLiteral("12/12"); }},
+    };
+    const QString path = dir_.filePath(QStringLiteral("system.SV6"));
+    // A click on a window activates it first.
+    const auto clickOn = [](VForm* window, QWidget* button) {
+        QApplication::setActiveWindow(window);
+        ClickInto(button);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> click;
+        const char* question;  // the question about unsaved work that it asks; none: it saves
+    } actions[] = {
+        {"the main window's close box",
+         [] {
+             QApplication::setActiveWindow(V65x);
+             QCloseEvent close;
+             QCoreApplication::sendEvent(V65x, &close);
+         },
+         "Ska systemet sparas innan programmet stängs?"},
+        {"Hämta system", [&clickOn] { clickOn(V65x, V65x->Button8); },  // the open dialog is cancelled
+         "Ska systemet sparas innan nytt system hämtas in?"},
+        {"Spara system",
+         [&] {
+             TestDialogs().fileNames.push_back(path);
+             clickOn(V65x, V65x->Button9);
+         },
+         nullptr},
+        {"the grading window's Spara omgången",
+         [&] {
+             Retta2->Show();
+             TestDialogs().fileNames.push_back(path);
+             clickOn(Retta2, Retta2->Button9);
+         },
+         nullptr},
+    };
+    for (const auto& field : fields) {
+        for (const auto& action : actions) {
+            SCOPED_TRACE(std::string(field.what) + ", " + action.what);
+            SetUp();
+            QFile::remove(path);
+            field.prepare();
+            KeepSystemAsSaved();
+            TypeOver(QString::fromUtf8(field.typed));
+            if (action.question)
+                TestDialogs().answers.push_back(false);  // "Nej"
+            action.click();
+            EXPECT_EQ(TestDialogs().questions,
+                      action.question ? QStringList{QString::fromUtf8(action.question)} : QStringList{});
+            EXPECT_TRUE(field.carriesTyped(StageCurrentSystem(false)));
+            if (action.question == nullptr) {
+                const std::optional<QByteArray> bytes = ReadFileBytes(path);
+                ASSERT_TRUE(bytes);
+                const std::optional<StagedSystem> saved = ParseSystemFile(*bytes);
+                ASSERT_TRUE(saved);
+                EXPECT_TRUE(field.carriesTyped(*saved));
+            }
+        }
     }
 }
 

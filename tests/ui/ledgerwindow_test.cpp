@@ -500,6 +500,39 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
     EXPECT_TRUE(TestDialogs().questions.isEmpty());
 }
 
+// "Nej" as the window closes only closes it: the rows stay in the grid, unsaved, and the
+// program's close asks about them again; its "Nej" gives them up.
+TEST_F(LedgerWindowTest, RowsNotSavedAtTheWindowsCloseAreAskedForAgainAtTheProgramsClose)
+{
+    const QStringList asked{QStringLiteral("Ska kassaboken sparas?")};
+    const auto closeTheProgram = [] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(V65x, &close);
+        return close.isAccepted();
+    };
+    QApplication::setActiveWindow(Ekonomi);
+    QLineEdit* editor = ClickCell(1, 0);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("2026-12-12"));
+    TestDialogs().answers.push_back(false);  // "Nej"
+    QTest::mouseClick(Ekonomi->Button1, Qt::LeftButton);
+    EXPECT_TRUE(Ekonomi->isHidden());
+    EXPECT_EQ(TestDialogs().questions, asked);
+
+    for (const char* close : {"the window", "the program"}) {
+        SCOPED_TRACE(close);
+        Ekonomi->Show();
+        EXPECT_EQ(Ekonomi->Cells()[1][0], QStringLiteral("2026-12-12"));
+        TestDialogs().Reset();
+        TestDialogs().answers.push_back(false);  // "Nej"
+        EXPECT_TRUE(close == std::string("the window") ? Ekonomi->close() : closeTheProgram());
+        EXPECT_EQ(TestDialogs().questions, asked);
+    }
+    TestDialogs().Reset();
+    EXPECT_TRUE(closeTheProgram());
+    EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "given up";
+}
+
 TEST_F(LedgerWindowTest, FailedSaveIsReported)
 {
     TestDialogs().fileNames.push_back(PathOf("saknas/bok.eko"));

@@ -228,6 +228,7 @@ void TV65x::Button8Click()
 
 void TV65x::Button9Click()
 {
+    TakeEveryTypedValue();
     const HourglassCursor hourglass;
     PrepareSystemSave();
     SaveSystem();
@@ -242,6 +243,7 @@ bool TV65x::SaveSystem()
 // declined or failed) stops the action; so do Escape and the close box on the question.
 bool TV65x::SaveOrGiveUpUnsavedSystem(const QString& question)
 {
+    TakeEveryTypedValue();
     if (!UnsavedSystemExists())
         return true;
     switch (AskYesNoOrCancel(question)) {

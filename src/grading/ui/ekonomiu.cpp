@@ -380,15 +380,9 @@ bool TEkonomi::SaveLedger()
     return true;
 }
 
-void TEkonomi::TakeTypedCell()
-{
-    if (StringGrid1->isAncestorOf(focusWidget()))
-        Button1->setFocus(Qt::OtherFocusReason);
-}
-
 bool TEkonomi::MayGiveUpCells()
 {
-    TakeTypedCell();
+    TakeTypedValue();
     if (Cells() == savedCells_)
         return true;
     switch (AskYesNoCancel(QStringLiteral("Ska kassaboken sparas?"))) {
@@ -410,9 +404,11 @@ bool TEkonomi::SaveOrGiveUpUnsavedCells()
     return true;
 }
 
+// "Nej" only closes the window: its cells stay in the grid, and unsaved, until the program's
+// close gives them up.
 void TEkonomi::closeEvent(QCloseEvent* e)
 {
-    if (!SaveOrGiveUpUnsavedCells()) {
+    if (!MayGiveUpCells()) {
         e->ignore();
         return;
     }

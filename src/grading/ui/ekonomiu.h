@@ -4,7 +4,8 @@
 // refuses typing or a paste that would make a cell longer than LedgerCellMaxLength, with a
 // message, before the cell changes. A ledger is kept over weeks: closing the window or the
 // program asks to save cells that differ from those last loaded or saved (or from the empty
-// grid of the start).
+// grid of the start). Closing the window only hides it, with its cells; only the program's
+// close gives unsaved cells up.
 
 #include "grading/ledger.h"
 #include "platform/ui/form.h"
@@ -38,11 +39,11 @@ public:
     void Button4Click();
     void Button5Click();
 
-    // Before the window or the program closes: when the cells differ from those last loaded or
-    // saved, asks "Ska kassaboken sparas?"; "Ja" saves as "Spara" does. True when the close may
-    // go on: nothing to save, saved, or "Nej", which gives these cells up (they ask no more
-    // until they change). "Avbryt", Escape and the close box on the question, and a save that
-    // did not happen, keep the ledger open.
+    // Before the program closes: when the cells differ from those last loaded or saved, asks
+    // "Ska kassaboken sparas?"; "Ja" saves as "Spara" does. True when the close may go on:
+    // nothing to save, saved, or "Nej", which gives these cells up (they ask no more until they
+    // change). "Avbryt", Escape and the close box on the question, and a save that did not
+    // happen, keep the ledger open.
     bool SaveOrGiveUpUnsavedCells();
 
 protected:
@@ -51,12 +52,10 @@ protected:
 private:
     void SetColumnWidths();
     // The question of SaveOrGiveUpUnsavedCells, without giving the cells up: true when they may
-    // be replaced or closed.
+    // be replaced, or the window closed.
     bool MayGiveUpCells();
     // "Spara": true once the file is written.
     bool SaveLedger();
-    // The cell being typed in takes its text, as when a button is pressed.
-    void TakeTypedCell();
 
     QString openDialogName_;  // the ledger file read last, which "Hämta" proposes
     LedgerCells savedCells_;  // the cells as last loaded or saved; empty at start

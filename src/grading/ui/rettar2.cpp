@@ -671,6 +671,7 @@ void TRetta2::Button8Click()
 
 void TRetta2::Button9Click()
 {
+    TakeEveryTypedValue();
     const HourglassCursor hourglass;
     BeginRoundSave();
     WriteSystemFile(this);

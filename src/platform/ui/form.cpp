@@ -1,5 +1,7 @@
 #include "platform/ui/form.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -30,7 +32,25 @@ bool ShowsInItsWindow(const QWidget* control)
     return !visible.isEmpty();
 }
 
+// The control that has the focus after a field's leave: the field, or, where the leave closed
+// it (a grid's cell editor), the nearest control around it that takes the focus.
+void FocusAgainAfterLeave(QWidget* field)
+{
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 }  // namespace
+
+void TakeEveryTypedValue()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<VForm*>(window); form && form->isVisible())
+            form->TakeTypedValue();
+}
 
 QWidget*& MainFormWidget()
 {
@@ -59,6 +79,23 @@ void VForm::ShowModal()
     if (ownDialog_)
         ShownAsOwnDialog(this);
     ::ShowModal(this);
+}
+
+// In the active window the focus leaves the field and comes back, as a click elsewhere and back
+// would do. A field of another window lost only the keyboard with its window's activation, which
+// its leave ignores: it is told of its leave itself.
+void VForm::TakeTypedValue()
+{
+    QWidget* field = focusWidget();
+    if (field == nullptr)
+        return;
+    if (!field->hasFocus()) {
+        QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &leave);
+        return;
+    }
+    field->clearFocus();
+    FocusAgainAfterLeave(field);
 }
 
 void VForm::ScrollOnNarrowScreen(QSize screen)

@@ -28,6 +28,12 @@ public:
     // FormCreate; the window tests call it between tests.
     virtual void ResetToStartState() {}
 
+    // The field that holds the window's focus takes the value typed there as its leave would
+    // take it, and keeps the focus. A field is left only for another control of its window, so
+    // a value typed and not left counts for a save or a question about unsaved work only once
+    // this has run.
+    void TakeTypedValue();
+
     // On a screen narrower than 800 pixels the client area moves into a scroll area with both
     // scroll bars on, as the main window's does; on a wider screen nothing changes. Called by
     // the create handler of each window that the placement rule names.
@@ -75,6 +81,10 @@ private:
     bool shownOnce_ = false;
     bool ownDialog_ = false;
 };
+
+// Before a save and before a question about unsaved work: every shown window takes the value
+// typed in its focused field (VForm::TakeTypedValue), whichever window is active.
+void TakeEveryTypedValue();
 
 // The main window that other windows centre over; set by the registry.
 QWidget*& MainFormWidget();
