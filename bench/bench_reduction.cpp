@@ -3,7 +3,8 @@
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
 // hours to find, with and without many conditions that remove no row, a favourite among long
-// shots in every race that ends at the budget with millions of rows left, runs with a condition
+// shots in every race that ends at the budget with millions of rows left (also with the favourite
+// forbidden, so that the rows left have one chance), runs with a condition
 // of every kind, many of each, whose target the conditions do not let the run reach; some of
 // those also as "Konstruera system" of the reduction window starts them, beside the bare draws
 // of a run at its budget.
@@ -57,6 +58,17 @@ void MarkFavouritesAmongLongShots()
     MarkEveryHorse();
     for (int r = 1; r <= 6; ++r)
         ReductionPoints[HorseIndex(r, 1)] = 86;
+}
+
+// MarkFavouritesAmongLongShots with start number 1 forbidden in every race by a start-number
+// condition: every allowed row is a long shot of the same chance, so a run ends at its budget and
+// keeps the rows left in ascending order of their start numbers.
+void MarkEqualChanceLongShots()
+{
+    MarkFavouritesAmongLongShots();
+    SetStartNrCondition(1, {1, 2, 3, 4, 5, 6}, {1}, {1, 2, 3, 4, 5, 6});
+    for (int k = 0; k <= 7; ++k)
+        StartNrCondUnreachableCounts[k][1] = 0;
 }
 
 // Races 1 and 2: A 1-3, B 4-5; race 3: A 1-2, B 3-4; race 4: A 1-2, B 3; race 5: A 1, B 2;
@@ -272,6 +284,16 @@ void BM_ReductionFavouritesAmongLongShots(benchmark::State& state)
     TimeReductions(state, MarkFavouritesAmongLongShots, MaxSingleRows, static_cast<int>(state.range(0)));
 }
 
+// MarkEqualChanceLongShots, "Radskillnad" 3. range(0): the target.
+void BM_ReductionEqualChanceLongShots(benchmark::State& state)
+{
+    TimeReductions(state, MarkEqualChanceLongShots, static_cast<int32>(state.range(0)), [] {
+        ReductionSettings settings = Settings(3);
+        settings.restrictions.startNumbers = true;
+        return settings;
+    });
+}
+
 // Every condition (MarkEveryConditionFrame), a target of 99 999 rows that the conditions do not
 // let the run reach. range(0): "Radskillnad"; range(1): the points of start number 1 (1: one
 // point each, 86: long shots).
@@ -383,6 +405,7 @@ BENCHMARK(BM_ReductionLongShotsWithConditions)->Arg(20)->Arg(100)->Unit(benchmar
 BENCHMARK(BM_ReductionWithConditions)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEveryCondition)
     ->Args({1, 1})
+    ->Args({2, 1})
     ->Args({3, 1})
     ->Args({4, 1})
     ->Args({2, 86})
@@ -396,6 +419,7 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEqualChanceLongShots)->Arg(1000)->Arg(7000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
