@@ -304,6 +304,27 @@ void BM_ReductionEveryCondition(benchmark::State& state)
                    MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
 }
 
+// The walk that gives every drawable row of the every-condition frame (one point each) its verdict,
+// as a run walks once it has tested enough rows alone.
+void BM_WalkEveryCondition(benchmark::State& state)
+{
+    MarkEveryConditionOnePointEach();
+    const ReductionSettings settings = EveryConditionSettings(2);
+    const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
+    DrawableHorses horses;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            horses[static_cast<std::size_t>(r)].push_back(static_cast<std::uint8_t>(h));
+    horses[RaceSlots] = {1};
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        AllowedRows allowed(test, horses, [] { return true; });
+        allowed.TestAll();
+        rows += allowed.RowsTested();
+    }
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
+}
+
 // What a run at its budget costs at the least: CandidateBudget draws of seven numbers below
 // 100, each picking one of 15 horses per race, and one read of a random row's two bits in a
 // table of the 15^6 rows (2.8 MB), as a candidate's verdict is read.
@@ -420,6 +441,7 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEqualChanceLongShots)->Arg(1000)->Arg(7000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkEveryCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -22,10 +22,12 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 // The rows that one pass over the rows left at the budget takes, per row the target still wants:
 // many of the likeliest rows turn out too close to one another, and each pass costs a walk.
 constexpr std::size_t RowsTakenPerRowWanted = 8;
-// AllowedRows walks the rows not yet tested once one in this many was tested alone: with 15
-// horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
-// enters seven race slots; the walk one per row of races 1-5, judging race 6 at once).
-constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
+// AllowedRows walks the rows not yet tested once one in this many (at least one row) was tested
+// alone. With 15 horses in race 6 the walk costs about as much as testing a sixty-fourth of the rows
+// alone (a row alone enters seven race slots; the walk one per row of races 1-5, judging race 6 at
+// once), so a run that walks spends a small share of that on rows alone first, and a run that
+// ends soon after its walk still costs less than the draws of its budget.
+constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
@@ -631,7 +633,7 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
     ++testedAlone_;
     const bool passes = walk_.EnterRow(row);
     Record(place.index, place.block, passes);
-    if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
+    if (tested_ == std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk))
         TestAll();
     return passes;
 }

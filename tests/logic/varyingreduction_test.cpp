@@ -955,8 +955,8 @@ void SetPointsBoundsAtRows(const Row& low, const Row& high)
 // Frames with restrictions of every kind, each tested at the walk's horses of race 6 (hits,
 // sums and products at the edges of their bounds, the dummy slot's horse): the verdicts on
 // every row, whether a row was tested alone or in the walk, and whether the walk was stopped
-// first, are the candidate test's own, and each row is tested once. A walk tests no row alone:
-// once a sixty-fourth of the rows were tested so, it judges all the others.
+// first, are the candidate test's own, and each row is tested once. A walk tests few rows alone:
+// once a 1024th of the rows (at least one) were tested so, it judges all the others.
 TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
 {
     struct Case {
@@ -1134,7 +1134,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         EXPECT_EQ(row, allowed.Count()) << c.name;
         EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
         EXPECT_EQ(walked.RowsTested(), walked.Count()) << c.name;
-        EXPECT_EQ(walked.RowsTestedAlone(), walked.Count() / 64) << c.name;
+        EXPECT_EQ(walked.RowsTestedAlone(), std::max<std::int64_t>(1, walked.Count() / 1024)) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
     }
