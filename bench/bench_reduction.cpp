@@ -440,7 +440,11 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReductionEqualChanceLongShots)->Arg(1000)->Arg(7000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEqualChanceLongShots)
+    ->Arg(1000)
+    ->Arg(7000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkEveryCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -411,7 +411,9 @@ TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
     const auto longShotsOfOneChance = [](int, int h) { return h == 1 ? 96 : 1; };
     const auto anyRow = [](const Row&) { return true; };
     const auto twoOrFourB = [](const Row& row) { return BWinners(row) == 2 || BWinners(row) == 4; };
-    const auto noFavourite = [](const Row& row) { return std::find(row.begin() + 1, row.end() - 1, 1) == row.end() - 1; };
+    const auto noFavourite = [](const Row& row) {
+        return std::find(row.begin() + 1, row.end() - 1, 1) == row.end() - 1;
+    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
