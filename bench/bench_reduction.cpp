@@ -3,7 +3,8 @@
 // the same code, so both keep the same rows; the literal run checks that they do.
 // Beside them, runs whose allowed rows are mostly long shots, which the draws alone would take
 // hours to find, with and without many conditions that remove no row, a favourite among long
-// shots in every race that ends at the budget with millions of rows left, runs with a condition
+// shots in every race that ends at the budget with millions of rows left (also with the favourite
+// forbidden, so that the rows left have one chance), runs with a condition
 // of every kind, many of each, whose target the conditions do not let the run reach; some of
 // those also as "Konstruera system" of the reduction window starts them, beside the bare draws
 // of a run at its budget.
@@ -59,6 +60,17 @@ void MarkFavouritesAmongLongShots()
     MarkEveryHorse();
     for (int r = 1; r <= 6; ++r)
         ReductionPoints[HorseIndex(r, 1)] = 86;
+}
+
+// MarkFavouritesAmongLongShots with start number 1 forbidden in every race by a start-number
+// condition: every allowed row is a long shot of the same chance, so a run ends at its budget and
+// keeps the rows left in ascending order of their start numbers.
+void MarkEqualChanceLongShots()
+{
+    MarkFavouritesAmongLongShots();
+    SetStartNrCondition(1, {1, 2, 3, 4, 5, 6}, {1}, {1, 2, 3, 4, 5, 6});
+    for (int k = 0; k <= 7; ++k)
+        StartNrCondUnreachableCounts[k][1] = 0;
 }
 
 // Races 1 and 2: A 1-3, B 4-5; race 3: A 1-2, B 3-4; race 4: A 1-2, B 3; race 5: A 1, B 2;
@@ -273,6 +285,16 @@ void BM_ReductionFavouritesAmongLongShots(benchmark::State& state)
     TimeReductions(state, MarkFavouritesAmongLongShots, MaxSingleRows, static_cast<int>(state.range(0)));
 }
 
+// MarkEqualChanceLongShots, "Radskillnad" 3. range(0): the target.
+void BM_ReductionEqualChanceLongShots(benchmark::State& state)
+{
+    TimeReductions(state, MarkEqualChanceLongShots, static_cast<int32>(state.range(0)), [] {
+        ReductionSettings settings = Settings(3);
+        settings.restrictions.startNumbers = true;
+        return settings;
+    });
+}
+
 // Every condition (MarkEveryConditionFrame), a target of 99 999 rows that the conditions do not
 // let the run reach. range(0): "Radskillnad"; range(1): the points of start number 1 (1: one
 // point each, 86: long shots).
@@ -281,6 +303,27 @@ void BM_ReductionEveryCondition(benchmark::State& state)
     const int rowDifference = static_cast<int>(state.range(0));
     TimeReductions(state, state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots,
                    MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
+}
+
+// The walk that gives every drawable row of the every-condition frame (one point each) its verdict,
+// as a run walks once it has tested enough rows alone.
+void BM_WalkEveryCondition(benchmark::State& state)
+{
+    MarkEveryConditionOnePointEach();
+    const ReductionSettings settings = EveryConditionSettings(2);
+    const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
+    DrawableHorses horses;
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            horses[static_cast<std::size_t>(r)].push_back(static_cast<std::uint8_t>(h));
+    horses[RaceSlots] = {1};
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        AllowedRows allowed(test, horses, [] { return true; });
+        allowed.TestAll();
+        rows += allowed.RowsTested();
+    }
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 
 // What a run at its budget costs at the least: CandidateBudget draws of seven numbers below
@@ -384,6 +427,7 @@ BENCHMARK(BM_ReductionLongShotsWithConditions)->Arg(20)->Arg(100)->Unit(benchmar
 BENCHMARK(BM_ReductionWithConditions)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEveryCondition)
     ->Args({1, 1})
+    ->Args({2, 1})
     ->Args({3, 1})
     ->Args({4, 1})
     ->Args({2, 86})
@@ -397,6 +441,12 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEqualChanceLongShots)
+    ->Arg(1000)
+    ->Arg(7000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkEveryCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDrawsOfABudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllPairs)->Args({1, 99999})->Args({3, 20000})->Iterations(1)->Unit(benchmark::kMillisecond);
 

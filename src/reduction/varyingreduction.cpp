@@ -21,10 +21,12 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 // The rows that one pass over the rows left at the budget takes, per row the target still wants:
 // many of the likeliest rows turn out too close to one another, and each pass costs a walk.
 constexpr std::size_t RowsTakenPerRowWanted = 8;
-// AllowedRows walks the rows not yet tested once one in this many was tested alone: with 15
-// horses in race 6 the walk costs about as much as testing that many rows alone (a row alone
-// enters seven race slots; the walk one per row of races 1-5, judging race 6 at once).
-constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 64;
+// AllowedRows walks the rows not yet tested once one in this many (at least one row) was tested
+// alone. With 15 horses in race 6 the walk costs about as much as testing a sixty-fourth of the rows
+// alone (a row alone enters seven race slots; the walk one per row of races 1-5, judging race 6 at
+// once), so a run that walks spends a small share of that on rows alone first, and a run that
+// ends soon after its walk still costs less than the draws of its budget.
+constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
@@ -210,9 +212,14 @@ constexpr std::uint64_t AfterEveryRow = MostChance << KeyRowBits;
 constexpr std::uint32_t DummyRaceNibble = 1u << NibbleShift(RaceSlots);
 static_assert(MostChance < std::uint64_t{1} << (64 - KeyRowBits));
 
+std::uint64_t OrderKey(std::uint32_t packed, std::uint64_t chance)
+{
+    return ((MostChance - chance) << KeyRowBits) | (packed >> NibbleShift(PoolRaces));
+}
+
 std::uint64_t OrderKey(const RowPart& row)
 {
-    return ((MostChance - row.chance) << KeyRowBits) | (row.packed >> NibbleShift(PoolRaces));
+    return OrderKey(row.packed, row.chance);
 }
 
 std::uint64_t ChanceOf(std::uint64_t key)
@@ -232,8 +239,7 @@ class FirstInOrder {
 public:
     explicit FirstInOrder(std::size_t capacity) : capacity_(capacity) { keys_.reserve(2 * capacity_); }
 
-    // False for a key that can no longer be among the first: from Cutoff() on.
-    bool Wants(std::uint64_t key) const { return key < cutoff_; }
+    // The keys from this one on can no longer be among the first.
     std::uint64_t Cutoff() const { return cutoff_; }
     void Offer(std::uint64_t key)
     {
@@ -297,6 +303,8 @@ public:
                      r <= PoolRaces ? ReductionChance[HorseIndex(r, h)] : std::uint64_t{1}});
         leastBelow_[RaceSlots] = mostBelow_[RaceSlots] = 1;
         for (int r = RaceSlots - 1; r >= 0; --r) {
+            firstBelow_[r] = firstBelow_[r + 1] | rowParts_[r + 1].front().packed;
+            lastBelow_[r] = lastBelow_[r + 1] | rowParts_[r + 1].back().packed;
             const auto [least, most] =
                 std::minmax_element(rowParts_[r + 1].begin(), rowParts_[r + 1].end(),
                                     [](const RowPart& a, const RowPart& b) { return a.chance < b.chance; });
@@ -386,18 +394,19 @@ private:
         rows_.push_back(packed);
     }
 
-    // The chances of the rows that a walk over the drawable rows visits, least and most.
-    struct ChanceWindow {
-        std::uint64_t least = 0;
-        std::uint64_t most = MostChance;
+    // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
+    // `after` and before `before`.
+    struct KeyWindow {
+        std::uint64_t after = 0;
+        std::uint64_t before = AfterEveryRow;
     };
 
     // Calls visit(row) for the drawable rows in ascending packed order (as an odometer) until it
     // returns false, each the sum of `above` and its parts from race slot Slot on. It passes over
-    // whole ranges of rows that could not be kept now or whose chance lies outside `window` (which
+    // whole ranges of rows that could not be kept now or whose keys lie outside `window` (which
     // may narrow meanwhile); the other rows are judged by `visit`.
     template <int Slot = 1, typename Visit>
-    bool ForEachRow(Visit&& visit, const ChanceWindow& window, const RowPart& above = {}) const
+    bool ForEachRow(Visit&& visit, const KeyWindow& window, const RowPart& above = {}) const
     {
         if constexpr (Slot > RaceSlots) {
             return visit(above);
@@ -411,13 +420,17 @@ private:
         }
     }
 
-    // False when no row that starts as `row` in race slots 1..slot could be visited: its chance
-    // lies outside the window, or its races so far share too many with a kept row (the last race
-    // is left to the row's own judgement).
-    bool MayBeKeptBelow(int slot, const RowPart& row, const ChanceWindow& window) const
+    // False when no row that starts as `row` in race slots 1..slot could be visited: every key of
+    // those rows lies outside the window, or their races so far share too many with a kept row
+    // (the last race is left to the row's own judgement). The keys are bounded by the chances and
+    // the start numbers that the race slots below can add, the chances kept to those of the
+    // window's keys; for a whole row the bounds are its key.
+    bool MayBeKeptBelow(int slot, const RowPart& row, const KeyWindow& window) const
     {
-        return row.chance * leastBelow_[slot] <= window.most &&
-               row.chance * mostBelow_[slot] >= window.least &&
+        const std::uint64_t least = std::max(row.chance * leastBelow_[slot], ChanceOf(window.before));
+        const std::uint64_t most = std::min(row.chance * mostBelow_[slot], ChanceOf(window.after));
+        return least <= most && OrderKey(row.packed | lastBelow_[slot], least) > window.after &&
+               OrderKey(row.packed | firstBelow_[slot], most) < window.before &&
                (slot >= PoolRaces || !index_.TooCloseEndingAt(row.packed, slot));
     }
 
@@ -435,7 +448,7 @@ private:
                     found.push_back(OrderKey(row));
                 return !stopped && found.size() < enough;
             },
-            ChanceWindow{});
+            KeyWindow{});
         if (stopped)
             return std::nullopt;
         return found;
@@ -457,24 +470,23 @@ private:
     // more. False as well when the run is stopped meanwhile. The rows are taken in passes over the
     // drawable rows, so that what is held follows the target, not the rows left: each takes the
     // first rows after those of the last pass, RowsTakenPerRowWanted for each row still wanted,
-    // passing over the rows whose chance puts them before those or after the rows taken so far,
-    // and turns away the rows too close to the rows kept meanwhile.
+    // passing over the rows whose keys put them before those or after the rows taken so far (a
+    // whole range of rows of one chance as well), and turns away the rows too close to the rows
+    // kept meanwhile.
     // Not inlined, as KeepableRows.
     [[gnu::noinline]] bool KeepTheLikeliestLeft()
     {
         std::uint64_t after = 0;  // the key of the last row taken
         for (bool more = true; more;) {
             FirstInOrder next(RowsTakenPerRowWanted * Wanted());
-            ChanceWindow window{0, ChanceOf(after)};
+            KeyWindow window{after, next.Cutoff()};
             bool stopped = false;
             ForEachRow(
                 [&](const RowPart& row) {
                     stopped = !reporter_.Tick(Kept());
-                    const std::uint64_t key = OrderKey(row);
-                    if (!stopped && key > after && next.Wants(key) &&
-                        allowed_.JudgeForKeeping(row.packed, row.place, index_)) {
-                        next.Offer(key);
-                        window.least = ChanceOf(next.Cutoff());
+                    if (!stopped && allowed_.JudgeForKeeping(row.packed, row.place, index_)) {
+                        next.Offer(OrderKey(row));
+                        window.before = next.Cutoff();
                     }
                     return !stopped;
                 },
@@ -517,6 +529,8 @@ private:
     std::array<std::vector<RowPart>, RaceSlots + 1> rowParts_;  // [slot]: of each drawable horse
     // [slot]: the least and the most chance that the race slots after it add to a row.
     std::array<std::uint64_t, RaceSlots + 1> leastBelow_{}, mostBelow_{};
+    // [slot]: the race slots after it with their first and their last drawable start number.
+    std::array<std::uint32_t, RaceSlots + 1> firstBelow_{}, lastBelow_{};
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
@@ -618,7 +632,7 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
     ++testedAlone_;
     const bool passes = walk_.EnterRow(row);
     Record(place.index, place.block, passes);
-    if (tested_ == count_ / RowsTestedAloneBeforeTheWalk)
+    if (tested_ == std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk))
         TestAll();
     return passes;
 }

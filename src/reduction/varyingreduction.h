@@ -110,7 +110,7 @@ using DrawableHorses = SlotHorses;
 class RowDifferenceIndex;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
-// once. A row is tested alone when it is first asked for; once a sixty-fourth of the rows have
+// once. A row is tested alone when it is first asked for; once a 1024th of the rows have
 // been tested so, the rows not yet tested are tested in one walk level by level
 // (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a sum, a
 // product or the payout interval removes all at once are recorded without a test, and all horses

@@ -397,8 +397,9 @@ PlainRun PlainRunOf(std::vector<Row> kept, int rowDifference, int32 target, std:
 }
 
 // At its budget a run keeps the rows left as the plain run's full sort by chance keeps them: the
-// same rows, outcome and generator, with many ties of chance, rows that the restrictions remove,
-// rows kept before, and many more rows left too close to one another than the target wants.
+// same rows, outcome and generator, with many ties of chance, rows that the restrictions remove
+// (every row left of one chance among them), rows kept before, and many more rows left too close
+// to one another than the target wants.
 TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
 {
     const auto everyHorse = [](int horses, const std::function<int(int r, int h)>& points) {
@@ -410,8 +411,12 @@ TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
     };
     const auto fewPoints = [](int r, int h) { return 1 + h * r % 3; };
     const auto favourite = [](int, int h) { return h == 1 ? 20 : 1; };
+    const auto longShotsOfOneChance = [](int, int h) { return h == 1 ? 96 : 1; };
     const auto anyRow = [](const Row&) { return true; };
     const auto twoOrFourB = [](const Row& row) { return BWinners(row) == 2 || BWinners(row) == 4; };
+    const auto noFavourite = [](const Row& row) {
+        return std::find(row.begin() + 1, row.end() - 1, 1) == row.end() - 1;
+    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -428,6 +433,14 @@ TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
         {"row difference 1", [&] { everyHorse(4, favourite); }, anyRow, 1, 4000, 300, false},
         {"more rows wanted than can be kept", [&] { everyHorse(4, fewPoints); }, anyRow, 4, 4000, 200, false},
         {"row difference 5", [&] { everyHorse(7, fewPoints); }, anyRow, 5, 1000, 0, false},
+        {"a forbidden favourite: long shots of one chance",
+         [&] {
+             everyHorse(5, longShotsOfOneChance);
+             SetStartNrCondition(1, {1, 2, 3, 4, 5, 6}, {1}, {1, 2, 3, 4, 5, 6});
+             for (int k = 0; k <= 7; ++k)
+                 StartNrCondUnreachableCounts[k][1] = 0;
+         },
+         noFavourite, 3, 60, 2000, false},
         {"removed rows", [] { MarkLongShotFrame(LongShots); }, twoOrFourB, 1, 200, 300, false},
         {"removed rows, row difference 2", [] { MarkLongShotFrame(EvenerPoints); }, twoOrFourB, 2, 100, 50,
          false},
@@ -445,6 +458,7 @@ TEST_F(ReductionTest, AtItsBudgetARunKeepsTheRowsThatAFullSortByChanceKeeps)
         RandomCode = 765;
         SingleRowTarget = c.target;
         ReductionSettings settings = FixedCode(c.rowDifference);
+        settings.restrictions.startNumbers = true;  // the conditions that a case sets
         settings.maxCandidates = c.candidates;
         settings.extend = c.extend;
         const std::vector<Row> before = c.extend ? StoredRows() : std::vector<Row>{};
@@ -946,8 +960,8 @@ void SetPointsBoundsAtRows(const Row& low, const Row& high)
 // Frames with restrictions of every kind, each tested at the walk's horses of race 6 (hits,
 // sums and products at the edges of their bounds, the dummy slot's horse): the verdicts on
 // every row, whether a row was tested alone or in the walk, and whether the walk was stopped
-// first, are the candidate test's own, and each row is tested once. A walk tests no row alone:
-// once a sixty-fourth of the rows were tested so, it judges all the others.
+// first, are the candidate test's own, and each row is tested once. A walk tests few rows alone:
+// once a 1024th of the rows (at least one) were tested so, it judges all the others.
 TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
 {
     struct Case {
@@ -1125,7 +1139,7 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         EXPECT_EQ(row, allowed.Count()) << c.name;
         EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
         EXPECT_EQ(walked.RowsTested(), walked.Count()) << c.name;
-        EXPECT_EQ(walked.RowsTestedAlone(), walked.Count() / 64) << c.name;
+        EXPECT_EQ(walked.RowsTestedAlone(), std::max<std::int64_t>(1, walked.Count() / 1024)) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
     }
