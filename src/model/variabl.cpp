@@ -609,7 +609,6 @@ void ResetPrintOuts()
 
 ShortText<50> SystemName;
 ShortText<50> SystemDate;
-QString ProgramDir;
 QString VersionText;
 byte SevenRaceSlots;
 
@@ -619,7 +618,6 @@ void ResetTexts()
 {
     SystemName = "";
     SystemDate = "";
-    ProgramDir.clear();
     VersionText = QStringLiteral("version 18.2");
     SevenRaceSlots = 1;
 }
@@ -688,7 +686,6 @@ void FinalizeGlobals()
     if (finalized)
         return;
     finalized = true;
-    ProgramDir.clear();
     OwnTextLines.clear();
     OwnTextFont.family.clear();
     CouponFormSettings.font.family.clear();
