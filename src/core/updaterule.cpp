@@ -3,7 +3,6 @@
 #include "platform/linebreaks.h"
 #include "platform/textfile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <optional>
@@ -101,11 +100,8 @@ QUrl ParseUpdateAddressFile(const QByteArray& bytes)
 
 QUrl ConfiguredUpdateAddress(const QString& settingsDir, const QString& buildAddress)
 {
-    QFile file(settingsDir + UpdateAddressFileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QUrl address = ParseUpdateAddressFile(file.read(LargestUpdateAddressFile + 1));
-        if (!address.isEmpty())
-            return address;
-    }
-    return UpdateAddressOf(buildAddress);
+    const std::optional<QByteArray> bytes =
+        ReadFileBytes(settingsDir + UpdateAddressFileName, LargestUpdateAddressFile);
+    const QUrl address = bytes ? ParseUpdateAddressFile(*bytes) : QUrl();
+    return address.isEmpty() ? UpdateAddressOf(buildAddress) : address;
 }

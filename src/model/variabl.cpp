@@ -606,7 +606,6 @@ void ResetPrintOuts()
 
 ShortText<50> SystemName;
 ShortText<50> SystemDate;
-QString ProgramDir;
 QString VersionText;
 byte SevenRaceSlots;
 
@@ -616,7 +615,6 @@ void ResetTexts()
 {
     SystemName = "";
     SystemDate = "";
-    ProgramDir.clear();
     VersionText = QStringLiteral("version 18.2");
     SevenRaceSlots = 1;
 }
@@ -685,7 +683,6 @@ void FinalizeGlobals()
     if (finalized)
         return;
     finalized = true;
-    ProgramDir.clear();
     OwnTextLines.clear();
     OwnTextFont.family.clear();
     CouponFormSettings.font.family.clear();

@@ -421,7 +421,6 @@ extern PrintFont OwnTextFont;
 // ---- Names, dates, paths and other texts ----
 extern ShortText<50> SystemName;
 extern ShortText<50> SystemDate;
-extern QString ProgramDir;
 extern QString VersionText;
 extern byte SevenRaceSlots;
 

@@ -28,7 +28,8 @@ std::optional<QStringList> MemoTextLines(const QByteArray& bytes, qsizetype maxL
 
 MemoFileRead ReadMemoFile(const QString& path, qsizetype maxLength)
 {
-    if (QFileInfo(path).size() > MemoFileMaxBytes(maxLength))
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > MemoFileMaxBytes(maxLength))
         return {MemoFileRead::Outcome::TooLong, {}};
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (!bytes)

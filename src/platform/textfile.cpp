@@ -71,6 +71,8 @@ QStringList TextFileLines(const QByteArray& bytes)
 
 std::optional<QByteArray> ReadFileBytes(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -78,6 +80,13 @@ std::optional<QByteArray> ReadFileBytes(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
+{
+    if (QFileInfo(path).size() > maxBytes)
+        return std::nullopt;
+    return ReadFileBytes(path);
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path)

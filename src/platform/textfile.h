@@ -18,9 +18,13 @@ QString AsWindows1252(const QString& text);
 // The lines of a file's bytes; a line end after the last line adds no empty line.
 QStringList TextFileLines(const QByteArray& bytes);
 
-// The file's bytes, or nothing when the file cannot be opened or read.
+// The file's bytes, or nothing when the file cannot be opened or read. What is not a regular
+// file (a named pipe, a device, a folder) is refused before it is opened: opening a named pipe
+// waits until something writes into it, and a device can give bytes without end.
 std::optional<QByteArray> ReadFileBytes(const QString& path);
-// The file's lines, or nothing when the file cannot be opened or read.
+// The same for a file of at most maxBytes; a larger file is refused before it is read.
+std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
+// The file's lines, or nothing when the file is refused or cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path);
 // The same for a file of at most maxBytes; a larger file is refused before it is read.
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);

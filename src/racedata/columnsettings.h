@@ -24,6 +24,6 @@ inline const QString ColumnSettingsFileName = QStringLiteral("visa.rnn");
 // ends the reading, so the later settings keep their design states. Lines after the fifth
 // are ignored.
 ColumnSettings ParseColumnSettings(const QStringList& lines);
-// The settings of the file in folder (a path ending in a separator, as ProgramDir does); the
+// The settings of the file in folder (a path ending in a separator, as SettingsDir() gives it); the
 // design states when the file is missing or cannot be read.
 ColumnSettings ReadColumnSettings(const QString& folder);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/linebreaks.h"
@@ -13,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/textfile.h"
 #include "support/filesizelimit.h"
+#include "support/namedpipe.h"
 
 namespace {
 
@@ -100,6 +102,38 @@ TEST(TextFile, ReadFailureIsReportedNotAnEmptyList)
     QTemporaryDir dir;
     EXPECT_FALSE(ReadTextLines(dir.filePath(QStringLiteral("saknas.txt"))).has_value());
     EXPECT_FALSE(ReadTextLines(dir.path()).has_value());  // a directory
+}
+
+// What is not a regular file is refused before it is opened, by every reader of the shared
+// file functions: a named pipe, a folder, a device. A named pipe would hold the open until
+// something wrote into it; this one holds lines for a reader that opens it.
+TEST(TextFile, WhatIsNotARegularFileIsRefusedBeforeItIsOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* reader;
+        std::function<bool(const QString&)> reads;
+    } readers[] = {
+        {"bytes", [](const QString& path) { return ReadFileBytes(path).has_value(); }},
+        {"bytes up to a size", [](const QString& path) { return ReadFileBytes(path, 100).has_value(); }},
+        {"lines", [](const QString& path) { return ReadTextLines(path).has_value(); }},
+        {"lines up to a size", [](const QString& path) { return ReadTextLines(path, 100).has_value(); }},
+        {"memo text",
+         [](const QString& path) {
+             return ReadMemoFile(path, 100).outcome != MemoFileRead::Outcome::Unreadable;
+         }},
+    };
+    const QString pipePath = dir.filePath(QStringLiteral("ror.txt"));
+    for (const auto& r : readers) {
+        {
+            const NamedPipe pipe(pipePath, "rad 1\r\nrad 2\r\n");
+            ASSERT_TRUE(pipe.Made());
+            EXPECT_FALSE(r.reads(pipePath)) << r.reader << ": a named pipe";
+        }
+        EXPECT_FALSE(r.reads(dir.path())) << r.reader << ": a folder";
+        EXPECT_FALSE(r.reads(QStringLiteral("/dev/null"))) << r.reader << ": a device";
+    }
 }
 
 TEST(TextFile, FailedWriteReportsAndLeavesTheFileAsItWas)

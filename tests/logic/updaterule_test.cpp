@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/updaterule.h"
+#include "support/namedpipe.h"
 
 namespace {
 
@@ -112,4 +114,21 @@ TEST(UpdateAddress, TheSettingsFolderBeforeTheBuildAndNoneWithNeither)
     writeSettings("inte en adress\r\n");  // a refused file sets nothing
     EXPECT_EQ(ConfiguredUpdateAddress(folder, built), QUrl(built));
     EXPECT_EQ(ConfiguredUpdateAddress(folder, QString()), QUrl());
+}
+
+// A named pipe or a folder in the settings file's place sets nothing, and the start does not
+// wait on the pipe.
+TEST(UpdateAddress, WhatIsNotARegularFileInTheSettingsFolderSetsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString built = QStringLiteral("https://bygge.test/version.txt");
+    {
+        const NamedPipe pipe(folder + UpdateAddressFileName, "https://ror.test/version.txt\r\n");
+        ASSERT_TRUE(pipe.Made());
+        EXPECT_EQ(ConfiguredUpdateAddress(folder, built), QUrl(built));
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(UpdateAddressFileName));
+    EXPECT_EQ(ConfiguredUpdateAddress(folder, built), QUrl(built));
 }

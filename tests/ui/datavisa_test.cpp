@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <QScopeGuard>
 
 #include "conditions/ui/cvillkor.h"
 #include "core/ui/huvf.h"
@@ -19,6 +20,7 @@
 #include "platform/settingsdir.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
+#include "racedata/columnsettings.h"
 #include "racedata/ui/datavisa.h"
 #include "windowset.h"
 
@@ -393,14 +395,11 @@ TEST_F(DataWindowTest, ActivationWithAPopupOpenDoesNotRefill)
 
 TEST_F(DataWindowTest, ColumnSettingsFileSetsTheBoxesAtCreation)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(
-        WriteTextLines(dir.filePath(QStringLiteral("visa.rnn")),
-                       {QStringLiteral("Visaejrank"), QStringLiteral("Odds"), QStringLiteral("streck")}));
-    const QString programDir = ProgramDir;
-    ProgramDir = dir.path() + QLatin1Char('/');
+    const QString file = SettingsDir() + ColumnSettingsFileName;
+    const auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
+    ASSERT_TRUE(WriteTextLines(
+        file, {QStringLiteral("Visaejrank"), QStringLiteral("Odds"), QStringLiteral("streck")}));
     Data->FormCreate();
-    ProgramDir = programDir;
     EXPECT_EQ(ShowRankColumn, 0);
     EXPECT_FALSE(Data->CBRank->isChecked());
     EXPECT_TRUE(Data->RankLabels[3][13]->isHidden());

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -57,21 +55,12 @@ auto ShowWithTheFocusOnButton8()
 
 TEST_F(MainWindowTest, FreshWindowHasTheLayoutsStartState)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString previous = QDir::currentPath();
     auto window = std::make_unique<TV65x>();
     const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(previous);
         window.reset();
         MainFormWidget() = V65x;
     });
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
     window->FormCreate();
-    EXPECT_EQ(ProgramDir, QDir(dir.path()).canonicalPath() + QLatin1Char('/'));
-    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/")));
-    window->FormCreate();
-    EXPECT_EQ(ProgramDir, QStringLiteral("/"));
 
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Vimsta för V65-V64, version 18.2")));
     EXPECT_EQ(window->size(), QSize(768, 568));

@@ -185,9 +185,8 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
 {
     const QFont font(QStringLiteral("Liberation Mono"), 12);
     {
-        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_));
+        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_), font);
         ASSERT_TRUE(job.IsActive());
-        job.SetFont(font);
         job.TextOut(100, 100, QStringLiteral("Sida 1"));
         EXPECT_GT(job.TextWidth(QStringLiteral("Sida 1")), 0);
         job.Line(QPointF(100, 200), QPointF(500, 200));
@@ -210,7 +209,7 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsNamed)
     } ways[] = {
         {"print job",
          [&] {
-             PrintJob job(QStringLiteral("Prov"), WindowThatChose(missing));
+             PrintJob job(QStringLiteral("Prov"), WindowThatChose(missing), PrinterFont());
              EXPECT_FALSE(job.IsActive());
              job.TextOut(0, 0, QStringLiteral("inget"));  // does nothing
              return QString();
@@ -245,8 +244,7 @@ TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
     } ways[] = {
         {"print job",
          [&] {
-             PrintJob job(QStringLiteral("Prov"), &window_);
-             job.SetFont(ToQFont(other));
+             PrintJob job(QStringLiteral("Prov"), &window_, ToQFont(other));
              job.TextOut(0, 0, QStringLiteral("inget"));
              return job.Finish() ? QStringLiteral("printed") : QString();
          }},
@@ -301,7 +299,7 @@ TEST_F(Printing, APrintFileNameEndsInPdf)
             ForgetPrintFiles();
             SharedPrinter().setOutputFileName(pdf_);
             {
-                PrintJob job(QStringLiteral("Prov"), way());
+                PrintJob job(QStringLiteral("Prov"), way(), PrinterFont());
                 EXPECT_TRUE(job.Finish()) << name.typed;
             }
             EXPECT_TRUE(QFile::exists(written)) << name.typed;
@@ -322,7 +320,7 @@ TEST_F(Printing, APrintFileNameEndsInPdf)
     WindowThatChose(dir_.filePath(QStringLiteral("kupong")));
     EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Ska filen kupong.pdf skrivas över?")});
     {
-        PrintJob job(QStringLiteral("Prov"), &window_);  // the file question cancelled
+        PrintJob job(QStringLiteral("Prov"), &window_, PrinterFont());  // the file question cancelled
         EXPECT_FALSE(job.IsActive());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -339,7 +337,7 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
     } ways[] = {
         {"print job",
          [this] {
-             PrintJob job(QStringLiteral("Prov"), &window_);
+             PrintJob job(QStringLiteral("Prov"), &window_, PrinterFont());
              return job.IsActive() && job.Finish();
          }},
         {"print canvas",

@@ -7,12 +7,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "pdfprinting.h"
+#include "pdftext.h"
 #include "printpaths.h"
 
 namespace {
@@ -153,6 +157,120 @@ TEST_F(PrintTarget, TheFileQuestionProposesTheWindowsOwnFile)
     EXPECT_EQ(TestDialogs().proposedNames,
               QStringList({dir_.filePath(QStringLiteral("Ekonomi.pdf")),
                            dir_.filePath(QStringLiteral("Streckfördelning.pdf")), ledgerFile}));
+}
+
+// What a PDF file that the printer wrote shows: its objects' streams in order, without the
+// metadata, which names the time of the print.
+QByteArray PrintedContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QHash<int, pdftext::PdfObject> objects = pdftext::Objects(file.readAll());
+    QList<int> numbers = objects.keys();
+    std::sort(numbers.begin(), numbers.end());
+    QByteArray content;
+    for (const int n : numbers)
+        if (!objects[n].dictionary.contains("/Metadata"))
+            content += objects[n].stream;
+    return content;
+}
+
+// A print declined at the file question changes nothing of the printer's: another window's
+// print that starts from the printer's canvas font (the race data's line height, the grading's
+// font at its activation) prints after it as before it, though the declined print's window has
+// a font of its own.
+TEST_F(PrintTarget, ADeclinedPrintLeavesTheNextPrintOfAnotherWindowAsItWas)
+{
+    // A print that starts from the printer's canvas font and leaves that font there.
+    struct CanvasPrint {
+        const char* name;
+        std::function<void()> prepare;  // its window's font chosen, which the canvas takes
+        std::function<void()> print;
+    };
+    const CanvasPrint raceData{"race data",
+                               [] {
+                                   FillRace3();
+                                   StartListLoaded = 1;
+                                   TestFontChoices().push_back(QFont(QStringLiteral("Liberation Sans"), 8));
+                                   Data->Button14->click();  // "Tecken"
+                               },
+                               [] { Data->Button13->click(); }};
+    const CanvasPrint grading{"grading result",
+                              [] {
+                                  StoreTwoCouponsAndWinners();
+                                  ShowActive(Retta2);
+                                  TestFontChoices().push_back(QFont(QStringLiteral("Liberation Mono"), 11));
+                                  Retta2->Button4->click();  // "Teckensnitt"
+                              },
+                              [] {
+                                  ShowActive(Retta2);        // takes the canvas font
+                                  Retta2->Button1->click();  // "Rätta"
+                                  Retta2->Button3->click();
+                              }};
+    const auto informationButton = [](const char* name) {
+        return Information->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        QAbstractButton* fontButton;
+        std::function<void()> print;
+        const CanvasPrint& next;
+    } declined[] = {
+        {"ledger", [] { ShowActive(Ekonomi); }, Ekonomi->Button5, [] { Ekonomi->Button4->click(); },
+         raceData},
+        {"grading result",
+         [] {
+             StoreTwoCouponsAndWinners();
+             ShowActive(Retta2);
+         },
+         Retta2->Button4,
+         [] {
+             Retta2->Button1->click();  // "Rätta"
+             Retta2->Button3->click();
+         },
+         raceData},
+        {"getting-started guide", [] { ShowActive(Information); }, informationButton("Button3"),
+         [&] { informationButton("Button2")->click(); }, raceData},
+        {"row distribution", [] { ShowActive(Streckf); }, Streckf->Button2, [] { Streckf->Button5->click(); },
+         raceData},
+        {"race data",
+         [] {
+             FillRace3();
+             StartListLoaded = 1;
+         },
+         Data->Button14, [] { Data->Button13->click(); }, grading},
+    };
+    const QString before = dir_.filePath(QStringLiteral("före.pdf"));
+    const QString after = dir_.filePath(QStringLiteral("efter.pdf"));
+    for (const auto& d : declined) {
+        const std::string what = std::string(d.name) + " declined, then " + d.next.name;
+        StartClean();
+        d.prepare();
+        TestFontChoices().push_back(QFont(QStringLiteral("Liberation Serif"), 11));
+        d.fontButton->click();
+        d.next.prepare();
+        const QFont canvas = PrinterFont();
+        const double raceDataPrintSize = RaceDataPrintFontSize;
+        AnswerPrintFileWith(before);
+        d.next.print();
+        d.print();  // the file question cancelled
+        EXPECT_EQ(TestDialogs().proposedNames.size(), 2) << what;
+        EXPECT_EQ(PrinterFont(), canvas) << what;
+        EXPECT_EQ(RaceDataPrintFontSize, raceDataPrintSize) << what;
+        AnswerPrintFileWith(after);
+        d.next.print();
+
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << what << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(EndsWhole(before)) << what;
+        ASSERT_TRUE(EndsWhole(after)) << what;
+        EXPECT_TRUE(PrintedContent(after) == PrintedContent(before)) << what;
+        QFile::remove(before);
+        QFile::remove(after);
+        DeliverPendingEvents();
+    }
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 
 #include "pdfprinting.h"
 #include "pdftext.h"
+#include "platform/settingsdir.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
+#include "racedata/columnsettings.h"
 #include "racedata/racedataprint.h"
 #include "racedata/ui/atgsida.h"
 #include "racedata/ui/datavisa.h"
@@ -49,7 +51,7 @@ protected:
 
     void TearDown() override
     {
-        ProgramDir.clear();
+        QFile::remove(SettingsDir() + ColumnSettingsFileName);
         WindowSetTest::TearDown();
     }
 
@@ -290,11 +292,16 @@ TEST_F(RaceDataWindows, ClosingTheWindowHidesThePopupAndAMouseMoveBringsItBeside
     EXPECT_EQ(RaceWindowOpen[5], 0);
 }
 
+// "visa.rnn" is read from the settings folder, as every settings file, not from the folder the
+// program was started in.
 TEST_F(RaceDataWindows, ColumnSettingsFileSetsTheBoxesThroughTheirHandlers)
 {
-    ProgramDir = dir_.path() + QLatin1Char('/');
-    ASSERT_TRUE(WriteTextLines(ProgramDir + QStringLiteral("visa.rnn"), {"Visaejrank", "Odds", "streck"}));
+    ASSERT_TRUE(WriteTextLines(SettingsDir() + ColumnSettingsFileName, {"Visaejrank", "Odds", "streck"}));
+    ASSERT_TRUE(WriteTextLines(dir_.filePath(ColumnSettingsFileName), {"", "", "Streck", "", "Startnr"}));
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     Data->ApplyColumnSettings();
+    QDir::setCurrent(started);
     EXPECT_EQ(ShowRankColumn, 0);
     EXPECT_FALSE(DataBox("CBRank")->isChecked());
     EXPECT_TRUE(DataPart(QStringLiteral("v5"))->isHidden());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -16,11 +17,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -31,6 +34,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
+#include "windowset.h"
 
 namespace {
 
@@ -326,6 +330,62 @@ TEST(SwedishDialogs, EveryColumnOfAFileDialogShowsItsTextsWhole)
     EXPECT_EQ(cells, 4 * entries);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     TestDialogs() = DialogSeam();
+}
+
+// The texts of a memo's context menu, opened by a right click in its text as the user opens it;
+// empty when no menu opened.
+QStringList MemoMenuTexts(QAbstractScrollArea* memo)
+{
+    const QPoint at(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(memo->viewport(), &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu == nullptr)
+        return {};
+    const QStringList texts = VisibleTexts(menu);
+    menu->close();
+    return texts;
+}
+
+class SwedishMemoMenus : public WindowSetTest {};
+
+// The context menu of every memo and text of every window, editable or read-only, speaks
+// Swedish, as the line edits' and spin boxes' menus do.
+TEST_F(SwedishMemoMenus, EveryMemosContextMenuShowsNoEnglish)
+{
+    const QStringList english = {QStringLiteral("Undo"),       QStringLiteral("Redo"),
+                                 QStringLiteral("Cut"),        QStringLiteral("Copy"),
+                                 QStringLiteral("Paste"),      QStringLiteral("Delete"),
+                                 QStringLiteral("Select All"), QStringLiteral("Copy Link Location")};
+    QStringList windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<QAbstractScrollArea*> memos;
+        for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
+            if (qobject_cast<QPlainTextEdit*>(area) || qobject_cast<QTextEdit*>(area))
+                memos << area;
+        if (memos.isEmpty())
+            continue;
+        windows << window->windowTitle();
+        window->show();
+        for (QAbstractScrollArea* memo : memos) {
+            const std::string what =
+                (window->windowTitle() + QStringLiteral(": ") + memo->objectName()).toStdString();
+            const QStringList shown = MemoMenuTexts(memo);
+            EXPECT_TRUE(shown.contains(QStringLiteral("Kopiera"))) << what;
+            EXPECT_TRUE(shown.contains(QStringLiteral("Markera alla"))) << what;
+            for (const QString& text : english)
+                EXPECT_FALSE(shown.contains(text)) << what << ": " << text.toStdString();
+            const auto* plain = qobject_cast<QPlainTextEdit*>(memo);
+            if (plain == nullptr || plain->isReadOnly())
+                continue;
+            for (const char* swedish : {"Ångra", "Gör om", "Klipp ut", "Klistra in", "Ta bort"})
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(swedish))) << what << ": " << swedish;
+        }
+        window->hide();
+    }
+    for (const char* caption : {"Komma igång", "Egen text", "Textfil", "Om reducering", "Rättningsdelen",
+                                "Information om reserver", "Startlistor, streck och odds"})
+        EXPECT_TRUE(windows.contains(QString::fromUtf8(caption))) << caption;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -470,9 +469,6 @@ void TV65x::FormCreate()
     }
     InitAbcdList();
     PaintAbcdList();
-    ProgramDir = QDir::currentPath();
-    if (!ProgramDir.endsWith(QLatin1Char('/')))
-        ProgramDir += QLatin1Char('/');
 }
 
 // The edits are emptied without their change handlers: the tables are the start state's.

@@ -104,7 +104,6 @@ void TInformation::Button3Click()
 int TInformation::PrintText()
 {
     const QFont font = FontDialogInfo.font();
-    SetPrinterFont(font);
     const PageMetrics page = PrinterPage();
     const TextPageLayout layout = LayOutTextPages(page, PointSizeOf(font), PrintMarginMm);
     if (!layout.HoldsLines() || PrinterTextWidth(font, WidthTestLine) > layout.TextWidth(page)) {
@@ -112,7 +111,7 @@ int TInformation::PrintText()
         return 0;
     }
     const QStringList lines = LinesOfMemoText(Info->toPlainText(), LineEnds::OfBlock);
-    PrintJob job(windowTitle(), this);
+    PrintJob job(windowTitle(), this, font);
     if (!job.IsActive())
         return 0;
     for (int i = 0; i < lines.size(); ++i) {

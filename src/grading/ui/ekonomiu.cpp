@@ -419,14 +419,12 @@ void TEkonomi::closeEvent(QCloseEvent* e)
 void TEkonomi::Button4Click()
 {
     const QFont font = FontDialog1.font();
-    SetPrinterFont(font);
     const LedgerPrintout printout = LayOutLedgerPrintout(
         PrinterPage(), PointSizeOf(font),
         [&font](const QString& text) { return PrinterTextWidth(font, text); }, Cells());
-    PrintJob job(QStringLiteral("Ekonomi"), this);
+    PrintJob job(QStringLiteral("Ekonomi"), this, font);
     if (!job.IsActive())
         return;
-    job.SetFont(font);
     if (printout.pageTooNarrow)
         ShowMessage(LedgerPageTooNarrowMessage);
     int page = 0;

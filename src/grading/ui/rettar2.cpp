@@ -131,7 +131,7 @@ void PlayResultPrintout(PrintJob& job, const ResultPrintout& printout, const QFo
 // Plays the print-out as one job; the job reports a print that the printer could not finish.
 void PrintResult(const ResultPrintout& printout, const QFont& font, QWidget* window)
 {
-    PrintJob job(QStringLiteral("Resultat"), window);
+    PrintJob job(QStringLiteral("Resultat"), window, font);
     PlayResultPrintout(job, printout, font);
 }
 
@@ -619,7 +619,6 @@ void TRetta2::Button2Click()
 void TRetta2::Button3Click()
 {
     const QFont font = fontDialog_.font();
-    SetPrinterFont(font);
     const ResultPrintout printout =
         LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });

@@ -463,8 +463,9 @@ void PrinterDocuments::Line(QPointF from, QPointF to)
         painter_.drawLine(from, to);
 }
 
-PrintJob::PrintJob(const QString& title, QWidget* window) : documents_(window)
+PrintJob::PrintJob(const QString& title, QWidget* window, const QFont& font) : documents_(window)
 {
+    documents_.SetFont(font);
     documents_.Begin(title);
 }
 

@@ -130,21 +130,24 @@ private:
     bool declined_ = false;
 };
 
-// One document on the shared printer, started on construction in the canvas font and ended by
-// Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
+// One document on the shared printer, started on construction in the print-out's font and ended
+// by Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
 // print that failed or was cut (PrintFailedMessage), so no caller can drop the failure.
 // Coordinates are printer pixels of the printable area.
 class PrintJob {
 public:
-    // title: the document's name in the print queue; window: the window that prints. When the
-    // printer cannot start, the user is told and the job is inactive: nothing it is asked to
-    // do is printed. A printer that prints into a file that window did not choose first has the
-    // user name the file (MayPrintFrom); when the user declines the job is inactive without a
-    // word and changes nothing.
-    PrintJob(const QString& title, QWidget* window);
+    // title: the document's name in the print queue; window: the window that prints; font: the
+    // print-out's font, which the job puts on the printer's canvas (where it stays for later
+    // print-outs) once the window may print there. When the printer cannot start, the user is
+    // told and the job is inactive: nothing it is asked to do is printed. A printer that prints
+    // into a file that window did not choose first has the user name the file (MayPrintFrom);
+    // when the user declines the job is inactive without a word and changes nothing, its font
+    // included.
+    PrintJob(const QString& title, QWidget* window, const QFont& font);
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
+    bool Declined() const { return documents_.Declined(); }
     bool IsActive() const { return documents_.IsActive(); }
     int PageCount() const { return pages_; }
 

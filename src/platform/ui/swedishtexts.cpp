@@ -159,6 +159,16 @@ constexpr SwedishText Texts[] = {
     {"QFontDatabase", "Oblique", "Lutande"},
     // The spin boxes' context menu.
     {"QAbstractSpinBox", "&Select All", "Markera &alla"},
+    // The memos' context menu (Qt 6 asks under the text control's new name), in the words of the
+    // line edits' menu.
+    {"QWidgetTextControl", "&Undo", "&Ångra"},
+    {"QWidgetTextControl", "&Redo", "&Gör om"},
+    {"QWidgetTextControl", "Cu&t", "Klipp &ut"},
+    {"QWidgetTextControl", "&Copy", "&Kopiera"},
+    {"QWidgetTextControl", "Copy &Link Location", "Kopiera &länkplats"},
+    {"QWidgetTextControl", "&Paste", "Klistra &in"},
+    {"QWidgetTextControl", "Delete", "Ta bort"},
+    {"QWidgetTextControl", "Select All", "Markera alla"},
 };
 
 QByteArray Key(const char* context, const char* source)

@@ -18,6 +18,7 @@
 #include "model/colours.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/settingsdir.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
@@ -445,11 +446,11 @@ void TData::SetDesignState()
     PaintMarkedHorseCount();
 }
 
-// "visa.rnn" in the program directory: which columns show at start. Changing a box's state
+// "visa.rnn" in the settings folder: which columns show at start. Changing a box's state
 // runs its handler as a click would; a box already in the file's state runs nothing.
 void TData::ApplyColumnSettings()
 {
-    const ColumnSettings settings = ReadColumnSettings(ProgramDir);
+    const ColumnSettings settings = ReadColumnSettings(SettingsDir());
     ShowRankColumn = settings.showRank ? 1 : 0;
     CBOdds->setChecked(settings.odds);
     CBStreck->setChecked(settings.streck);

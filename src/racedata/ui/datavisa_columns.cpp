@@ -71,9 +71,8 @@ void WriteChosenFile(const QString& path, const QStringList& lines)
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
 }
 
-void PlayPrintout(const RaceDataPrintout& printout, const QFont& font, QWidget* window)
+void PlayPrintout(PrintJob& job, const RaceDataPrintout& printout, const QFont& font)
 {
-    PrintJob job(QStringLiteral("Startlistor"), window);
     int page = 0;
     for (const PrintedText& text : printout.texts) {
         while (page < text.page) {
@@ -202,9 +201,7 @@ void PrintRaceDataClick(TData& data)
                                        data.CBStr100->isChecked(), data.CBOdds->isChecked()};
     data.ComputeDisplayedSlots();
     const double pointSize = PointSizeOf(PrinterFont());
-    RaceDataPrintFontSize = pointSize;
     const QFont font = RaceDataFontDialog().font();
-    SetPrinterFont(font);
     QFont bold = font;
     bold.setBold(true);
     const RaceDataPrintout printout = LayOutRaceDataPrintout(
@@ -215,7 +212,11 @@ void PrintRaceDataClick(TData& data)
         ShowMessage(printout.refusal);
         return;
     }
-    PlayPrintout(printout, font, &data);
+    PrintJob job(QStringLiteral("Startlistor"), &data, font);
+    if (job.Declined())
+        return;
+    RaceDataPrintFontSize = pointSize;
+    PlayPrintout(job, printout, font);
 }
 
 void ExportRaceDataCsvClick(TData& data)

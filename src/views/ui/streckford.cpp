@@ -154,7 +154,6 @@ void TStreckf::Button2Click()
 void TStreckf::Button5Click()
 {
     const QFont font = FontDialogStreck.font();
-    SetPrinterFont(font);
     const PageMetrics page = PrinterPage();
     const double pv = page.PixelsPerMmVertical();
     const double ph = page.PixelsPerMmHorizontal();
@@ -169,8 +168,7 @@ void TStreckf::Button5Click()
         ShowMessage(PageTooSmallMessage);
         return;
     }
-    PrintJob job(QStringLiteral("Streckfördelning"), this);
-    job.SetFont(font);
+    PrintJob job(QStringLiteral("Streckfördelning"), this, font);
     job.TextOut(left, top, RowDistributionPrintHeading());
     double y = top + lineHeight;
     job.TextOut(left, y, RowDistributionPrintTitle());
