@@ -175,7 +175,8 @@ void StageRound(StagedSystem& s, bool withRound)
     for (int r = 1; r <= PoolRaces; ++r)
         for (int n = 1; n <= StartNumbers; ++n) {
             const int i = HorseIndex(r, n);
-            s.roundScratched[i] = (stagedGradingWaiting ? SavedRoundScratched[i] : ScratchedInGrading[i]) == 1;
+            s.roundScratched[i] =
+                (stagedGradingWaiting ? SavedRoundScratched[i] : ScratchedInGrading[i]) == 1;
         }
 }
 

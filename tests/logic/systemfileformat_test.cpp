@@ -880,7 +880,10 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundR
     EXPECT_EQ(withoutRound.last(), lines[end - 1]);
     EXPECT_EQ(withoutRound.count("Sparaomgrattning"), 0);
 
+    // An older file keeps the "4 rätt" payout (60) and the scratched horse (2-2) of the tables.
     const QByteArray older = FirstLines(withRound, end);
+    const QByteArray olderSavedAgain = WithLines(
+        withRound, {{end + 2, "60"}, {flagLine(1, 3), "0"}, {flagLine(6, 15), "0"}, {flagLine(2, 2), "1"}});
     const struct {
         const char* what;
         QByteArray file;
@@ -888,10 +891,8 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundR
     } files[] = {
         {"newest", withRound, withRound},
         {"race slot 7 with a winner", WithLine(withRound, slot7, "1"), withRound},
-        {"older, without the grading lines", older,
-         WithLines(withRound, {{end + 2, "60"}, {flagLine(1, 3), "0"}, {flagLine(6, 15), "0"}, {flagLine(2, 2), "1"}})},
-        {"older, with lines after its end", older + "mer text\r\n17\r\n",
-         WithLines(withRound, {{end + 2, "60"}, {flagLine(1, 3), "0"}, {flagLine(6, 15), "0"}, {flagLine(2, 2), "1"}})},
+        {"older, without the grading lines", older, olderSavedAgain},
+        {"older, with lines after its end", older + "mer text\r\n17\r\n", olderSavedAgain},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);

@@ -368,8 +368,8 @@ TEST_F(GradingWindowTest, TheHandWrittenSystemsRoundGradesTheSixRacesOnly)
     Click("Button5");  // "Rätta"
     Activate(Retta2);
     Retta2->Button1->click();
-    EXPECT_EQ(ShownGrading(), (QStringList{"0 st", "       0", "1 st", "      85", "0 st", "       0", "      85",
-                                           "1 vinstrad"}));
+    EXPECT_EQ(ShownGrading(), (QStringList{"0 st", "       0", "1 st", "      85", "0 st", "       0",
+                                           "      85", "1 vinstrad"}));
     QStringList lower;
     for (int i = 4; i <= RaceSlots; ++i)
         lower << Retta2->CountLabels[i]->text();
