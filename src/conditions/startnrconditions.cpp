@@ -65,10 +65,9 @@ int UpdateActiveConditionCount()
     return active;
 }
 
-void RefreshStartNrConditionsOnActivation()
+void DeriveStartNrConditionTables()
 {
     UpdateActiveConditionCount();
-    StartNrCondClipboardFilled = 0;
     for (int r = 1; r <= RaceSlots; ++r)
         for (int n = 1; n <= StartNumbers; ++n)
             if (!HorseInGroup(r, n))
@@ -76,6 +75,12 @@ void RefreshStartNrConditionsOnActivation()
                     StartNrCondMarks[r][n][c] = 0;
     for (int c = 1; c <= ConditionCount; ++c)
         UpdateStartNrConditionUsage(c);
+}
+
+void RefreshStartNrConditionsOnActivation()
+{
+    DeriveStartNrConditionTables();
+    StartNrCondClipboardFilled = 0;
     ConditionsChanged();
 }
 

@@ -33,9 +33,13 @@ void UpdateStartNrConditionUsage(int c);
 // Counts the active conditions into StartNrCondActiveCount and returns the number.
 int UpdateActiveConditionCount();
 
-// What the start-number window does when it becomes active: recounts the active conditions,
-// empties the copy buffer, removes from every condition the marks of horses that are in no
-// group, and recomputes the usage of all 100 conditions.
+// The tables the conditions' marks and the horses' groups give: recounts the active
+// conditions, removes from every condition the marks of horses that are in no group, and
+// recomputes the usage of all 100 conditions. A load derives them once, so that the window's
+// activation finds them as they are.
+void DeriveStartNrConditionTables();
+// What the start-number window does when it becomes active: derives the tables above and
+// empties the copy buffer.
 void RefreshStartNrConditionsOnActivation();
 
 // A press on the mark of start number n in race slot r of condition c (shown in panel 1 or

@@ -1,6 +1,7 @@
 #include "grading/gradinginputs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "grading/grading.h"
 #include "model/notify.h"
@@ -108,9 +109,12 @@ void RestoreSavedRound()
         CorrectRow[race] = static_cast<byte>(SavedRoundWinners[race] & 0xFF);
         WinnerMarkGroup[race] = PresentGroup(race, CorrectRow[race]);
     }
-    for (int entry = 1; entry <= 3; ++entry)
+    const int firstPayout = SavedRoundComplete == 1 ? 0 : 1;
+    for (int entry = firstPayout; entry <= 3; ++entry)
         if (SavedRoundPayouts[entry] >= 0 && SavedRoundPayouts[entry] <= PayoutCeiling)
             PayoutPerHits[entry] = SavedRoundPayouts[entry];
+    if (SavedRoundComplete == 1)
+        std::copy(std::begin(SavedRoundScratched), std::end(SavedRoundScratched), ScratchedInGrading);
     Graded = 0;
     SavedRoundAux = 1;
 }

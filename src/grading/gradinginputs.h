@@ -34,7 +34,9 @@ QString OfficialOrderCaption(int race, int position);
 
 // Whether a round staged by a load waits to be shown in the grading window.
 bool SavedRoundWaiting();
-// Puts the staged round into the correct row and payouts 1-3 (Graded := 0, SavedRoundAux := 1).
+// Puts the staged round into the correct row and payouts 1-3, and where the file carried them
+// into payout 0 ("4 rätt") and the scratched horses; an older file's round leaves these as they
+// are (Graded := 0, SavedRoundAux := 1).
 void RestoreSavedRound();
 // "Spara omgången": the next system file written carries the round.
 void BeginRoundSave();

@@ -495,6 +495,8 @@ byte NextRaceNo, NextRaceCorrect;
 byte GradingWindowFlags;
 int32 SavedRoundWinners[8];
 int32 SavedRoundPayouts[4];
+THorseTable<flag> SavedRoundScratched;
+flag SavedRoundComplete;
 byte ChanceCorrectRow[RaceSlots + 1];
 
 int32 ChanceSystemRows;
@@ -547,6 +549,8 @@ void ResetReservesAndGrading()
     GradingWindowFlags = 1;
     Zero(SavedRoundWinners);
     Zero(SavedRoundPayouts);
+    Zero(SavedRoundScratched);
+    SavedRoundComplete = 0;
     Zero(ChanceCorrectRow);
 
     PrintPortrait = 1;

@@ -343,8 +343,14 @@ extern THorseTable<flag> ScratchedInGrading;
 extern int32 PayoutPerHits[5];
 extern byte NextRaceNo, NextRaceCorrect;
 extern byte GradingWindowFlags;
+// The round a load staged for the grading window: winners of race slots 1-7 (slot 7 none),
+// payouts [0] 4 right ... [3] 7 slots, and the horses scratched in races 1-6.
+// SavedRoundComplete: the file carried the "4 rätt" payout and the scratched horses, which
+// an older file's round lacks.
 extern int32 SavedRoundWinners[8];
-extern int32 SavedRoundPayouts[4];  // [1..3]
+extern int32 SavedRoundPayouts[4];
+extern THorseTable<flag> SavedRoundScratched;
+extern flag SavedRoundComplete;
 extern byte ChanceCorrectRow[RaceSlots + 1];
 
 // ---- Chance evaluation ----

@@ -106,6 +106,15 @@ void WriteReserveOrderFromStrips()
             ReserveOrder[race][ReserveLabelSlot[race][k]] = ReserveDefaultOrder[race][k];
 }
 
+void RebuildResetReserveOrders()
+{
+    for (int race = 1; race <= RaceSlots; ++race) {
+        if (ReserveOrderReset[race] == 1)
+            BuildDefaultReserveOrder(race);
+        ReserveOrderReset[race] = 0;
+    }
+}
+
 QString ReserveModeLetter(int mode)
 {
     static const QString letters[] = {QStringLiteral("-"), QStringLiteral("V"), QStringLiteral("F"),

@@ -41,6 +41,10 @@ void BuildDefaultReserveOrder(int race);
 // ReserveOrder of every race from the strips: the start number of each label at its slot.
 void WriteReserveOrderFromStrips();
 
+// A new default order (BuildDefaultReserveOrder) for every race marked since its order was set
+// (ReserveOrderReset, which is then cleared), as the reserve window does when it is shown.
+void RebuildResetReserveOrders();
+
 // The letter of a reserve mode: "-", "V", "F", "L".
 QString ReserveModeLetter(int mode);
 

@@ -8,6 +8,7 @@
 #include "conditions/keptcoupons.h"
 #include "conditions/patternplanes.h"
 #include "conditions/price.h"
+#include "conditions/startnrconditions.h"
 #include "conditions/winnercounts.h"
 #include "marks/recount.h"
 #include "model/notify.h"
@@ -62,15 +63,10 @@ std::int64_t RowsOfMarks()
     return rows;
 }
 
-int32 ActiveStartNrConditions()
-{
-    return static_cast<int32>(
-        std::count(std::begin(StartNrCondActive) + 1, std::end(StartNrCondActive), flag{1}));
-}
-
 // The red " ? " stands while the chosen reserve order of a system with rows was set for other
-// marks: a race marked since its order was set (ReserveOrderReset) gets a new order from the
-// reserve window when it is next opened. A file saved while the " ? " showed loads with it.
+// marks: a race marked since its order was set (ReserveOrderReset) gets a new order, from the
+// reserve window when it is next opened or from the load. A file saved while the " ? " showed
+// loads with it: the load works it out before it puts the new orders in force.
 bool ReserveOrderOutOfStep()
 {
     return UnreducedRowCount > 0 && ReserveMode == ReserveModeChosenOrder &&
@@ -118,8 +114,10 @@ void RefreshTablesAfterLoad()
     UnreducedRowCount = static_cast<int32>(RowsOfMarks());
     RowsAfterGroupConditions = RowsLeftByPatternConditions(RowsRemovedByPatternConditions());
     ReserveSignalShown = ReserveOrderOutOfStep();
+    RebuildResetReserveOrders();
+    WriteReserveOrderFromStrips();
     GroupCondCount = GroupConditionsInUse();
-    StartNrCondActiveCount = ActiveStartNrConditions();
+    DeriveStartNrConditionTables();
     RebuildKeptCouponList();
     CurrentPointsCond = 1;
     PointsCondReloadPending = 1;

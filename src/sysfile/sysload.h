@@ -21,10 +21,12 @@ void ResetSystemBeforeLoad();
 
 // After the file's values are stored: the rows per pattern and per composition, the winner-count,
 // distribution-list and group-condition planes, the unreduced row count and the rows after the
-// group conditions, the number of ABCD group conditions in use and of active start-number
-// conditions, and the red " ? " of the reserves (ReserveSignalShown): shown exactly when the
-// loaded chosen order does not fit the loaded marks. The distribution list's cells stay as the
-// file showed them.
+// group conditions, the number of ABCD group conditions in use, and the red " ? " of the
+// reserves (ReserveSignalShown): shown exactly when the loaded chosen order does not fit the
+// loaded marks. What the reserve window and the start-number window derive when they are shown
+// is derived here once (the reserve order of the races marked since it was set, the
+// conditions' usage and active count), so that opening a window changes nothing a save writes.
+// The distribution list's cells stay as the file showed them.
 void RefreshTablesAfterLoad();
 
 // The unreduced row count worked out from the loaded marks differs from the one the file saved.

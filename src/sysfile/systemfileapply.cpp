@@ -212,6 +212,9 @@ void ApplyRound(const StagedSystem& s)
             SavedRoundWinners[r] = s.roundWinners[r];
         for (int i = 1; i <= 3; ++i)
             SavedRoundPayouts[i] = s.roundPayouts[i];
+        SavedRoundComplete = s.roundGradingLines ? 1 : 0;
+        SavedRoundPayouts[0] = s.roundPayouts[0];
+        std::copy(std::begin(s.roundScratched) + 1, std::end(s.roundScratched), SavedRoundScratched + 1);
     }
     if (s.roundData)
         ApplyRaceData(s);

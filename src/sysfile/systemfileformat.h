@@ -1,7 +1,8 @@
 #pragma once
 // The layout of the system file (*.SV6): one whole system as lines of text in the Windows-1252
 // code page, CR LF after every line, the last included, no byte-order mark. The first line is
-// the version tag; sections 2 to 44 follow in a fixed order, each a fixed or counted run of lines.
+// the version tag; sections 2 to 44 follow in a fixed order, each a fixed or counted run of lines,
+// and a file with a graded round ends in the round's grading lines.
 //
 // A save stages the tables into a StagedSystem (StageCurrentSystem) and turns it into the
 // bytes of the file (SystemFileBytes; the newest layout, "V64 v7c ur" or "V64 v7c mr"). A load
@@ -124,7 +125,8 @@ struct StagedSystem {
     int32 equalNrRule[8]{};
     int32 oddCountForbidden[8]{};
     int32 pairRules[4]{};
-    // Sections 33 to 35: the graded round (race slots 1-7, payouts for 5, 6, 7 right).
+    // Sections 33 to 35: the graded round (the winners of races 1-6, payouts [1..3] for 5, 6,
+    // 7 right). Race slot 7 has a line but never a winner: the walk reads it as none.
     bool saveRound = false;
     bool roundData = false;
     int32 roundWinners[RaceSlots + 1]{};
@@ -161,14 +163,21 @@ struct StagedSystem {
     QString mainCaption;
     QString dataCaption;
     QString gameType;
+    // After section 44, only with the graded round: a marker line, the "4 rätt" payout
+    // (roundPayouts[0]) and the horses scratched in the grading of races 1-6, one 0/1 line a
+    // horse. An older file's round lacks them (roundGradingLines false), and a file without a
+    // round is as it was.
+    bool roundGradingLines = false;
+    THorseTable<flag> roundScratched{};
 
     bool operator==(const StagedSystem&) const = default;
 };
 
 // The tables as a save writes them. withRound: the file carries the graded round (sections 33
-// and 35; the caller passes SaveRoundInFile). A round that a load staged and the grading
-// window has not shown yet is the round written. Reads only; the save itself sets CouponCount
-// to 0 when no coupon system is built (the staged count is 0 then).
+// and 35 and the lines after section 44; the caller passes SaveRoundInFile). A round that a
+// load staged and the grading window has not shown yet is the round written. Reads only; the
+// save itself sets CouponCount to 0 when no coupon system is built (the staged count is 0
+// then).
 StagedSystem StageCurrentSystem(bool withRound);
 
 // The bytes of the file in the newest layout. A line break inside a text (any of

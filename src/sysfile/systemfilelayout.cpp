@@ -85,6 +85,12 @@ public:
     }
     // A line that carries no value.
     void Pass(const char* written) { Line(written); }
+    // A marker line that opens an optional run of lines, written when the run is there.
+    void Marker(const bool& present, const char* marker)
+    {
+        if (present)
+            Line(marker);
+    }
     // A yes/no state; the reader tests for yes (or, with testsNo, for no).
     void Word(const bool& state, const QString& yes, const QString& no, bool = false)
     {
@@ -185,6 +191,16 @@ public:
     {
         QByteArrayView line;
         NextLine(line);
+    }
+    // The run is there when the next line is the marker, which is then read; otherwise
+    // nothing is read, also at the file's end.
+    void Marker(bool& present, const char* marker)
+    {
+        const qsizetype start = pos_;
+        QByteArrayView line;
+        present = ok_ && pos_ < size_ && NextLine(line) && line == QByteArrayView(marker);
+        if (!present)
+            pos_ = start;
     }
     // Exactly the tested word is its state; any other line the other one.
     void Word(bool& state, const QString& yes, const QString& no, bool testsNo = false)
@@ -524,8 +540,10 @@ void WalkRound(Io& io, S& s)  // sections 33 to 38
     io.Word(s.saveRound, QStringLiteral("Sparaomg"), QStringLiteral("EjSparaomg"), true);
     io.Word(s.roundData, QStringLiteral("Sparaomgdata"), QStringLiteral("EjSparaomgdata"), true);
     if (s.saveRound) {
-        for (int r = 1; r <= RaceSlots; ++r)
+        for (int r = 1; r <= PoolRaces; ++r)
             io.Int(s.roundWinners[r]);
+        int32 dummyRaceWinner = 0;  // race slot 7 is graded with no winner, whatever its line says
+        io.Int(dummyRaceWinner);
         for (int i = 1; i <= 3; ++i)
             io.Int(s.roundPayouts[i]);
     }
@@ -585,7 +603,21 @@ void WalkTexts(Io& io, S& s)  // sections 43, 44
     io.Text(s.gameType, 50);
 }
 
-// Sections 2 to 44 of the layout that s names.
+// After section 44, with the graded round only: the "4 rätt" payout and the horses scratched
+// in the grading. An older file ends before them.
+template <typename Io, typename S>
+void WalkRoundGrading(Io& io, S& s)
+{
+    io.Marker(s.roundGradingLines, "Sparaomgrattning");
+    if (!s.roundGradingLines)
+        return;
+    io.Int(s.roundPayouts[0], 0, PayoutCeiling);
+    for (int r = 1; r <= PoolRaces; ++r)
+        for (int n = 1; n <= StartNumbers; ++n)
+            io.Flag01(s.roundScratched[HorseIndex(r, n)]);
+}
+
+// Sections 2 to 44 of the layout that s names, and the round's grading lines after them.
 template <typename Io, typename S>
 void WalkSections(Io& io, S& s)
 {
@@ -621,6 +653,8 @@ void WalkSections(Io& io, S& s)
     if (HasGroupSections(s))
         WalkConditionGroups(io, s);
     WalkTexts(io, s);
+    if (HasRoundSections(s) && s.saveRound)
+        WalkRoundGrading(io, s);
 }
 
 // Section 31 of the first layout: the sum test follows the active flag, the product test is

@@ -8,6 +8,7 @@
 #include "conditions/groupconditions.h"
 #include "conditions/groupsystem.h"
 #include "conditions/keptcoupons.h"
+#include "conditions/startnrconditions.h"
 #include "model/variabl.h"
 #include "output/reserves.h"
 #include "racedata/filenames.h"
@@ -54,8 +55,8 @@ void PublishKeptTotals()
     ResultLabels.PriceVisible = true;
 }
 
-// A group system with coupon 2 dropped, a name, an ABCD group condition and a start-number
-// condition.
+// A group system with coupon 2 dropped, a name, an ABCD group condition, a start-number
+// condition and the reserve order as the windows leave them.
 void BuildKeptGroupSystem()
 {
     MarkEveryRace("AAB.C");
@@ -63,9 +64,9 @@ void BuildKeptGroupSystem()
     UpdateGroupConditionReach(1);
     GroupCondForbiddenHits[2][1] = 1;
     EvaluateAbcdConditions();
-    StartNrCondMarks[3][4][5] = 1;
-    StartNrCondUsed[5] = 1;
-    StartNrCondUsedCount = 1;
+    PressStartNrMark(5, 1, 3, 5);
+    RebuildResetReserveOrders();
+    WriteReserveOrderFromStrips();
     SystemName = QStringLiteral("Helgens system");
     MainFormCaption = QStringLiteral("Vimsta för V65-V64, version 18.2");
     GroupSystemBuilt = 1;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conditions/abcdlist.h"
+#include "grading/gradinginputs.h"
 #include "model/variabl.h"
 #include "platform/textfile.h"
 #include "support/coupons.h"
@@ -411,7 +412,7 @@ QByteArray HandWrittenFile()
 TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForByte)
 {
     const QByteArray file = HandWrittenFile();
-    ASSERT_EQ(LinesOf(file).size(), 11765);
+    ASSERT_EQ(LinesOf(file).size(), 11857);
     const auto parsed = ParseSystemFile(file);
     ASSERT_TRUE(parsed.has_value());
     ResetGlobals();
@@ -508,6 +509,8 @@ TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForB
         {"33: round in the file", SaveRoundInFile, 1},
         {"34: race data in the file", RoundDataInFile, 1},
         {"35: winner of race 4", SavedRoundWinners[4], 12},
+        {"35: winner of race 6", SavedRoundWinners[6], 2},
+        {"35: no winner of race slot 7", SavedRoundWinners[7], 0},
         {"35: payout for six right", SavedRoundPayouts[2], 2150},
         {"35: payout for seven right", SavedRoundPayouts[3], 187400},
         {"36: points loaded", PointsLoaded, 1},
@@ -531,6 +534,10 @@ TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForB
         {"41: high of group 2", ConditionGroupLimits[4], 3},
         {"42: group 1 active", ConditionGroupActive[1], 0},
         {"42: group 2 active", ConditionGroupActive[2], 1},
+        {"after 44: the round's grading lines", SavedRoundComplete, 1},
+        {"after 44: payout for four right", SavedRoundPayouts[0], 40},
+        {"after 44: 2-6 scratched in the grading", SavedRoundScratched[h25 + 1], 1},
+        {"after 44: 2-5 not scratched in the grading", SavedRoundScratched[h25], 0},
     };
     for (const auto& n : numbers)
         EXPECT_EQ(n.value, n.expected) << n.what;
@@ -769,7 +776,9 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
                      singleRows = FileWithSingleRows(), startList = FileWithStartList(), rich = RichFile();
     for (const QByteArray& file : {empty, startNr, singleRows, startList, rich})
         ASSERT_TRUE(ParseSystemFile(file).has_value());
-    const qsizetype richLines = LinesOf(rich).size();
+    // The rich file has a round: section 44 ends before the round's grading lines.
+    const int richLines = static_cast<int>(LinesOf(rich).indexOf("Sparaomgrattning"));
+    const int gradingLines = static_cast<int>(LinesOf(rich).size()) - richLines;
     const int firstRow = FirstSingleRowLine(singleRows, 3);
     // Section 11: race slot 7's record from line 812; its group codes at 813-827, its group A
     // with the size at 828 and start numbers 1-15 at 829-843. Section 31: the product bounds'
@@ -826,7 +835,14 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
         {"cut in section 16", FirstLines(rich, 3000)},
         {"cut in section 39", FirstLines(rich, richLines - 560)},
         {"cut in section 43", FirstLines(rich, richLines - 50)},
-        {"last line missing", FirstLines(rich, richLines - 1)},
+        {"last line of section 44 missing", FirstLines(rich, richLines - 1)},
+        {"the round's grading marker alone", FirstLines(rich, richLines + 1)},
+        {"cut in the round's grading lines", FirstLines(rich, richLines + 50)},
+        {"last line missing", FirstLines(rich, richLines + gradingLines - 1)},
+        {"payout for four right not a number", WithLine(rich, richLines + 2, "40 kr")},
+        {"payout for four right above 100 000 000", WithLine(rich, richLines + 2, "100000001")},
+        {"payout for four right -1", WithLine(rich, richLines + 2, "-1")},
+        {"scratched flag 2", WithLine(rich, richLines + 3, "2")},
     };
     StartEmpty();
     EveryConditionalSection();
@@ -836,6 +852,68 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
         EXPECT_FALSE(ParseSystemFile(refusal.file).has_value());
     }
     EXPECT_TRUE(StageCurrentSystem(true) == before);
+}
+
+// The graded round carries its "4 rätt" payout and its scratched horses in lines after section
+// 44, written only with the round. A file without them, as every older file with a round is,
+// reads as before: the round's winners and payouts 5-7, while the "4 rätt" payout and the
+// scratched horses stay as they are. Race slot 7 is graded with no winner, whatever its line says.
+TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundReadsAsBefore)
+{
+    SavedRound();
+    PayoutPerHits[0] = 35;
+    ScratchedInGrading[HorseIndex(1, 3)] = ScratchedInGrading[HorseIndex(6, 15)] = 1;
+    const QByteArray withRound = CurrentFile(true);
+    const Lines lines = LinesOf(withRound);
+    // Lines as numbered in the file: the winners of race slots 1-7 follow section 33's word
+    // and 34's; the grading lines follow section 44: the marker, the payout, 90 flags.
+    const int slot7 = static_cast<int>(lines.indexOf("Sparaomg")) + 9;
+    const int end = static_cast<int>(lines.indexOf("Sparaomgrattning"));
+    const auto flagLine = [end](int race, int startNr) { return end + 3 + 15 * (race - 1) + startNr - 1; };
+    ASSERT_EQ(lines.size(), end + 92);
+    EXPECT_EQ(lines[slot7 - 1], "0");  // CorrectRow[7] is not written
+    EXPECT_EQ(lines[end + 1], "35");
+    EXPECT_EQ(lines[flagLine(1, 3) - 1], "1");
+    EXPECT_EQ(lines[flagLine(6, 15) - 1], "1");
+    EXPECT_EQ(lines.mid(end + 2).count("1"), 2);
+    const Lines withoutRound = LinesOf(CurrentFile(false));
+    EXPECT_EQ(withoutRound.last(), lines[end - 1]);
+    EXPECT_EQ(withoutRound.count("Sparaomgrattning"), 0);
+
+    // An older file keeps the "4 rätt" payout (60) and the scratched horse (2-2) of the tables.
+    const QByteArray older = FirstLines(withRound, end);
+    const QByteArray olderSavedAgain = WithLines(
+        withRound, {{end + 2, "60"}, {flagLine(1, 3), "0"}, {flagLine(6, 15), "0"}, {flagLine(2, 2), "1"}});
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray savedAgain;
+    } files[] = {
+        {"newest", withRound, withRound},
+        {"race slot 7 with a winner", WithLine(withRound, slot7, "1"), withRound},
+        {"older, without the grading lines", older, olderSavedAgain},
+        {"older, with lines after its end", older + "mer text\r\n17\r\n", olderSavedAgain},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const bool grading = f.file.contains("Sparaomgrattning");
+        ResetGlobals();
+        PayoutPerHits[0] = 60;
+        ScratchedInGrading[HorseIndex(2, 2)] = 1;
+        const auto parsed = ParseSystemFile(f.file);
+        ASSERT_TRUE(parsed.has_value());
+        ApplyStagedSystem(*parsed);
+        RestoreSavedRound();
+        EXPECT_EQ(CorrectRow[1], 3);
+        EXPECT_EQ(CorrectRow[6], 8);
+        EXPECT_EQ(CorrectRow[RaceSlots], 0);
+        EXPECT_EQ(PayoutPerHits[3], 2000000);
+        EXPECT_EQ(PayoutPerHits[0], grading ? 35 : 60);
+        EXPECT_EQ(ScratchedInGrading[HorseIndex(1, 3)], grading ? 1 : 0);
+        EXPECT_EQ(ScratchedInGrading[HorseIndex(6, 15)], grading ? 1 : 0);
+        EXPECT_EQ(ScratchedInGrading[HorseIndex(2, 2)], grading ? 0 : 1);
+        EXPECT_EQ(CurrentFile(true), f.savedAgain);
+    }
 }
 
 // A round that a load staged and the grading window has not shown yet is saved again, not

@@ -7,12 +7,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "grading/ui/nestaavd.h"
 #include "grading/ui/rettar2.h"
 #include "model/notify.h"
 #include "output/couponhorses.h"
+#include "output/reserves.h"
 #include "pdftext.h"
 #include "platform/textfile.h"
 #include "platform/ui/colours.h"
@@ -296,6 +298,93 @@ TEST_F(GradingWindowTest, AStagedRoundIsShownOnTheFirstActivationOnly)
     Retta2->Button9->click();  // the save itself belongs to the system file
     EXPECT_EQ(SaveRoundInFile, 1);
     EXPECT_EQ(SavedRoundAux, 1);
+}
+
+// What the grading window shows of a grading: the counts, the amounts and the sum.
+QStringList ShownGrading()
+{
+    QStringList shown;
+    for (int i = 1; i <= 3; ++i)
+        shown << Retta2->CountLabels[i]->text() << Retta2->AmountLabels[3 - i]->text();
+    return shown << Retta2->VinstSummaEdit->text() << Retta2->Visaantal->text();
+}
+
+void TypePayout(int entry, const QString& amount)
+{
+    QLineEdit* edit = Retta2->PayoutEdits[entry];
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, amount);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A round graded with scratched horses that the fixed reserves stand in for and a "4 rätt"
+// payout, saved with "Spara omgången" and loaded into a fresh program, grades as it did.
+TEST_F(GradingWindowTest, ASavedRoundGradesAsBeforeOnceLoaded)
+{
+    // Rows 1 1 1 1 x y with x 1 or 2 and y 1, 2 or 3.
+    MarkEveryRace("AAA");
+    StoreSingleRows(6);
+    ReserveMode = ReserveModeFixed;
+    FixedReserves[1][1] = 7;
+    FixedReserves[5][1] = 9;
+    Click("Button5");  // "Rätta"
+    Activate(Retta2);
+    Press(Retta2->ScratchBoxes[1][1]);  // every row: reserve 7 wins
+    Press(Retta2->ScratchBoxes[5][2]);  // rows 4-6: reserve 9 wins
+    SetWinners({7, 1, 1, 1, 9, 3});
+    TypePayout(0, QStringLiteral("25"));
+    TypePayout(1, QStringLiteral("300"));
+    TypePayout(2, QStringLiteral("5000"));
+    Retta2->Button1->click();
+    const QStringList graded = ShownGrading();
+    ASSERT_EQ(graded, (QStringList{"1 st", "    5000", "3 st", "     900", "2 st", "      50", "    5950",
+                                   "6 vinstrader"}));
+    const QString path = dir_.filePath(QStringLiteral("omgang.SV6"));
+    TestDialogs().fileNames.push_back(path);
+    Retta2->Button9->click();  // "Spara omgången"
+    ASSERT_TRUE(QFile::exists(path));
+
+    StartClean();
+    TestDialogs().fileNames.push_back(path);
+    Click("Button8");  // "Hämta system"
+    ASSERT_EQ(SingleRowCount, 6);
+    Click("Button5");
+    Activate(Retta2);
+    EXPECT_EQ(Retta2->ScratchBoxes[5][2]->text(), QStringLiteral("2"));
+    EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("      25"));
+    Retta2->Button1->click();
+    EXPECT_EQ(ShownGrading(), graded);
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+}
+
+// The hand-written system's saved round grades races 1-6 only: its four single rows have 5, 3,
+// 3 and 1 right, and with the winners of races 1-3 alone the best rows have two of three.
+TEST_F(GradingWindowTest, TheHandWrittenSystemsRoundGradesTheSixRacesOnly)
+{
+    TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
+    Click("Button8");  // "Hämta system"
+    ASSERT_EQ(SingleRowCount, 4);
+    Click("Button5");  // "Rätta"
+    Activate(Retta2);
+    Retta2->Button1->click();
+    EXPECT_EQ(ShownGrading(), (QStringList{"0 st", "       0", "1 st", "      85", "0 st", "       0",
+                                           "      85", "1 vinstrad"}));
+    QStringList lower;
+    for (int i = 4; i <= RaceSlots; ++i)
+        lower << Retta2->CountLabels[i]->text();
+    EXPECT_EQ(lower, (QStringList{"2", "0", "1", "0"}));
+
+    for (int race = 4; race <= 6; ++race)
+        Press(Retta2->WinnerBoxes[race][CorrectRow[race]]);
+    Retta2->Button1->click();
+    ASSERT_TRUE(Retta2->Knappnesta->isEnabled());
+    Retta2->Knappnesta->click();
+    Activate(Nesta);
+    EXPECT_EQ(Nesta->Rubrik->text(), QStringLiteral("Antal rader med 3 rätt efter 4 avd."));
+    EXPECT_EQ(Nesta->RowLabels[12]->text(), QStringLiteral("1"));  // row 2
+    EXPECT_EQ(Nesta->RowLabels[1]->text(), QStringLiteral("1"));   // row 3
+    Retta2->Button2->click();
 }
 
 TEST_F(GradingWindowTest, TheResultIsSavedAsTextOnlyWhenGraded)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -294,6 +295,48 @@ TEST_F(ReductionWindowTest, ARunThatCanAddNoMoreRowsEndsByItselfWithAMessage)
     EXPECT_EQ(ReduceraF->Editradantal->text(), "1");
     EXPECT_EQ(Text("LabelRadantal"), "1");
     EXPECT_EQ(Text("LabelKup"), "enkelrader");
+}
+
+// After a load the window shows the loaded system's rows as its target and its rows made, not
+// those of the run before: four single rows of the hand-written system, none of a system saved
+// without.
+TEST_F(ReductionWindowTest, ALoadShowsTheLoadedSystemsTargetAndRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString withoutRows = dir.filePath(QStringLiteral("utan.SV6"));
+    TestDialogs().fileNames.push_back(withoutRows);
+    Click("Button9");  // "Spara system"
+    const struct {
+        QString file;
+        const char* rows;
+    } loads[] = {
+        {QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"), "4"},
+        {withoutRows, "0"},
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.rows);
+        StartClean();
+        ReduceraF->ResetToStartState();
+        MarkOneAHorsePerRace();
+        Mark(1, GroupA, 2);
+        Mark(2, GroupA, 2);
+        GivePointsToHorseOne();
+        ReductionPoints[HorseIndex(1, 2)] = ReductionPoints[HorseIndex(2, 2)] = 1;
+        OpenReductionWindow();
+        ReduceraF->Editradantal->setText("3");
+        RunWithFailSafe();
+        ASSERT_EQ(ReduceraF->LRader->text(), "3");
+        ReduceraF->close();
+        TestDialogs().Reset();
+        TestDialogs().answers.push_back(false);  // the unsaved rows are given up
+        TestDialogs().fileNames.push_back(load.file);
+        Click("Button8");  // "Hämta system"
+        EXPECT_EQ(ReduceraF->Editradantal->text(), load.rows);
+        EXPECT_EQ(ReduceraF->LRader->text(), load.rows);
+        EXPECT_EQ(SingleRowTarget, QString::fromLatin1(load.rows).toInt());
+        EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    }
 }
 
 // The print-out and the run read the restriction boxes from the table they mirror.

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,11 +20,13 @@
 #include <QTest>
 #include <functional>
 
+#include "conditions/startnrconditions.h"
 #include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/radvlk.h"
 #include "grading/ui/rettar2.h"
 #include "model/notify.h"
+#include "output/reserves.h"
 #include "output/ui/atgfilin.h"
 #include "output/ui/reserv.h"
 #include "questionanswers.h"
@@ -141,6 +144,16 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     }
 
+    // The tables as a load of the system saved now leaves them: the reserve order put in force
+    // and the start-number conditions' usage derived, as their windows do when shown.
+    static StagedSystem TablesAsALoadLeavesThem()
+    {
+        RebuildResetReserveOrders();
+        WriteReserveOrderFromStrips();
+        DeriveStartNrConditionTables();
+        return StageCurrentSystem(false);
+    }
+
     static bool CloseIsAccepted()
     {
         QCloseEvent close;
@@ -163,7 +176,7 @@ TEST_F(SystemFileWindowsTest, ASavedSystemLoadsIntoAFreshProgramWithTheSameTable
     EXPECT_EQ(CouponsSaved, 1);
     EXPECT_TRUE(TestDialogs().errors.isEmpty());
     const QStringList shown = Displays();
-    const StagedSystem tables = StageCurrentSystem(false);
+    const StagedSystem tables = TablesAsALoadLeavesThem();
 
     StartClean();
     ASSERT_NE(Displays(), shown);
@@ -481,7 +494,7 @@ TEST_F(SystemFileWindowsTest, AFileWithTheExtensionInLowerCaseIsSavedAndLoadedAs
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("gemener.sv6")});
     EXPECT_TRUE(TestDialogs().errors.isEmpty());
     const QStringList shown = Displays();
-    const StagedSystem tables = StageCurrentSystem(false);
+    const StagedSystem tables = TablesAsALoadLeavesThem();
 
     StartClean();
     TestDialogs().fileNames.push_back(PathOf("gemener.sv6"));
@@ -657,7 +670,7 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
                 EXPECT_TRUE(TestDialogs().questions.isEmpty()) << "just saved";
 
                 c.change();
-                const StagedSystem changed = StageCurrentSystem(false);
+                const StagedSystem changed = TablesAsALoadLeavesThem();
                 EXPECT_TRUE(TestDialogs().errors.isEmpty());
                 TestDialogs().Reset();
                 if (!save) {
@@ -767,6 +780,39 @@ TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShow
     ASSERT_TRUE(TestDialogs().messages.isEmpty());
     SCOPED_TRACE("loaded");
     showTheWindowsAndClose();
+}
+
+// A load derives once what the windows derive when they become active (the start-number
+// conditions in use, the reserve order), so that every system file of the test data, loaded,
+// closes without a question after any window has been opened and closed without a change.
+TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothingToSave)
+{
+    QStringList files;
+    for (QDirIterator it(QStringLiteral(VIMSTA_TEST_DATA), {QStringLiteral("*.SV6")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    ASSERT_FALSE(files.isEmpty());
+    QList<VForm*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
+            windows << form;
+    for (const QString& file : files)
+        for (VForm* window : windows) {
+            SCOPED_TRACE((file + QLatin1Char(' ') + window->objectName()).toStdString());
+            StartClean();
+            TestDialogs().fileNames.push_back(file);
+            Click("Button8");  // "Hämta system"
+            ASSERT_TRUE(TestDialogs().errors.isEmpty());
+            TestDialogs().Reset();
+            window->Show();
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window, &activate);
+            window->close();
+            DeliverPendingEvents();
+            EXPECT_TRUE(CloseIsAccepted());
+            EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        }
 }
 
 // "Varierande reducering" on a saved coupon system gives its coupons up: the main window then

@@ -490,8 +490,11 @@ void TRetta2::FormActivate()
     }
     if (SavedRoundWaiting()) {
         RestoreSavedRound();
-        for (int race = 1; race <= RaceSlots; ++race)
+        for (int race = 1; race <= RaceSlots; ++race) {
             PaintWinnerRow(race);
+            for (int h = 1; h <= StartNumbers; ++h)
+                PaintScratchBox(race, h);
+        }
         ShowPayoutEdits();
     }
 }

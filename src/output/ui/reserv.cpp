@@ -158,12 +158,10 @@ void TReserver::FormShow()
         ModeButtons[ReserveMode]->setChecked(true);
     }
     geometry_ = StripGeometry(StripLeft, StripWidth, LabelWidth);
+    RebuildResetReserveOrders();
     for (int race = 1; race <= RaceSlots; ++race) {
         for (int which = 1; which <= 2; ++which)
             FixedFields[race][which]->setValue(FixedReserves[race][which]);
-        if (ReserveOrderReset[race] == 1)
-            BuildDefaultReserveOrder(race);
-        ReserveOrderReset[race] = 0;
         PaintStrip(race);
     }
     ReserveAux = 0;

@@ -263,7 +263,10 @@ void TReduceraF::Subscribe()
     Events::GroupsReplaced.Subscribe(this, [this] { PaintAllColours(); });
     Events::SystemStreckPercentChanged.Subscribe(this, [this] { PaintReduced(); });
     Events::StreckPresentRecomputed.Subscribe(this, [this] { PaintStreck(); });
-    Events::SystemLoaded.Subscribe(this, [this] { PaintUnreduced(); });
+    Events::SystemLoaded.Subscribe(this, [this] {
+        PaintUnreduced();
+        ShowLoadedRows();
+    });
     Events::ReductionInputsChanged.Subscribe(this, [this](bool unreducedShown) {
         hide();
         if (unreducedShown)
@@ -342,6 +345,15 @@ void TReduceraF::PaintUnreduced()
     for (int race = 1; race <= RaceSlots; ++race)
         for (int h = 1; h <= StartNumbers; ++h)
             o[race][h]->setText(PadCellNumber(UnreducedPercent[HorseIndex(race, h)]));
+}
+
+// A loaded system's single rows are the target and the rows made ("Antal rader", "Klara
+// rader"), as after the run that built them; the target follows its field.
+void TReduceraF::ShowLoadedRows()
+{
+    const QString rows = QString::number(SingleRowCount);
+    Editradantal->setText(rows);
+    LRader->setText(rows);
 }
 
 void TReduceraF::ShowPointsPadded(int lastRace)

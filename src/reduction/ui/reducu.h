@@ -97,6 +97,7 @@ private:
     void PaintStreck();
     void PaintReduced();
     void PaintUnreduced();
+    void ShowLoadedRows();
     void ShowPointsPadded(int lastRace);
     ReductionSettings ReadSettings() const;
     // The varying reduction under the run guard: only "Avbryt" takes input, a close of any
