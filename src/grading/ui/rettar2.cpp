@@ -624,6 +624,7 @@ void TRetta2::Button3Click()
         LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });
     if (!printout.refusal.isEmpty()) {
+        const OwnDialogScope printNotice;  // part of the print, as its file question is
         ShowMessage(printout.refusal);
         return;
     }
@@ -660,8 +661,10 @@ void TRetta2::Button7Click()
     saveDialogName_ = path;
     if (!MayReplaceFile(path))
         return;
-    if (!WriteTextLines(path, lines))
+    if (!WriteTextLines(path, lines)) {
+        const OwnDialogScope saveNotice;  // part of the save, as its file question is
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+    }
 }
 
 void TRetta2::Button8Click()
