@@ -225,7 +225,7 @@ bool TV65x::SaveOrGiveUpUnsavedSystem(const QString& question)
 {
     if (!UnsavedSystemExists())
         return true;
-    switch (AskYesNoOrCancel(question)) {
+    switch (AskYesNoEscapeCancels(question)) {
         case Answer::Yes:
             return SaveSystem();
         case Answer::No:

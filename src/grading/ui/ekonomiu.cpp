@@ -391,7 +391,7 @@ bool TEkonomi::MayGiveUpCells()
     TakeTypedCell();
     if (Cells() == savedCells_)
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Ska kassaboken sparas?"))) {
+    switch (AskYesNoWithCancelButton(QStringLiteral("Ska kassaboken sparas?"))) {
         case Answer::Yes:
             return SaveLedger();
         case Answer::No:

@@ -24,6 +24,7 @@
 #include "model/variabl.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -624,7 +625,7 @@ void TRetta2::Button3Click()
         LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });
     if (!printout.refusal.isEmpty()) {
-        const OwnDialogScope printNotice;  // part of the print, as its file question is
+        const OwnDialog printNotice;  // part of the print, as its file question is
         ShowMessage(printout.refusal);
         return;
     }
@@ -662,7 +663,7 @@ void TRetta2::Button7Click()
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines)) {
-        const OwnDialogScope saveNotice;  // part of the save, as its file question is
+        const OwnDialog saveNotice;  // part of the save, as its file question is
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
     }
 }

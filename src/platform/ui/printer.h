@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/printlayout.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/activation.h"
 
 class QPrinter;
 class QWidget;
@@ -125,7 +125,7 @@ private:
 
     // What the print tells the user (a file that cannot be written, a print cut) is part of the
     // print, as its file question is.
-    const OwnDialogScope ownDialogs_;
+    const OwnDialog ownDialogs_;
     QPainter painter_;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
