@@ -70,6 +70,14 @@ protected:
         }
     }
 
+    // The window made active as a user's click on it makes it: by the window system (on X, the
+    // window manager), which the test waits for.
+    static void ClickActive(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
     // Clicks the cell, which opens its editor, and gives the editor.
     static QLineEdit* ClickCell(int row, int column)
     {
@@ -318,6 +326,7 @@ TEST_F(LedgerWindowTest, AMiddleButtonPastePastTheCellLimitIsRefusedWithTheMessa
     cells[2][4] = QString(LedgerCellMaxLength - 1, QLatin1Char('x'));
     Ekonomi->SetCells(cells);
     TestDialogs().realBoxes = true;
+    ClickActive(Ekonomi);  // so that the box takes the focus from the editor, as for a user
     const QPointer<QLineEdit> editor = ClickCell(2, 4);
     ASSERT_NE(editor, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("ab"), QClipboard::Selection);

@@ -55,6 +55,15 @@ void RecordOpener(QWidget* dialog)
         DialogOpeners().remove(dialog);
 }
 
+// Another program takes the activation: the window active then gets it back as from one of its
+// own dialogs.
+void ProgramLosesActivation()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (OwnDialogDepth() == 0 && active)
+        ActivationLender() = ActivationOwner(active);
+}
+
 }  // namespace
 
 OwnDialog::OwnDialog()
@@ -106,13 +115,6 @@ void MessageBoxTakesActivation()
         return;
     ActivationLender() = nullptr;
     ActivationHolder() = nullptr;
-}
-
-void ProgramLosesActivation()
-{
-    QWidget* active = QApplication::activeWindow();
-    if (OwnDialogDepth() == 0 && active)
-        ActivationLender() = ActivationOwner(active);
 }
 
 void FollowApplicationState()

@@ -39,9 +39,6 @@ void WindowHidden(QWidget* window);
 // Told by each message box as it is shown.
 void MessageBoxTakesActivation();
 
-// Told as another program takes the activation: the window active then gets it back as from one
-// of its own dialogs.
-void ProgramLosesActivation();
 // Follows the application's state as the platform reports it, from now on: when it turns
 // inactive (another program's window took the activation; the platform tells it before the
 // active window loses the activation), the window active then gets its activation back as from

@@ -81,14 +81,6 @@ void SeamDialogTakesActivation()
         Qt::QueuedConnection);
 }
 
-void SeamOtherProgramTakesActivation()
-{
-    if (!TestDialogs().active)
-        return;
-    ProgramLosesActivation();
-    QApplication::setActiveWindow(nullptr);
-}
-
 namespace {
 
 // A message box at least as wide as a title bar that shows its caption whole, however short its

@@ -100,7 +100,3 @@ DialogSeam& TestDialogs();
 // from the active window, as one that is shown does, and the window gets it back once the event
 // loop runs again, as from the window system after the handler that asked has returned.
 void SeamDialogTakesActivation();
-// While the seam is active: another program takes the activation from the program's active
-// window, as the platform tells it. The window system gives it back with
-// QApplication::setActiveWindow.
-void SeamOtherProgramTakesActivation();
