@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
 
@@ -26,6 +27,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     InitializeGlobals();
     QApplication app(argc, argv);
     ApplyProgramLook();
+    FollowApplicationState();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateAllForms();
     KeepSystemAsSaved();  // the system the windows start with asks nothing at closing

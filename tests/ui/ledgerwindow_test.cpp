@@ -70,6 +70,14 @@ protected:
         }
     }
 
+    // The window made active as a user's click on it makes it: by the window system (on X, the
+    // window manager), which the test waits for.
+    static void ClickActive(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
     // Clicks the cell, which opens its editor, and gives the editor.
     static QLineEdit* ClickCell(int row, int column)
     {
@@ -224,17 +232,17 @@ TEST_F(LedgerWindowTest, LoadingOverUnsavedRowsAsksFirst)
         QString asked;
         if (answer == Answer::Avbryt) {
             TestDialogs().realBoxes = true;
-            AnswerTheNextBox([&asked](QMessageBox* box) {
-                asked = box->text();
-                box->button(QMessageBox::Cancel)->click();
-            });
+            AnswerTheBoxThatOpens([] { MouseClick(Ekonomi->Button2); },
+                                  [&asked](QMessageBox* box) {
+                                      asked = box->text();
+                                      box->button(QMessageBox::Cancel)->click();
+                                  });
         } else {
             TestDialogs().answers.push_back(answer == Answer::Ja);
             TestDialogs().fileNames.push_back(PathOf("bok"));
-        }
-        MouseClick(Ekonomi->Button2);
-        if (answer != Answer::Avbryt)
+            MouseClick(Ekonomi->Button2);
             asked = TestDialogs().questions.value(0);
+        }
         EXPECT_EQ(asked, QStringLiteral("Ska kassaboken sparas?"));
         const bool loaded = answer != Answer::Avbryt;
         EXPECT_EQ(Ekonomi->StringGrid1->item(0, 0)->text(), loaded ? "från filen" : "");
@@ -318,6 +326,7 @@ TEST_F(LedgerWindowTest, AMiddleButtonPastePastTheCellLimitIsRefusedWithTheMessa
     cells[2][4] = QString(LedgerCellMaxLength - 1, QLatin1Char('x'));
     Ekonomi->SetCells(cells);
     TestDialogs().realBoxes = true;
+    ClickActive(Ekonomi);  // so that the box takes the focus from the editor, as for a user
     const QPointer<QLineEdit> editor = ClickCell(2, 4);
     ASSERT_NE(editor, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("ab"), QClipboard::Selection);
@@ -445,20 +454,20 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
             QString asked;
             if (answer == Answer::Avbryt) {
                 TestDialogs() = DialogSeam();  // the real question box
-                AnswerTheNextBox([&asked](QMessageBox* box) {
-                    asked = box->text();
-                    QAbstractButton* avbryt = box->button(QMessageBox::Cancel);
-                    ASSERT_NE(avbryt, nullptr);
-                    EXPECT_EQ(avbryt->text(), QStringLiteral("Avbryt"));
-                    avbryt->click();
-                });
+                AnswerTheBoxThatOpens([&c] { EXPECT_FALSE(c.close()); },
+                                      [&asked](QMessageBox* box) {
+                                          asked = box->text();
+                                          QAbstractButton* avbryt = box->button(QMessageBox::Cancel);
+                                          ASSERT_NE(avbryt, nullptr);
+                                          EXPECT_EQ(avbryt->text(), QStringLiteral("Avbryt"));
+                                          avbryt->click();
+                                      });
             } else {
                 TestDialogs().answers.push_back(answer == Answer::Ja);
                 TestDialogs().fileNames.push_back(PathOf("bok"));
-            }
-            EXPECT_EQ(c.close(), answer != Answer::Avbryt);
-            if (answer != Answer::Avbryt)
+                EXPECT_TRUE(c.close());
                 asked = TestDialogs().questions.value(0);
+            }
             EXPECT_EQ(asked, question);
             EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(typed));
             EXPECT_EQ(QFile::exists(PathOf("bok.eko")), answer == Answer::Ja);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "leaksuppressions.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QApplication app(argc, argv);
     ApplyProgramLook();
+    FollowApplicationState();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrinterAsAtStart);
     return RUN_ALL_TESTS();

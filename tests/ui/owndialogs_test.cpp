@@ -21,6 +21,7 @@
 #include "grading/ui/rettar2.h"
 #include "pdfprinting.h"
 #include "pdftext.h"
+#include "platform/printlayout.h"
 #include "platform/textfile.h"
 #include "printpaths.h"
 #include "views/ui/procenten.h"
@@ -220,6 +221,67 @@ TEST_F(OwnDialogs, TheGradedResultPrintsAfterThePrinterChoiceOrTheTextFile)
             << way.name;
         EXPECT_EQ(PrintedLandscape(printed), OrientationNotSetByTheGradingWindow() == QPageLayout::Landscape)
             << way.name;
+        QApplication::setActiveWindow(nullptr);
+    }
+}
+
+// The notices of the grading window's print and text file tell the user what to change; they
+// leave the graded result as it was, so that the user follows the advice and "Skriv" with a
+// smaller font prints that result.
+TEST_F(OwnDialogs, TheGradingWindowsPrintAndSaveNoticesLeaveItsResult)
+{
+    const QString printed = dir_.filePath(QStringLiteral("resultat.pdf"));
+    const struct {
+        const char* name;
+        std::function<void()> notice;
+        std::function<QStringList()> told;
+        QString text;
+    } notices[] = {
+        {"\"Skriv\" in a font too large for the page",
+         [] {
+             TestFontChoices().push_back(QFont(QStringLiteral("Liberation Sans"), 2000));
+             ClickAndWait(Retta2->Button4);  // "Teckensnitt"
+             ClickAndWait(Retta2->Button3);  // "Skriv"
+         },
+         [] { return TestDialogs().messages; }, PageTooSmallMessage},
+        {"\"Skriv\" into a missing folder",
+         [this] {
+             TestDialogs().fileNames.push_back(dir_.filePath(QStringLiteral("saknad mapp/resultat.pdf")));
+             ClickAndWait(Retta2->Button3);  // "Skriv"
+         },
+         [] { return TestDialogs().errors; },
+         QStringLiteral("Filen %1 kunde inte skrivas.")
+             .arg(dir_.filePath(QStringLiteral("saknad mapp/resultat.pdf")))},
+        {"\"Textfil\" into a missing folder",
+         [this] {
+             TestDialogs().fileNames.push_back(dir_.filePath(QStringLiteral("saknad mapp/resultat")));
+             ClickAndWait(Retta2->Button7);  // "Textfil"
+         },
+         [] { return TestDialogs().errors; },
+         QStringLiteral("Filen %1 kunde inte skrivas.")
+             .arg(dir_.filePath(QStringLiteral("saknad mapp/resultat.txt")))},
+    };
+    for (const auto& n : notices) {
+        StartClean();
+        TestDialogs().activating = true;
+        QFile::remove(printed);
+        GradedResult();
+        const QString before = GradingState();
+        n.notice();
+        EXPECT_EQ(n.told(), QStringList{n.text}) << n.name;
+        EXPECT_EQ(GradingState().toStdString(), before.toStdString()) << n.name;
+
+        TestDialogs().Reset();
+        TestDialogs().activating = true;
+        TestFontChoices().push_back(QFont(QStringLiteral("Liberation Sans"), 9));
+        ClickAndWait(Retta2->Button4);  // "Teckensnitt"
+        TestDialogs().fileNames.push_back(printed);
+        ClickAndWait(Retta2->Button3);  // "Skriv"
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << n.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(EndsWhole(printed)) << n.name;
+        EXPECT_TRUE(pdftext::TextRuns(printed).join(QLatin1Char(' ')).contains(QStringLiteral("2000")))
+            << n.name;
         QApplication::setActiveWindow(nullptr);
     }
 }

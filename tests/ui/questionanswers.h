@@ -2,10 +2,13 @@
 // The ways a user can answer the real question box that would give unsaved work up: only "Nej"
 // gives it up; Escape and the close box cancel. And the answering of a real box.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -33,18 +36,31 @@ inline std::vector<QuestionAnswer> WaysToAnswerTheQuestion()
     };
 }
 
-// Answers the real message box that the next step shows with answer. Once the box is up the seam
-// takes over again, so the dialogs after it take queued answers; another modal window than a
-// message box is closed unanswered.
-inline void AnswerTheNextBox(std::function<void(QMessageBox*)> answer)
+// Runs open, which shows a real message box and waits for it; answer answers the box once it is
+// up. Only then the seam takes over again (reset, so the dialogs after the box take queued
+// answers); another modal window than a message box is closed unanswered. A box that answer
+// leaves open (a failed ASSERT in it) is closed, so the test ends at once instead of waiting for
+// ever. The timer that answers ends with the call: nothing of it is left for a later test, and
+// the seam stays as it is until a box is up. Fails when open shows no box.
+inline void AnswerTheBoxThatOpens(const std::function<void()>& open,
+                                  const std::function<void(QMessageBox*)>& answer)
 {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* box = qobject_cast<QMessageBox*>(modal);
+    bool answered = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal.isNull() || answered)
+            return;
+        answered = true;
+        timer.stop();
         TestDialogs().Reset();
+        auto* box = qobject_cast<QMessageBox*>(modal.data());
         if (box != nullptr)
             answer(box);
-        else if (modal != nullptr)
+        if (!modal.isNull() && modal->isVisible())
             modal->close();
     });
+    timer.start(0);
+    open();
+    EXPECT_TRUE(answered) << "no box was shown";
 }

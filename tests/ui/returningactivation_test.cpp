@@ -2,9 +2,9 @@
 // clears its result, the condition windows scroll back to their first set). The activation counts
 // when the user comes to the window from another window or a message box of the program; coming
 // back from the window's own help window, or from another program, only gives back the
-// activation that the window had. Here the window system's moves are made as the platform makes
-// them: the seam's other program takes the activation as the platform tells of it, and the
-// window that gets the activation back is made active.
+// activation that the window had. Here the window system's moves are made as the platform reports
+// them: another program takes the activation, and the window system activates the window that
+// gets it back.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ protected:
     static void MakeActive(QWidget* window)
     {
         QCoreApplication::processEvents();
-        QApplication::setActiveWindow(window);
+        WindowSystemActivates(window);
     }
 
     static void ShowActive(VForm* window)
@@ -90,7 +90,7 @@ void OpenHelp(const ActivatedWindow& w)
     w.helpButton()->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.help()->isVisible()) << w.name;
-    QApplication::setActiveWindow(w.help());  // as the window system does with a window it shows
+    WindowSystemActivates(w.help());  // as the window system does with a window it shows
 }
 
 void CloseHelp(const ActivatedWindow& w)
@@ -103,7 +103,7 @@ void CloseHelp(const ActivatedWindow& w)
 
 void OtherProgram()
 {
-    SeamOtherProgramTakesActivation();
+    AnotherProgramTakesActivation();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
 }
 

@@ -103,7 +103,8 @@ protected:
     // for every marked horse, not constructed, with the points window open on a typed point (its
     // guarded reset has run, so the next point is held back by it), and what before adds; saved
     // as "grund".
-    static void SaveUnbuiltSystem(const QString& path, const std::function<void()>& before = [] {})
+    static void SaveUnbuiltSystem(
+        const QString& path, const std::function<void()>& before = [] {})
     {
         MarkOneAHorsePerRace();
         Mark(1, GroupA, 2);
@@ -125,10 +126,19 @@ protected:
     // clipboard: three horses with names, drivers, streck and odds.
     static void TakeInStartList(int race)
     {
-        QStringList lines = {QStringLiteral("Spel"), QStringLiteral("Välj spel"), QStringLiteral("V65"),
-                             QStringLiteral("Avdelning %1,").arg(race), QString(), QString(),
-                             QStringLiteral("Solvalla lördag"), QString(), QString(), QString(),
-                             QStringLiteral("Lopp 5"), QString(), QStringLiteral("2140 meter")};
+        QStringList lines = {QStringLiteral("Spel"),
+                             QStringLiteral("Välj spel"),
+                             QStringLiteral("V65"),
+                             QStringLiteral("Avdelning %1,").arg(race),
+                             QString(),
+                             QString(),
+                             QStringLiteral("Solvalla lördag"),
+                             QString(),
+                             QString(),
+                             QString(),
+                             QStringLiteral("Lopp 5"),
+                             QString(),
+                             QStringLiteral("2140 meter")};
         for (int n = 1; n <= 3; ++n)
             lines << QString::number(n) << QStringLiteral("Häst %1").arg(n) << QString()
                   << QStringLiteral("Kusk %1").arg(n) << QStringLiteral("Tränare")
@@ -317,11 +327,11 @@ TEST_F(SystemFileWindowsTest, DismissingTheQuestionBeforeALoadCancelsTheLoad)
         BuildSystem();
         TestDialogs() = DialogSeam();  // the real question box
         QString asked;
-        AnswerTheNextBox([&asked, &c](QMessageBox* box) {
-            asked = box->text();
-            c.answer(box);
-        });
-        Click("Button8");
+        AnswerTheBoxThatOpens([] { Click("Button8"); },
+                              [&asked, &c](QMessageBox* box) {
+                                  asked = box->text();
+                                  c.answer(box);
+                              });
         EXPECT_EQ(asked, LoadQuestion);
         EXPECT_EQ(TestDialogs().proposedNames.size(), c.givesUp ? 1 : 0);
         EXPECT_EQ(CouponsBuilt, 1);
@@ -463,16 +473,16 @@ TEST_F(SystemFileWindowsTest, TheDeleteQuestionHasTheButtonsOkAndAvbryt)
         TestDialogs() = DialogSeam();  // the real question box
         QString asked;
         QStringList buttons;
-        AnswerTheNextBox([&asked, &buttons, answer](QMessageBox* box) {
-            asked = box->text();
-            for (QAbstractButton* button : box->buttons())
-                buttons << button->text();
-            if (QAbstractButton* button = box->button(answer))
-                button->click();
-            else
-                box->reject();
-        });
-        Radera->Button1->click();
+        AnswerTheBoxThatOpens([] { Radera->Button1->click(); },
+                              [&asked, &buttons, answer](QMessageBox* box) {
+                                  asked = box->text();
+                                  for (QAbstractButton* button : box->buttons())
+                                      buttons << button->text();
+                                  if (QAbstractButton* button = box->button(answer))
+                                      button->click();
+                                  else
+                                      box->reject();
+                              });
         buttons.sort();
         EXPECT_EQ(asked, QStringLiteral("Ska filen  gammal.V75 raderas?"));
         EXPECT_EQ(buttons, (QStringList{QStringLiteral("Avbryt"), QStringLiteral("OK")}));
@@ -600,7 +610,8 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
     } changes[] = {
         {"a mark", nothing, [] { Mark(2, GroupB, 5); }},
         {"an ABCD list entry", nothing, [&pressListCell] { pressListCell(1, 1); }},
-        {"a points condition", nothing, [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
+        {"a points condition", nothing,
+         [] { QTest::keyClicks(Chansvillkor->vch[2][1], QStringLiteral("7")); }},
         {"opening Utdelningsintervall", nothing, [] { Click("Button29"); }},
         {"a construction", nothing, [] { Click("Berekna"); }},
         {"a reduction then a toggle", nothing,
@@ -676,19 +687,23 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
                 if (!save) {
                     TestDialogs() = DialogSeam();  // the real question box
                     QString asked;
-                    AnswerTheNextBox([&asked](QMessageBox* box) {
-                        asked = box->text();
-                        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                        QCoreApplication::sendEvent(box, &escape);
-                    });
-                    if (then == Then::Close)
-                        EXPECT_FALSE(CloseIsAccepted());
-                    else
-                        Click("Button8");
+                    AnswerTheBoxThatOpens(
+                        [then] {
+                            if (then == Then::Close)
+                                EXPECT_FALSE(CloseIsAccepted());
+                            else
+                                Click("Button8");
+                        },
+                        [&asked](QMessageBox* box) {
+                            asked = box->text();
+                            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                            QCoreApplication::sendEvent(box, &escape);
+                        });
                     EXPECT_EQ(asked, then == Then::Close ? CloseQuestion : LoadQuestion);
                     EXPECT_TRUE(TestDialogs().proposedNames.isEmpty()) << "no file dialog";
                     EXPECT_TRUE(StageCurrentSystem(false) == changed);
-                    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("grund.SV6")});
+                    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+                              QStringList{QStringLiteral("grund.SV6")});
                     continue;
                 }
                 TestDialogs().answers.push_back(true);
@@ -735,7 +750,8 @@ TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShow
         activateAndClose(ReduceraF);
         Click("Button5");  // "Rätta"
         activateAndClose(Retta2);
-        for (VForm* window : std::initializer_list<VForm*>{Data, Chansvillkor, Radvillkor, Gruppvillkor, Procent}) {
+        for (VForm* window :
+             std::initializer_list<VForm*>{Data, Chansvillkor, Radvillkor, Gruppvillkor, Procent}) {
             window->Show();
             activateAndClose(window);
         }

@@ -16,7 +16,7 @@ HelpWindow::HelpWindow(const HelpWindowFrame& frame)
     setObjectName(QString::fromLatin1(frame.objectName));
     SetBackground(this, ToQColor(frame.colour));
     CentreOverMainWhenFirstShown();
-    ShowAsOwnDialogOfTheActiveWindow();
+    SetOwnDialogOfItsOpener();
 }
 
 void HelpWindow::Open()

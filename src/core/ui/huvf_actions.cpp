@@ -246,7 +246,7 @@ bool TV65x::SaveOrGiveUpUnsavedSystem(const QString& question)
     TakeEveryTypedValue();
     if (!UnsavedSystemExists())
         return true;
-    switch (AskYesNoOrCancel(question)) {
+    switch (AskYesNoEscapeCancels(question)) {
         case Answer::Yes:
             return SaveSystem();
         case Answer::No:

@@ -385,7 +385,7 @@ bool TEkonomi::MayGiveUpCells()
     TakeTypedValue();
     if (Cells() == savedCells_)
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Ska kassaboken sparas?"))) {
+    switch (AskYesNoWithCancelButton(QStringLiteral("Ska kassaboken sparas?"))) {
         case Answer::Yes:
             return SaveLedger();
         case Answer::No:

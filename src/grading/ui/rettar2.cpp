@@ -24,6 +24,7 @@
 #include "model/variabl.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -626,6 +627,7 @@ void TRetta2::Button3Click()
         LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });
     if (!printout.refusal.isEmpty()) {
+        const OwnDialog printNotice;  // part of the print, as its file question is
         ShowMessage(printout.refusal);
         return;
     }
@@ -662,8 +664,10 @@ void TRetta2::Button7Click()
     saveDialogName_ = path;
     if (!MayReplaceFile(path))
         return;
-    if (!WriteTextLines(path, lines))
+    if (!WriteTextLines(path, lines)) {
+        const OwnDialog saveNotice;  // part of the save, as its file question is
         ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+    }
 }
 
 void TRetta2::Button8Click()

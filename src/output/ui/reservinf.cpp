@@ -39,7 +39,7 @@ TReservinfo::TReservinfo() : VForm(QStringLiteral("Information om reserver"), QS
     setObjectName(QStringLiteral("Reservinfo"));
     SetBackground(this, ToQColor(Cream));
     CentreOverMainWhenFirstShown();
-    ShowAsOwnDialogOfTheActiveWindow();
+    SetOwnDialogOfItsOpener();
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(24, 20, 377, 373);

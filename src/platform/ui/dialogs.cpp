@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 
 DialogSeam& TestDialogs()
@@ -67,120 +66,6 @@ void AfterLongRun(std::function<void()> action)
         action();
 }
 
-namespace {
-
-int& OwnDialogDepth()
-{
-    static int depth = 0;
-    return depth;
-}
-
-// The window that gave its activation to one of its own dialogs or to another program and has
-// not had it back.
-QPointer<QWidget>& ActivationLender()
-{
-    static QPointer<QWidget> lender;
-    return lender;
-}
-
-// The window that had the activation last, as its own activation and its dialogs' tell it.
-QPointer<QWidget>& ActivationHolder()
-{
-    static QPointer<QWidget> holder;
-    return holder;
-}
-
-// The help windows, each with the window that opened it as one of its own dialogs.
-QHash<const QWidget*, QPointer<QWidget>>& DialogOpeners()
-{
-    static QHash<const QWidget*, QPointer<QWidget>> openers;
-    return openers;
-}
-
-// The window whose activation a window's stands for: the opener of one of its own dialogs, else
-// the window itself.
-QWidget* ActivationOwner(QWidget* window)
-{
-    const QPointer<QWidget> opener = DialogOpeners().value(window);
-    return opener ? opener.data() : window;
-}
-
-// A message box that is not one of a window's own dialogs: the window it takes the
-// activation from counts as activated anew when the box closes.
-void MessageBoxTakesActivation()
-{
-    if (OwnDialogDepth() > 0)
-        return;
-    ActivationLender() = nullptr;
-    ActivationHolder() = nullptr;
-}
-
-// The platform tells of another program taking the activation through the application state.
-void FollowApplicationState()
-{
-    [[maybe_unused]] static const QMetaObject::Connection followed = QObject::connect(
-        qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationInactive)
-                ProgramLosesActivation();
-        });
-}
-
-}  // namespace
-
-OwnDialogScope::OwnDialogScope()
-{
-    ++OwnDialogDepth();
-}
-
-OwnDialogScope::~OwnDialogScope()
-{
-    --OwnDialogDepth();
-}
-
-void ShownAsOwnDialog(QWidget* dialog)
-{
-    QWidget* active = QApplication::activeWindow();
-    QWidget* opener = active ? ActivationOwner(active) : nullptr;
-    if (opener && opener != dialog)
-        DialogOpeners().insert(dialog, opener);
-    else
-        DialogOpeners().remove(dialog);
-}
-
-void WindowLosesActivation(QWidget* window)
-{
-    if (OwnDialogDepth() > 0)
-        ActivationLender() = ActivationOwner(window);
-}
-
-void WindowHidden(QWidget* window)
-{
-    for (QPointer<QWidget>* record : {&ActivationLender(), &ActivationHolder()})
-        if (*record == window)
-            *record = nullptr;
-}
-
-// One of an opener's own dialogs that becomes active takes the opener's activation as a loan when
-// the opener had it last or had lent it already; any other window's activation ends every loan.
-bool ActivationIsNew(QWidget* window)
-{
-    FollowApplicationState();
-    QWidget* owner = ActivationOwner(window);
-    const bool lentToOwnDialog =
-        owner != window && (ActivationLender() == owner || ActivationHolder() == owner);
-    const bool givenBack = ActivationLender() == window;
-    ActivationLender() = lentToOwnDialog ? owner : nullptr;
-    ActivationHolder() = owner;
-    return !givenBack;
-}
-
-void ProgramLosesActivation()
-{
-    QWidget* active = QApplication::activeWindow();
-    if (OwnDialogDepth() == 0 && active)
-        ActivationLender() = ActivationOwner(active);
-}
-
 void SeamDialogTakesActivation()
 {
     QWidget* active = QApplication::activeWindow();
@@ -194,14 +79,6 @@ void SeamDialogTakesActivation()
                 QApplication::setActiveWindow(window);
         },
         Qt::QueuedConnection);
-}
-
-void SeamOtherProgramTakesActivation()
-{
-    if (!TestDialogs().active)
-        return;
-    ProgramLosesActivation();
-    QApplication::setActiveWindow(nullptr);
 }
 
 namespace {
@@ -346,7 +223,7 @@ bool AskYesNo(const QString& text)
 
 bool MayReplaceFile(const QString& path)
 {
-    const OwnDialogScope ownDialog;
+    const OwnDialog ownDialog;
     const QFileInfo file(path);
     return !file.exists() || AskYesNo(QStringLiteral("Ska filen %1 skrivas över?").arg(file.fileName()));
 }
@@ -406,12 +283,12 @@ Answer AskCancellable(const QString& text, bool withCancelButton)
 
 }  // namespace
 
-Answer AskYesNoOrCancel(const QString& text)
+Answer AskYesNoEscapeCancels(const QString& text)
 {
     return AskCancellable(text, false);
 }
 
-Answer AskYesNoCancel(const QString& text)
+Answer AskYesNoWithCancelButton(const QString& text)
 {
     return AskCancellable(text, true);
 }
@@ -455,7 +332,7 @@ QString NextSeamFileName(const QString& proposed)
 
 QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
-    const OwnDialogScope ownDialog;
+    const OwnDialog ownDialog;
     if (TestDialogs().active)
         return NextSeamFileName(startName);
     return RunFileDialog(parent, filter, startName, QFileDialog::AcceptOpen);
@@ -463,7 +340,7 @@ QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString
 
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
-    const OwnDialogScope ownDialog;
+    const OwnDialog ownDialog;
     if (TestDialogs().active)
         return NextSeamFileName(startName);
     return RunFileDialog(parent, filter, startName, QFileDialog::AcceptSave);

@@ -29,38 +29,6 @@ public:
 };
 void AfterLongRun(std::function<void()> action);
 
-// Held while one of a window's own dialogs is open: a file, printer or font dialog, or a
-// question that a print or a save asks on the way (the file name, the overwrite question).
-// Such a dialog does not make the window active anew: the window that gives its activation to
-// it and gets it back runs no activation handler (VForm::FormActivate), as with the system
-// dialogs of a platform where they leave the program's active window as it was. A message box
-// outside such a dialog takes the activation as any other window does, so the next activation
-// of the window counts.
-class OwnDialogScope {
-public:
-    OwnDialogScope();
-    ~OwnDialogScope();
-    OwnDialogScope(const OwnDialogScope&) = delete;
-    OwnDialogScope& operator=(const OwnDialogScope&) = delete;
-};
-// Told by a help window as it is shown: it is one of the own dialogs of the window that is active
-// then (its opener), until it is shown again. The opener that gives its activation to it and gets
-// it back, also while it stays open beside the opener, runs no activation handler.
-void ShownAsOwnDialog(QWidget* dialog);
-// Told by each window as it loses the activation.
-void WindowLosesActivation(QWidget* window);
-// Told by each window as the program hides it: shown again, it is activated anew.
-void WindowHidden(QWidget* window);
-// Told by each window as it becomes active: false when the activation only gives back what
-// the window gave to one of its own dialogs or to another program, with no other window or
-// message box of the program active in between.
-bool ActivationIsNew(QWidget* window);
-// Told as another program takes the activation (the platform turns the application state
-// inactive before the active window loses the activation): the window active then gets it back
-// as from one of its own dialogs. Followed from the application state once a window has been
-// activated.
-void ProgramLosesActivation();
-
 // A plain notice with only an OK button.
 void ShowMessage(const QString& text);
 // An error message: the error icon and only an OK button.
@@ -72,13 +40,13 @@ bool AskYesNo(const QString& text);
 bool MayReplaceFile(const QString& path);
 // A confirmation with the buttons OK and "Avbryt"; true on OK. The seam answers it as AskYesNo.
 bool AskOkCancel(const QString& text);
-// A Yes/No question for which No gives something up: its Escape key and close box cancel
-// rather than answer No. While the seam is active it answers Yes or No as AskYesNo does.
+// A Yes/No question for which No gives something up, with two buttons: its Escape key and close
+// box cancel rather than answer No. While the seam is active it answers Yes or No as AskYesNo does.
 enum class Answer { Yes, No, Cancel };
-Answer AskYesNoOrCancel(const QString& text);
-// The same with a third button, "Avbryt", beside "Ja" and "Nej", for a question whose answers are
-// three on their face (save, give up, stay).
-Answer AskYesNoCancel(const QString& text);
+Answer AskYesNoEscapeCancels(const QString& text);
+// A Yes/No question with a third button, "Avbryt", beside "Ja" and "Nej", for a question whose
+// answers are three on their face (save, give up, stay); Escape and the close box cancel too.
+Answer AskYesNoWithCancelButton(const QString& text);
 // The platform's open and save dialogs with one filter ("Vimsta V6 (*.SV6)|*.SV6" style or
 // Qt style), proposing startName (the file the dialog last held; empty: none). Empty when
 // cancelled. Both pass on a typed name as it stands, also one that names no file: the callers
@@ -132,7 +100,3 @@ DialogSeam& TestDialogs();
 // from the active window, as one that is shown does, and the window gets it back once the event
 // loop runs again, as from the window system after the handler that asked has returned.
 void SeamDialogTakesActivation();
-// While the seam is active: another program takes the activation from the program's active
-// window, as the platform tells it. The window system gives it back with
-// QApplication::setActiveWindow.
-void SeamOtherProgramTakesActivation();

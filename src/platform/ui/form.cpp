@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 
@@ -67,18 +68,26 @@ VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent) : QDialo
 
 void VForm::Show()
 {
-    if (ownDialog_)
-        ShownAsOwnDialog(this);
-    show();
-    raise();
-    activateWindow();
+    RunShowing([this] {
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void VForm::ShowModal()
 {
-    if (ownDialog_)
-        ShownAsOwnDialog(this);
-    ::ShowModal(this);
+    RunShowing([this] { ::ShowModal(this); });
+}
+
+void VForm::RunShowing(const std::function<void()>& show)
+{
+    if (!ownDialogOfItsOpener_) {
+        show();
+        return;
+    }
+    const OwnDialog ownDialog(this);
+    show();
 }
 
 // In the active window the focus leaves the field and comes back, as a click elsewhere and back
@@ -176,7 +185,7 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// Coming back from one of its own dialogs or from another program (dialogs.h) is no new
+// Coming back from one of its own dialogs or from another program (activation.h) is no new
 // activation. A window that the window system hides (minimised) is not hidden by the program.
 bool VForm::event(QEvent* e)
 {
@@ -184,7 +193,7 @@ bool VForm::event(QEvent* e)
         WindowLosesActivation(this);
     if (e->type() == QEvent::Hide && !e->spontaneous())
         WindowHidden(this);
-    if (e->type() == QEvent::WindowActivate && ActivationIsNew(this))
+    if (e->type() == QEvent::WindowActivate && RecordActivation(this) == Activation::New)
         FormActivate();
     return QDialog::event(e);
 }

@@ -8,6 +8,7 @@
 // lie outside what the window shows take no keyboard focus.
 
 #include <QDialog>
+#include <functional>
 
 #include "platform/ui/placement.h"
 
@@ -42,8 +43,7 @@ public:
 
 protected:
     // Runs each time the window becomes the active window; not when it gets the activation
-    // back from one of its own dialogs (OwnDialogScope, its help windows) or from another
-    // program (platform/ui/dialogs.h).
+    // back from one of its own dialogs or from another program (platform/ui/activation.h).
     virtual void FormActivate() {}
     // Runs each time the program shows the window; not when it is restored after being
     // minimised.
@@ -55,9 +55,10 @@ protected:
     void CentreOverMainWhenFirstShown() { centreOverMain_ = true; }
     // Centres the window on the screen when it is first shown (the main window).
     void CentreOnScreenWhenFirstShown() { centreOnScreen_ = true; }
-    // Each showing makes the window one of the own dialogs of the window that is active then (a
-    // help window): that window gets its activation back from it as from the platform's dialogs.
-    void ShowAsOwnDialogOfTheActiveWindow() { ownDialog_ = true; }
+    // Makes each later showing of the window one of the own dialogs of the window that is active
+    // then (a help window; platform/ui/activation.h): that window gets its activation back from it
+    // as from the platform's dialogs. Shows nothing.
+    void SetOwnDialogOfItsOpener() { ownDialogOfItsOpener_ = true; }
 
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -66,6 +67,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Runs show, which shows the window, as an own dialog of the active window where it is one.
+    void RunShowing(const std::function<void()>& show);
     // The window on the screen, title bar included where it has one (placement.h's OuterRect),
     // and a move that puts its top-left at topLeft.
     QRect OuterGeometry() const;
@@ -79,7 +82,7 @@ private:
     bool centreOverMain_ = false;
     bool centreOnScreen_ = false;
     bool shownOnce_ = false;
-    bool ownDialog_ = false;
+    bool ownDialogOfItsOpener_ = false;
 };
 
 // Before a save and before a question about unsaved work: every shown window takes the value

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/printcanvas.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
@@ -162,7 +163,7 @@ bool ChoseFileInDialog(QWidget* window, const QString& file)
 // The printer dialog, or under the dialog seam the next queued file; true when a choice was made.
 bool RunPrinterDialog(QWidget* parent)
 {
-    const OwnDialogScope ownDialog;
+    const OwnDialog ownDialog;
     if (!TestDialogs().active) {
         QPrintDialog dialog(&SharedPrinter(), parent);
         return dialog.exec() == QDialog::Accepted;
@@ -356,7 +357,7 @@ std::deque<std::optional<QFont>>& TestFontChoices()
 
 bool FontDialog::Execute(QWidget* parent)
 {
-    const OwnDialogScope ownDialog;
+    const OwnDialog ownDialog;
     std::optional<QFont> chosen;
     if (TestDialogs().active) {
         SeamDialogTakesActivation();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/printlayout.h"
+#include "platform/ui/activation.h"
 
 class QPrinter;
 class QWidget;
@@ -122,6 +123,9 @@ private:
     // Ends a document left open, telling the user of its failure.
     void EndOpenDocument();
 
+    // What the print tells the user (a file that cannot be written, a print cut) is part of the
+    // print, as its file question is.
+    const OwnDialog ownDialogs_;
     QPainter painter_;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;

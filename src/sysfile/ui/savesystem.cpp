@@ -1,5 +1,6 @@
 #include "sysfile/ui/savesystem.h"
 
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "sysfile/systemfile.h"
 
@@ -19,7 +20,7 @@ bool WriteSystemFile(QWidget* parent)
         return false;
     SaveDialogName = chosen;
     const SystemFileOutcome outcome = SaveSystemFile(chosen, [](const QString& question) {
-        const OwnDialogScope overwriteQuestion;  // part of the save, as the dialog is
+        const OwnDialog overwriteQuestion;  // part of the save, as the dialog is
         return AskYesNo(question);
     });
     if (!outcome.message.isEmpty())

@@ -27,7 +27,7 @@ TInfoStreck::TInfoStreck() : VForm(QStringLiteral("Streck och Streck-100"), QSiz
     setObjectName(QStringLiteral("InfoStreck"));
     SetBackground(this, ToQColor(Cream));
     CentreOverMainWhenFirstShown();
-    ShowAsOwnDialogOfTheActiveWindow();
+    SetOwnDialogOfItsOpener();
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(23, 18, 437, 167);

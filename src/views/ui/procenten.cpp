@@ -15,6 +15,7 @@
 #include "marks/marking.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "racedata/streck.h"
@@ -208,7 +209,7 @@ void TProcent::Button3Click()
     if (UnreducedPercentValid == 0) {
         // Its question is the window's own: answered "Nej", the cells keep the shares shown
         // below, and no activation replaces them.
-        const OwnDialogScope constructionQuestion;
+        const OwnDialog constructionQuestion;
         RequestConstruction();
     }
     ShowSystemShares();
