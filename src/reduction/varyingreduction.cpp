@@ -30,6 +30,20 @@ constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
+// The verdicts' words hold two bits a row.
+constexpr std::uint64_t LowBitOfEachPair = 0x5555555555555555;
+
+// Bit i of the low 32 bits of x moved to bit 2i.
+constexpr std::uint64_t SpreadToPairs(std::uint64_t x)
+{
+    x &= 0xFFFFFFFF;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FF;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0F;
+    x = (x | (x << 2)) & 0x3333333333333333;
+    return (x | (x << 1)) & LowBitOfEachPair;
+}
+
 std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
@@ -709,25 +723,51 @@ bool AllowedRows::TestAll()
 // The rows from..to - 1 not yet tested, all failing.
 void AllowedRows::RecordFailing(std::int64_t from, std::int64_t to)
 {
-    for (std::int64_t at = from; at < to; ++at) {
-        const std::uint64_t verdict = StoredVerdict(at);
-        if (verdict == Untested || verdict == TurnedAwayUntested) {
-            SetVerdict(at, Failing);
-            ++tested_;
-        }
-    }
+    SettleRows(from, to, 0);
 }
 
 // The rows of the walk's races 1-5 and dummy horse not yet tested, with each horse of race 6.
 void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
 {
     const std::int64_t block = index / rowsPerBlock_;
+    if (rowsPer_[CandidateLastRace] == 1 && horses_[CandidateLastRace].size() == StartNumbers) {
+        // The rows follow each other in start-number order, start number h at index + h - 1.
+        passingIn_[static_cast<std::size_t>(block)] +=
+            static_cast<std::uint16_t>(SettleRows(index, index + StartNumbers, passing));
+        return;
+    }
     for (const int h : horses_[CandidateLastRace]) {
         const std::int64_t at = index + offset_[CandidateLastRace][h];
         const std::uint64_t verdict = StoredVerdict(at);
         if (verdict == Untested || verdict == TurnedAwayUntested)
             Record(at, block, verdict == Untested && ((passing >> (h - 1)) & 1));
     }
+}
+
+std::int64_t AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing)
+{
+    static_assert(Untested == 0 && Failing == 1 && Passing == 2 && TurnedAwayUntested == 3);
+    std::int64_t passed = 0;
+    for (std::int64_t at = from; at < to;) {
+        const std::int64_t word = at / 32;
+        const std::int64_t end = std::min(to, (word + 1) * 32);
+        const auto shift = static_cast<unsigned>(2 * (at % 32));
+        const auto rowsHere = static_cast<unsigned>(end - at);
+        const std::uint64_t rows = (LowBitOfEachPair >> (64 - 2 * rowsHere)) << shift;
+        const std::uint64_t passingHere = at - from < 64 ? passing >> (at - from) : 0;
+        std::uint64_t& verdicts = verdicts_[static_cast<std::size_t>(word)];
+        const std::uint64_t low = verdicts & rows;
+        const std::uint64_t high = (verdicts >> 1) & rows;
+        const std::uint64_t untested = rows & ~low & ~high;
+        const std::uint64_t settled = untested | (low & high);
+        const std::uint64_t passes = untested & (SpreadToPairs(passingHere) << shift);
+        // Passing is the high bit of a pair, Failing the low one.
+        verdicts = (verdicts & ~(settled * 3)) | (passes << 1) | (settled & ~passes);
+        tested_ += std::popcount(settled);
+        passed += std::popcount(passes);
+        at = end;
+    }
+    return passed;
 }
 
 RowDifferenceIndex::RowDifferenceIndex(int rowDifference)

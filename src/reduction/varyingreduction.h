@@ -191,6 +191,10 @@ private:
     bool PassesAlone(const RowNumbers& row, Place place);
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
+    // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
+    // a word of verdicts at a time: a row not tested yet passes when its bit of `passing` is set
+    // (row from + i at bit i), the others fail. Returns the rows that pass.
+    std::int64_t SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
     class Walker;
 
     const DrawableHorses& horses_;
