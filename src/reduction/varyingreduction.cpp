@@ -30,12 +30,20 @@ constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that a draw into a block with none left is turned away without reading its row's verdict.
 constexpr int BlockRaces = 4;
-// AllowedRows's verdict on a row, two bits: not tested yet, tested and failing (or passing and
-// turned away since), tested and passing, or turned away before it was tested.
-constexpr std::uint64_t Untested = 0;
-constexpr std::uint64_t Failing = 1;
-constexpr std::uint64_t Passing = 2;
-constexpr std::uint64_t TurnedAwayUntested = 3;
+// The verdicts' words hold two bits a row.
+constexpr std::uint64_t LowBitOfEachPair = 0x5555555555555555;
+
+// Bit i of the low 32 bits of x moved to bit 2i.
+constexpr std::uint64_t SpreadToPairs(std::uint64_t x)
+{
+    x &= 0xFFFFFFFF;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FF;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0F;
+    x = (x | (x << 2)) & 0x3333333333333333;
+    return (x | (x << 1)) & LowBitOfEachPair;
+}
+
 std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
@@ -273,6 +281,29 @@ private:
     bool more_ = false;
 };
 
+// What a draw in one race slot gives, in one word, so that a candidate is the sum of its race
+// slots' words: its start number in its place of races 1-6 of the packed row (race slot 7 always
+// holds the dummy race's 1, ForceDummyRace) above its parts of the row's block (DrawBlockBits)
+// and of its place among the drawable rows (DrawIndexBits). With at most 15 horses in races 1-6
+// and one in race slot 7, a row's sums fit their fields.
+using DrawPart = std::uint64_t;
+constexpr int DrawIndexBits = 24;
+constexpr int DrawBlockBits = 16;
+constexpr int DrawRacesShift = DrawIndexBits + DrawBlockBits;
+constexpr std::int64_t PowerOfStartNumbers(int races)
+{
+    return races == 0 ? 1 : StartNumbers * PowerOfStartNumbers(races - 1);
+}
+static_assert(PowerOfStartNumbers(PoolRaces) <= std::int64_t{1} << DrawIndexBits);
+static_assert(PowerOfStartNumbers(BlockRaces) <= std::int64_t{1} << DrawBlockBits);
+static_assert(DrawRacesShift + KeyRowBits == 64);
+
+DrawPart DrawPartOf(std::uint32_t packed, AllowedRows::Place place)
+{
+    return (DrawPart{packed >> NibbleShift(PoolRaces)} << DrawRacesShift) |
+           (static_cast<DrawPart>(place.block) << DrawIndexBits) | static_cast<DrawPart>(place.index);
+}
+
 // One run's drawing into rows (which holds the rows kept before it): candidates are drawn and
 // tested until the target is reached, the run is stopped, or the rows still to be kept are
 // taken without drawing (see the header).
@@ -293,8 +324,8 @@ public:
         for (int r = 1; r <= RaceSlots; ++r)
             for (int d = 0; d < DrawRange; ++d) {
                 const int h = draw_[r][static_cast<std::size_t>(d)];
-                parts_[r][static_cast<std::size_t>(d)] = {static_cast<std::uint32_t>(h) << NibbleShift(r),
-                                                          allowed_.PartOf(r, h)};
+                parts_[r][static_cast<std::size_t>(d)] =
+                    DrawPartOf(static_cast<std::uint32_t>(h) << NibbleShift(r), allowed_.PartOf(r, h));
             }
         for (int r = 1; r <= RaceSlots; ++r)
             for (const int h : drawable_.Horses()[r])
@@ -370,13 +401,14 @@ private:
     {
         Candidate candidate;
         candidate.seedBefore = seed;
-        for (int r = 1; r <= RaceSlots; ++r) {
-            const DrawPart& part = parts_[r][RandomBelowFrom(seed, DrawRange)];
-            candidate.packed |= part.packed;
-            candidate.place.block += part.place.block;
-            candidate.place.index += part.place.index;
-        }
+        DrawPart row = 0;
+        for (int r = 1; r <= RaceSlots; ++r)
+            row += parts_[r][RandomBelowFrom(seed, DrawRange)];
         candidate.seedAfter = seed;
+        candidate.packed =
+            (static_cast<std::uint32_t>(row >> DrawRacesShift) << NibbleShift(PoolRaces)) | DummyRaceNibble;
+        candidate.place = {static_cast<std::int64_t>((row >> DrawIndexBits) & ((1u << DrawBlockBits) - 1)),
+                           static_cast<std::int64_t>(row & ((1u << DrawIndexBits) - 1))};
         return candidate;
     }
 
@@ -421,17 +453,18 @@ private:
     }
 
     // False when no row that starts as `row` in race slots 1..slot could be visited: every key of
-    // those rows lies outside the window, or their races so far share too many with a kept row
-    // (the last race is left to the row's own judgement). The keys are bounded by the chances and
-    // the start numbers that the race slots below can add, the chances kept to those of the
-    // window's keys; for a whole row the bounds are its key.
+    // those rows lies outside the window, their races so far share too many with a kept row (the
+    // last race is left to the row's own judgement), or none of them is passing any more. The
+    // keys are bounded by the chances and the start numbers that the race slots below can add,
+    // the chances kept to those of the window's keys; for a whole row the bounds are its key.
     bool MayBeKeptBelow(int slot, const RowPart& row, const KeyWindow& window) const
     {
         const std::uint64_t least = std::max(row.chance * leastBelow_[slot], ChanceOf(window.before));
         const std::uint64_t most = std::min(row.chance * mostBelow_[slot], ChanceOf(window.after));
         return least <= most && OrderKey(row.packed | lastBelow_[slot], least) > window.after &&
                OrderKey(row.packed | firstBelow_[slot], most) < window.before &&
-               (slot >= PoolRaces || !index_.TooCloseEndingAt(row.packed, slot));
+               (slot >= PoolRaces || !index_.TooCloseEndingAt(row.packed, slot)) &&
+               (slot != BlockRaces || !allowed_.NonePassingLeftIn(row.place.block));
     }
 
     // The order keys of the drawable rows that would be kept now, in ascending packed order, until
@@ -514,13 +547,6 @@ private:
         }
         return Kept() < SingleRowTarget;
     }
-
-    // What a draw d in race slot r gives: the start number in its place of the packed row, and its
-    // parts of the row's place among the drawable rows.
-    struct DrawPart {
-        std::uint32_t packed = 0;
-        AllowedRows::Place place;
-    };
 
     const DrawTable& draw_;
     const DrawableRows drawable_;
@@ -637,13 +663,9 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
     return passes;
 }
 
-bool AllowedRows::JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept)
+bool AllowedRows::JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
+                                 const RowDifferenceIndex& kept)
 {
-    if (tested_ == count_ && passingIn_[static_cast<std::size_t>(place.block)] == 0)
-        return false;
-    const std::uint64_t verdict = StoredVerdict(place.index);
-    if (verdict == Failing || verdict == TurnedAwayUntested)
-        return false;
     if (kept.TooClose(packed)) {
         if (verdict == Untested) {
             SetVerdict(place.index, TurnedAwayUntested);
@@ -701,25 +723,51 @@ bool AllowedRows::TestAll()
 // The rows from..to - 1 not yet tested, all failing.
 void AllowedRows::RecordFailing(std::int64_t from, std::int64_t to)
 {
-    for (std::int64_t at = from; at < to; ++at) {
-        const std::uint64_t verdict = StoredVerdict(at);
-        if (verdict == Untested || verdict == TurnedAwayUntested) {
-            SetVerdict(at, Failing);
-            ++tested_;
-        }
-    }
+    SettleRows(from, to, 0);
 }
 
 // The rows of the walk's races 1-5 and dummy horse not yet tested, with each horse of race 6.
 void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
 {
     const std::int64_t block = index / rowsPerBlock_;
+    if (rowsPer_[CandidateLastRace] == 1 && horses_[CandidateLastRace].size() == StartNumbers) {
+        // The rows follow each other in start-number order, start number h at index + h - 1.
+        passingIn_[static_cast<std::size_t>(block)] +=
+            static_cast<std::uint16_t>(SettleRows(index, index + StartNumbers, passing));
+        return;
+    }
     for (const int h : horses_[CandidateLastRace]) {
         const std::int64_t at = index + offset_[CandidateLastRace][h];
         const std::uint64_t verdict = StoredVerdict(at);
         if (verdict == Untested || verdict == TurnedAwayUntested)
             Record(at, block, verdict == Untested && ((passing >> (h - 1)) & 1));
     }
+}
+
+std::int64_t AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing)
+{
+    static_assert(Untested == 0 && Failing == 1 && Passing == 2 && TurnedAwayUntested == 3);
+    std::int64_t passed = 0;
+    for (std::int64_t at = from; at < to;) {
+        const std::int64_t word = at / 32;
+        const std::int64_t end = std::min(to, (word + 1) * 32);
+        const auto shift = static_cast<unsigned>(2 * (at % 32));
+        const auto rowsHere = static_cast<unsigned>(end - at);
+        const std::uint64_t rows = (LowBitOfEachPair >> (64 - 2 * rowsHere)) << shift;
+        const std::uint64_t passingHere = at - from < 64 ? passing >> (at - from) : 0;
+        std::uint64_t& verdicts = verdicts_[static_cast<std::size_t>(word)];
+        const std::uint64_t low = verdicts & rows;
+        const std::uint64_t high = (verdicts >> 1) & rows;
+        const std::uint64_t untested = rows & ~low & ~high;
+        const std::uint64_t settled = untested | (low & high);
+        const std::uint64_t passes = untested & (SpreadToPairs(passingHere) << shift);
+        // Passing is the high bit of a pair, Failing the low one.
+        verdicts = (verdicts & ~(settled * 3)) | (passes << 1) | (settled & ~passes);
+        tested_ += std::popcount(settled);
+        passed += std::popcount(passes);
+        at = end;
+    }
+    return passed;
 }
 
 RowDifferenceIndex::RowDifferenceIndex(int rowDifference)

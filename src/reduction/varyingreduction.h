@@ -142,7 +142,22 @@ public:
     // `kept` (the kept rows only grow); before every row has its verdict, `kept` is asked before
     // the test, so that a row too close is not tested. Once every row has its verdict, a row
     // whose block of rows sharing races 1-4 has none passing left is judged at once.
-    bool JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept);
+    // Inline, as most draws end at its first look-ups.
+    bool JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept)
+    {
+        if (NonePassingLeftIn(place.block))
+            return false;
+        const std::uint64_t verdict = StoredVerdict(place.index);
+        if (verdict == Failing || verdict == TurnedAwayUntested)
+            return false;
+        return JudgeUnsettled(packed, place, verdict, kept);
+    }
+    // True when every row has its verdict and none of the block of rows sharing races 1-4 is
+    // passing and not turned away.
+    bool NonePassingLeftIn(std::int64_t block) const
+    {
+        return tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0;
+    }
     // Fetches the verdict of the row at `place` into the cache ahead of its judgement.
     void Prefetch(Place place) const
     {
@@ -157,15 +172,29 @@ public:
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
 
 private:
+    // A row's verdict, two bits: not tested yet, tested and failing (or passing and turned away
+    // since), tested and passing, or turned away before it was tested.
+    static constexpr std::uint64_t Untested = 0;
+    static constexpr std::uint64_t Failing = 1;
+    static constexpr std::uint64_t Passing = 2;
+    static constexpr std::uint64_t TurnedAwayUntested = 3;
+
     std::uint64_t StoredVerdict(std::int64_t index) const
     {
         return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
     }
     void SetVerdict(std::int64_t index, std::uint64_t verdict);
+    // JudgeForKeeping's part for a row passing or not tested yet.
+    [[gnu::noinline]] bool JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
+                                          const RowDifferenceIndex& kept);
     void Record(std::int64_t index, std::int64_t block, bool passes);
     bool PassesAlone(const RowNumbers& row, Place place);
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
+    // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
+    // a word of verdicts at a time: a row not tested yet passes when its bit of `passing` is set
+    // (row from + i at bit i), the others fail. Returns the rows that pass.
+    std::int64_t SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
     class Walker;
 
     const DrawableHorses& horses_;
