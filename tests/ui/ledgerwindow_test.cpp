@@ -520,7 +520,7 @@ TEST_F(LedgerWindowTest, RowsNotSavedAtTheWindowsCloseAreAskedForAgainAtTheProgr
         return close.isAccepted();
     };
     QApplication::setActiveWindow(Ekonomi);
-    QLineEdit* editor = ClickCell(1, 0);
+    QLineEdit* editor = ClickCell(2, 0);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, QStringLiteral("2026-12-12"));
     TestDialogs().answers.push_back(false);  // "Nej"
@@ -531,7 +531,7 @@ TEST_F(LedgerWindowTest, RowsNotSavedAtTheWindowsCloseAreAskedForAgainAtTheProgr
     for (const char* close : {"the window", "the program"}) {
         SCOPED_TRACE(close);
         Ekonomi->Show();
-        EXPECT_EQ(Ekonomi->Cells()[1][0], QStringLiteral("2026-12-12"));
+        EXPECT_EQ(Ekonomi->Cells()[2][0], QStringLiteral("2026-12-12"));
         TestDialogs().Reset();
         TestDialogs().answers.push_back(false);  // "Nej"
         EXPECT_TRUE(close == std::string("the window") ? Ekonomi->close() : closeTheProgram());
