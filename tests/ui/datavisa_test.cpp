@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <QScopeGuard>
 
 #include "conditions/ui/cvillkor.h"
 #include "core/ui/huvf.h"
