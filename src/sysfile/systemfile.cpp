@@ -21,17 +21,6 @@ const QString ErasedExtension = QStringLiteral(".V75");
 // Far above the largest file the program writes (99 999 single rows give about 3.5 MB).
 constexpr qint64 LargestSystemFile = 64LL * 1024 * 1024;
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestSystemFile)
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // The windows hear of the whole load once, from the tables it leaves.
 void ApplyLoadedSystem(const StagedSystem& system)
 {
@@ -109,7 +98,7 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
     outcome.found = true;
     if (reading)
         reading();
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, LargestSystemFile);
     const std::optional<StagedSystem> system = bytes ? ParseSystemFile(*bytes) : std::nullopt;
     if (!system) {
         outcome.file.message = SystemFileRefusedMessage;
@@ -137,6 +126,8 @@ ErasableFile FileToErase(const QString& folder, const QString& typedName)
 
 bool EraseFile(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

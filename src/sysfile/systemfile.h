@@ -69,5 +69,6 @@ struct ErasableFile {
     QString shownName;         // the name as typed, with ".V75"
 };
 ErasableFile FileToErase(const QString& folder, const QString& typedName);
-// Opens the file for reading, closes it and erases it; false when any of these failed.
+// Opens the file for reading, closes it and erases it; false when any of these failed or the
+// path names no regular file (a named pipe would hold the open for ever).
 bool EraseFile(const QString& path);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "conditions/abcdlist.h"
@@ -13,6 +14,7 @@
 #include "output/reserves.h"
 #include "racedata/filenames.h"
 #include "support/marks.h"
+#include "support/namedpipe.h"
 #include "sysfile/sysload.h"
 #include "sysfile/systemfile.h"
 #include "sysfile/systemfileformat.h"
@@ -378,6 +380,16 @@ TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheTypedNameAndErasesItWithV75)
     EXPECT_TRUE(EraseFile(PathOf(QStringLiteral("a.V75"))));
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
     EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("b.SV6"))));
+
+    // What is not a regular file is refused before it is opened: a named pipe would hold the
+    // open for ever.
+    const NamedPipe pipe(PathOf(QStringLiteral("p.V75")), "rad\r\n");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("d.V75")));
+    for (const char* name : {"p.V75", "d.V75"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(EraseFile(PathOf(QString::fromLatin1(name))));
+        EXPECT_TRUE(QFileInfo::exists(PathOf(QString::fromLatin1(name))));
+    }
 }
 
 // The reset empties what the file always brings again and leaves the rest to the sections.
