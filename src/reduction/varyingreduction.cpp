@@ -28,7 +28,7 @@ constexpr std::size_t RowsTakenPerRowWanted = 8;
 // ends soon after its walk still costs less than the draws of its budget.
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
-// that a draw into a block with none left is turned away without reading its row's verdict.
+// that the searches for the rows that could still be kept pass over a block with none left.
 constexpr int BlockRaces = 4;
 // The verdicts' words hold two bits a row.
 constexpr std::uint64_t LowBitOfEachPair = 0x5555555555555555;
@@ -298,6 +298,9 @@ static_assert(PowerOfStartNumbers(PoolRaces) <= std::int64_t{1} << DrawIndexBits
 static_assert(PowerOfStartNumbers(BlockRaces) <= std::int64_t{1} << DrawBlockBits);
 static_assert(DrawRacesShift + KeyRowBits == 64);
 
+// A candidate's seven draws, each from the candidate's first seed.
+constexpr SeedsAhead<RaceSlots> SlotSeeds;
+
 DrawPart DrawPartOf(std::uint32_t packed, AllowedRows::Place place)
 {
     return (DrawPart{packed >> NibbleShift(PoolRaces)} << DrawRacesShift) |
@@ -401,10 +404,12 @@ private:
     {
         Candidate candidate;
         candidate.seedBefore = seed;
+        // Each race slot's draw from its own seed (SlotSeeds), so that the seven draws are made
+        // side by side; they are the draws of one after the other.
         DrawPart row = 0;
         for (int r = 1; r <= RaceSlots; ++r)
-            row += parts_[r][RandomBelowFrom(seed, DrawRange)];
-        candidate.seedAfter = seed;
+            row += parts_[r][DrawOfAdvancedSeed(SlotSeeds.After(seed, r), DrawRange)];
+        candidate.seedAfter = SlotSeeds.After(seed, RaceSlots);
         candidate.packed =
             (static_cast<std::uint32_t>(row >> DrawRacesShift) << NibbleShift(PoolRaces)) | DummyRaceNibble;
         candidate.place = {static_cast<std::int64_t>((row >> DrawIndexBits) & ((1u << DrawBlockBits) - 1)),

@@ -140,13 +140,10 @@ public:
     // Judges the row for keeping now: true when it passes and is not too close to a row of
     // `kept`. A row found too close is turned away, judged false from then on without a look at
     // `kept` (the kept rows only grow); before every row has its verdict, `kept` is asked before
-    // the test, so that a row too close is not tested. Once every row has its verdict, a row
-    // whose block of rows sharing races 1-4 has none passing left is judged at once.
-    // Inline, as most draws end at its first look-ups.
+    // the test, so that a row too close is not tested. Inline, as most draws end at its first
+    // look-up, with one branch that seldom goes the other way.
     bool JudgeForKeeping(std::uint32_t packed, Place place, const RowDifferenceIndex& kept)
     {
-        if (NonePassingLeftIn(place.block))
-            return false;
         const std::uint64_t verdict = StoredVerdict(place.index);
         if (verdict == Failing || verdict == TurnedAwayUntested)
             return false;
@@ -162,7 +159,6 @@ public:
     void Prefetch(Place place) const
     {
         __builtin_prefetch(&verdicts_[static_cast<std::size_t>(place.index / 32)]);
-        __builtin_prefetch(&passingIn_[static_cast<std::size_t>(place.block)]);
     }
     // Tests every row not yet tested; false when stopped.
     bool TestAll();

@@ -455,6 +455,19 @@ TEST(Random, DrawsTheFixedSequenceFromASeed)
     EXPECT_EQ(RandSeed(), 1u);  // a draw below 0 still moves the generator on
 }
 
+TEST(Random, SeedsAheadAreTheSeedsOfDrawsOneAfterTheOther)
+{
+    constexpr SeedsAhead<7> ahead;
+    for (const std::uint32_t first : {0u, 1u, 2812544807u, 4294967295u}) {
+        std::uint32_t seed = first;
+        for (int k = 1; k <= 7; ++k) {
+            const std::uint32_t draw = RandomBelowFrom(seed, 100);
+            EXPECT_EQ(ahead.After(first, k), seed) << first << " " << k;
+            EXPECT_EQ(DrawOfAdvancedSeed(ahead.After(first, k), 100), draw) << first << " " << k;
+        }
+    }
+}
+
 // ---- Page arithmetic of the print-outs ----
 
 namespace {
