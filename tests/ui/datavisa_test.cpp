@@ -22,37 +22,13 @@
 #include "platform/ui/kit.h"
 #include "racedata/columnsettings.h"
 #include "racedata/ui/datavisa.h"
+#include "support/startlists.h"
 #include "windowset.h"
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
 const QString Cream = QStringLiteral("#ffffe8");
 const QString RowDragFormat = QStringLiteral("application/x-vimsta-racedata-row");
-
-// Chrome's copy of race r's start-list page with horses (name, streck, odds).
-QString ChromePage(int race, const QList<std::array<QString, 3>>& horses)
-{
-    QStringList lines = {QStringLiteral("Spel"),
-                         QStringLiteral("Välj spel"),
-                         QStringLiteral("V65"),
-                         QStringLiteral("Avdelning %1,").arg(race),
-                         QString(),
-                         QString(),
-                         QStringLiteral("Solvalla lördag"),
-                         QString(),
-                         QString(),
-                         QString(),
-                         QStringLiteral("Lopp 5"),
-                         QString(),
-                         QStringLiteral("2140 meter")};
-    for (int i = 0; i < horses.size(); ++i) {
-        const auto& [name, streck, odds] = horses[i];
-        lines << QString::number(i + 1) << name << QString() << QStringLiteral("Kusk %1").arg(i + 1)
-              << QStringLiteral("Tränare") << streck + Tab + odds + Tab + QStringLiteral("50 000 kr");
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 const QList<std::array<QString, 3>> ThreeHorses = {
     {QStringLiteral("Alfa Boy"), QStringLiteral("12,34%"), QStringLiteral("3,45")},

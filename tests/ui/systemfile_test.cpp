@@ -126,24 +126,11 @@ protected:
     // clipboard: three horses with names, drivers, streck and odds.
     static void TakeInStartList(int race)
     {
-        QStringList lines = {QStringLiteral("Spel"),
-                             QStringLiteral("Välj spel"),
-                             QStringLiteral("V65"),
-                             QStringLiteral("Avdelning %1,").arg(race),
-                             QString(),
-                             QString(),
-                             QStringLiteral("Solvalla lördag"),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QStringLiteral("Lopp 5"),
-                             QString(),
-                             QStringLiteral("2140 meter")};
+        QList<std::array<QString, 3>> horses;
         for (int n = 1; n <= 3; ++n)
-            lines << QString::number(n) << QStringLiteral("Häst %1").arg(n) << QString()
-                  << QStringLiteral("Kusk %1").arg(n) << QStringLiteral("Tränare")
-                  << QStringLiteral("%1,00%\t%2,45\t50 000 kr").arg(10 * n).arg(n + 1);
-        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+            horses.push_back({QStringLiteral("Häst %1").arg(n), QStringLiteral("%1,00%").arg(10 * n),
+                              QStringLiteral("%1,45").arg(n + 1)});
+        QGuiApplication::clipboard()->setText(ChromePage(race, horses));
         Data->KnLesinAvd[race]->click();
         ASSERT_EQ(StartListLoaded, 1);
         ASSERT_TRUE(TestDialogs().messages.isEmpty()) << TestDialogs().messages.join(' ').toStdString();
