@@ -326,9 +326,9 @@ void BM_WalkEveryCondition(benchmark::State& state)
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 
-// What a run at its budget costs at the least: CandidateBudget draws of seven numbers below
-// 100, each picking one of 15 horses per race, and one read of a random row's two bits in a
-// table of the 15^6 rows (2.8 MB), as a candidate's verdict is read.
+// The reductions' yardstick, a run at its budget done plainly: CandidateBudget draws of seven
+// numbers below 100 one after the other, each picking one of 15 horses per race, and one read of
+// a random row's two bits in a table of the 15^6 rows (2.8 MB), as a candidate's verdict is read.
 void BM_BareDrawsOfABudget(benchmark::State& state)
 {
     constexpr std::int64_t Rows = 11390625;  // 15^6
