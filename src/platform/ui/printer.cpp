@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/printcanvas.h"
+#include "platform/textfile.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 
@@ -106,13 +107,16 @@ QString PartFileBeside(const QString& target)
     return part.fileName();
 }
 
-// Sends the print into a file beside the chosen one; false when none can be made.
+// Sends the print into a file beside the chosen one; false when none can be made, and when
+// what stands at the chosen name is not a regular file (it is never replaced).
 bool PrintBesideTarget()
 {
     QPrinter& printer = SharedPrinter();
     const QString target = printer.outputFileName();
     if (target.isEmpty())
         return true;
+    if (!NotAFileAt(target).isEmpty())
+        return false;
     const QString part = PartFileBeside(target);
     if (part.isEmpty())
         return false;
@@ -244,12 +248,15 @@ bool PrintsToPrinter()
 }
 
 // Tells the user why the shared printer could not start a document: the file it prints into
-// by its name, as every other file that cannot be written, else the printer.
+// by its name, as every other file that cannot be written or replaced, else the printer.
 void TellWhyPrintingCannotStart()
 {
     const QString file = SharedPrinter().outputFileName();
+    const QString refusal = RefusalToReplace(file);
     if (file.isEmpty())
         ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
+    else if (!refusal.isEmpty())
+        ShowErrorMessage(refusal);
     else
         ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
 }
