@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <cstring>
 #include <functional>
@@ -126,45 +127,54 @@ QString Refusal(const QString& path, const QString& words)
         .arg(path, words);
 }
 
-class NonFileTargets : public PdfPrintingTest {};
+class NonFileTargets : public PdfPrintingTest {
+protected:
+    // Every way the program writes a file the user names: what writes into path, with "Ja" queued
+    // for any question.
+    struct Writer {
+        const char* writer;
+        const char* name;
+        std::function<void(const QString& path)> write;
+    };
+
+    static std::vector<Writer> EveryWriter()
+    {
+        return {
+            {"\"Spara system\"", "system.SV6",
+             [](const QString& path) {
+                 TestDialogs().fileNames.push_back(path);
+                 Click("Button9");
+             }},
+            {"ledger \"Spara\"", "kassa.eko",
+             [](const QString& path) {
+                 TestDialogs().fileNames.push_back(path);
+                 Ekonomi->Button3->click();
+             }},
+            {"print into a named file", "utskrift.pdf",
+             [](const QString& path) {
+                 ShowActive(Ekonomi);
+                 TestDialogs().fileNames.push_back(path);
+                 Ekonomi->Button4->click();
+             }},
+            {"print into the printer dialog's file", "utskrift.pdf",
+             [](const QString& path) {
+                 const PrintPath print = EveryPrintPath().front();
+                 ASSERT_NE(print.printerButton, nullptr);
+                 print.prepare();
+                 ShowActive(print.window);
+                 ChoosePrinterFile(print.printerButton, path);
+                 print.print();
+             }},
+        };
+    }
+};
 
 }  // namespace
 
 TEST_F(NonFileTargets, EverySaveAndPrintLeavesWhatIsNoRegularFileAndSaysWhy)
 {
-    const struct {
-        const char* writer;
-        const char* name;
-        std::function<void(const QString& path)> write;  // into path, "Ja" to any question
-    } writers[] = {
-        {"\"Spara system\"", "system.SV6",
-         [](const QString& path) {
-             TestDialogs().fileNames.push_back(path);
-             Click("Button9");
-         }},
-        {"ledger \"Spara\"", "kassa.eko",
-         [](const QString& path) {
-             TestDialogs().fileNames.push_back(path);
-             Ekonomi->Button3->click();
-         }},
-        {"print into a named file", "utskrift.pdf",
-         [](const QString& path) {
-             ShowActive(Ekonomi);
-             TestDialogs().fileNames.push_back(path);
-             Ekonomi->Button4->click();
-         }},
-        {"print into the printer dialog's file", "utskrift.pdf",
-         [](const QString& path) {
-             const PrintPath print = EveryPrintPath().front();
-             ASSERT_NE(print.printerButton, nullptr);
-             print.prepare();
-             ShowActive(print.window);
-             ChoosePrinterFile(print.printerButton, path);
-             print.print();
-         }},
-    };
     NotFiles notFiles(dir_.path());
-    for (const auto& w : writers) {
+    for (const Writer& w : EveryWriter()) {
         for (const NotFiles::Kind& kind : notFiles.Kinds()) {
             const std::string what = std::string(w.writer) + ", " + kind.what;
             const QString path = dir_.filePath(QString::fromLatin1(w.name));
@@ -196,5 +206,32 @@ TEST_F(NonFileTargets, ALoadSaysWhatStandsInPlaceOfTheFile)
                       .toStdString())
             << kind.what;
         RemoveNode(path);
+    }
+}
+
+// Through a symbolic link to a file every save and print replaces that file, in its own folder,
+// and the link stays.
+TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkReplacesTheFileItLeadsTo)
+{
+    const QString folder = dir_.filePath(QStringLiteral("arkiv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const Writer& w : EveryWriter()) {
+        const QString path = dir_.filePath(QString::fromLatin1(w.name));
+        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(w.name);
+        StartClean();
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("gammalt") == 7) << w.writer;
+        }
+        ASSERT_TRUE(QFile::link(file, path)) << w.writer;
+        TestDialogs().answers = {true, true};
+        w.write(path);
+        EXPECT_EQ(TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
+            << w.writer;
+        EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
+        EXPECT_GT(QFileInfo(file).size(), 7) << w.writer;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QString::fromLatin1(w.name)}) << w.writer;
+        RemoveNode(path);
+        RemoveNode(file);
     }
 }
