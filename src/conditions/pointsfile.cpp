@@ -73,6 +73,12 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines)
     return content;
 }
 
+QString PointsFileTooLargeMessage(const QString& path)
+{
+    return QStringLiteral("Strecken kunde inte läsas in: filen ") + path + QStringLiteral(" har mer än ") +
+           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte.");
+}
+
 QStringList PointsFileLines(const PointsFileContent& content)
 {
     QStringList lines;

@@ -32,6 +32,11 @@ constexpr int32 PointsFileMaxPoint = 255;
 
 inline const QString PointsFileFilter = QStringLiteral("Streck/chans/poäng (*.str)|*.str");
 inline const QString PointsFileUnreadableMessage = QStringLiteral("Strecken kunde inte läsas in.");
+// The largest points file that is read, far above the 2 000 bytes or so that the program writes
+// and room for blanks around every number; a larger one is refused before it is read.
+constexpr qint64 PointsFileMaxBytes = 100'000;
+// What the points window tells of a larger file at path.
+QString PointsFileTooLargeMessage(const QString& path);
 inline const QString PointsFileWriteFailedMessage = QStringLiteral("Filen %1 kunde inte skrivas.");
 
 // All or nothing: std::nullopt when a line 1-114 is missing or not a number of its kind

@@ -77,6 +77,12 @@ QString LongLedgerCellFileMessage(const QString& path)
            WithThousandsBlanks(LedgerCellMaxLength) + QStringLiteral(" tecken.");
 }
 
+QString LargeLedgerFileMessage(const QString& path)
+{
+    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: den har mer än ") +
+           WithThousandsBlanks(LedgerFileMaxBytes) + QStringLiteral(" byte.");
+}
+
 LedgerPrintout LayOutLedgerPrintout(const PageMetrics& page, double pointSize, const LedgerTextWidth& width,
                                     const LedgerCells& cells)
 {

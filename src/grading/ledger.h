@@ -53,6 +53,13 @@ LedgerRead ReadLedgerLines(const QStringList& lines);
 QString ShortLedgerFileMessage(const QString& path, qsizetype lines);
 // What the user is told of a file with a line longer than a cell holds.
 QString LongLedgerCellFileMessage(const QString& path);
+// The largest ledger file that is read, about twice the largest that the program writes (500
+// cells of the most characters, a byte each, with their line ends); a larger one is refused
+// before it is read.
+constexpr qint64 LedgerFileMaxBytes = 1'000'000;
+static_assert(LedgerFileMaxBytes > qint64{LedgerFileLineCount} * (LedgerCellMaxLength + 2));
+// What the user is told of a larger file.
+QString LargeLedgerFileMessage(const QString& path);
 
 // The print-out: a heading line at the top of every page, then one line per row that has a
 // non-empty cell; a page holds the heading and linesPerPage - 2 rows.

@@ -1,11 +1,15 @@
 #include "platform/textfile.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
 
 #include "platform/linebreaks.h"
 
@@ -69,6 +73,34 @@ QStringList TextFileLines(const QByteArray& bytes)
     return SplitLines(DecodeWindows1252(bytes), LineEnds::OfFile);
 }
 
+QString NotAFileAt(const QString& path)
+{
+    struct stat node {};
+    if (stat(QFile::encodeName(path).constData(), &node) != 0)
+        return errno == ELOOP ? QStringLiteral("en symbolisk länk i en slinga") : QString();
+    switch (node.st_mode & S_IFMT) {
+        case S_IFREG:
+            return QString();
+        case S_IFDIR:
+            return QStringLiteral("en mapp");
+        case S_IFIFO:
+            return QStringLiteral("en namngiven pipe");
+        case S_IFSOCK:
+            return QStringLiteral("en socket");
+        default:  // a character or block device
+            return QStringLiteral("en enhet");
+    }
+}
+
+QString RefusalToReplace(const QString& path)
+{
+    const QString kind = NotAFileAt(path);
+    if (kind.isEmpty())
+        return QString();
+    return QStringLiteral("%1 är %2, ingen fil som programmet kan skriva över. Den lämnas som den är.")
+        .arg(path, kind);
+}
+
 std::optional<QByteArray> ReadFileBytes(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -82,11 +114,30 @@ std::optional<QByteArray> ReadFileBytes(const QString& path)
     return bytes;
 }
 
+FileRead ReadBoundedFile(const QString& path, qint64 maxBytes)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The size of the file opened, which the name may no longer name.
+    const qint64 size = file.size();
+    if (size > maxBytes)
+        return {FileRead::Outcome::TooLarge, {}};
+    // One byte more than the size shows a file that grows while it is read: it is not taken.
+    QByteArray bytes = file.read(size + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > size)
+        return {};
+    return {FileRead::Outcome::Read, std::move(bytes)};
+}
+
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
 {
-    if (QFileInfo(path).size() > maxBytes)
+    FileRead read = ReadBoundedFile(path, maxBytes);
+    if (read.outcome != FileRead::Outcome::Read)
         return std::nullopt;
-    return ReadFileBytes(path);
+    return std::move(read.bytes);
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path)
@@ -99,9 +150,10 @@ std::optional<QStringList> ReadTextLines(const QString& path)
 
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)
 {
-    if (QFileInfo(path).size() > maxBytes)
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, maxBytes);
+    if (!bytes)
         return std::nullopt;
-    return ReadTextLines(path);
+    return TextFileLines(*bytes);
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines)
@@ -118,6 +170,8 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     // The write only fills the device's buffer: the data reaches the file, and a full disk or
     // a size limit shows, at the flush. The old file is replaced only when both succeeded.
+    if (!NotAFileAt(path).isEmpty())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -18,11 +18,28 @@ QString AsWindows1252(const QString& text);
 // The lines of a file's bytes; a line end after the last line adds no empty line.
 QStringList TextFileLines(const QByteArray& bytes);
 
+// What stands at path in place of a regular file, symbolic links followed: "en mapp",
+// "en namngiven pipe", "en socket", "en enhet" or "en symbolisk länk i en slinga"; empty when
+// a regular file or nothing is there (a link that leads to nothing names the file it would be).
+QString NotAFileAt(const QString& path);
+// Why a writer leaves path as it is: "<path> är en namngiven pipe, ingen fil som programmet kan
+// skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
+QString RefusalToReplace(const QString& path);
+
 // The file's bytes, or nothing when the file cannot be opened or read. What is not a regular
 // file (a named pipe, a device, a folder) is refused before it is opened: opening a named pipe
 // waits until something writes into it, and a device can give bytes without end.
 std::optional<QByteArray> ReadFileBytes(const QString& path);
-// The same for a file of at most maxBytes; a larger file is refused before it is read.
+
+// What reading a file of at most a given size gives: a larger file is refused before anything of
+// it is read, so that a file of any size costs neither the time nor the memory to read it.
+struct FileRead {
+    enum class Outcome { Read, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Unreadable;
+    QByteArray bytes;  // when Read
+};
+FileRead ReadBoundedFile(const QString& path, qint64 maxBytes);
+// The file's bytes when it holds at most maxBytes; nothing when it is larger or unreadable.
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
 // The file's lines, or nothing when the file is refused or cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path);
@@ -31,5 +48,7 @@ std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);
 // Writes the lines, replacing the file only when the whole text was written; false when the
 // file could not be written (an existing file is then left as it was).
 bool WriteTextLines(const QString& path, const QStringList& lines);
-// Writes the bytes as they are, in the same way: beside the file first, then renamed over it.
+// Writes the bytes as they are, in the same way: beside the file first, then renamed over it (a
+// symbolic link is followed and its file replaced). False, and nothing written, where
+// RefusalToReplace names what is there.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);

@@ -50,6 +50,11 @@ OwnOrderFileResult ParseOwnOrderFile(const QStringList& lines)
     return {table, QString()};
 }
 
+QString OwnOrderFileTooLargeMessage()
+{
+    return Refused(QStringLiteral("filen har mer än %1 byte.").arg(WithThousandsBlanks(OwnOrderFileMaxBytes))).error;
+}
+
 void PutOwnOrderInForce(const OwnOrderTable& table)
 {
     for (int r = 1; r <= RaceSlots; ++r)

@@ -37,6 +37,17 @@ void ApplyLoadedSystem(const StagedSystem& system)
     Events::SystemLoaded.Emit();
 }
 
+// What the user is told of a path that names no file to read: what stands there instead, if
+// anything does.
+QString MissingSystemFileMessage(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString kind = NotAFileAt(path);
+    if (kind.isEmpty())
+        return QStringLiteral("Filen ") + shown + QStringLiteral(" finns ej.");
+    return shown + QStringLiteral(" är ") + kind + QStringLiteral(", ingen fil som programmet kan läsa.");
+}
+
 }  // namespace
 
 namespace {
@@ -73,6 +84,9 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     if (CouponsBuilt == 0)
         CouponCount = 0;
     const QString path = SystemFilePath(chosenPath);
+    const QString refusal = RefusalToReplace(path);
+    if (!refusal.isEmpty())
+        return {false, refusal};
     if (QFileInfo::exists(path) &&
         !askOverwrite(QStringLiteral("Ska systemet ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
         return {};
@@ -91,8 +105,7 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
     SystemLoadOutcome outcome;
     const QString path = SystemFilePath(chosenPath);
     if (!QFileInfo(path).isFile()) {
-        outcome.file.message =
-            QStringLiteral("Filen ") + QDir::toNativeSeparators(path) + QStringLiteral(" finns ej.");
+        outcome.file.message = MissingSystemFileMessage(path);
         return outcome;
     }
     outcome.found = true;

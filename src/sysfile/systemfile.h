@@ -42,7 +42,8 @@ using OverwriteQuestion = std::function<bool(const QString& question)>;
 // SaveRoundInFile is 1. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
 // whole. done: written, CouponsSaved := 1 and the system kept as saved (KeepSystemAsSaved). Not
-// done without a message: the user declined to replace the file.
+// done without a message: the user declined to replace the file. What stands at the path and is
+// not a regular file is left as it is, unasked, with RefusalToReplace's message.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
 
 // What a load leaves for the window to do.
@@ -54,7 +55,9 @@ struct SystemLoadOutcome {
 };
 
 // Loads the file of the chosen path with the extension ".SV6". A missing file gives
-// "Filen <name> finns ej.", a refused one SystemFileRefusedMessage; both change nothing. A
+// "Filen <name> finns ej.", a named pipe, a socket, a device or a folder in its place
+// "<name> är en namngiven pipe, ingen fil som programmet kan läsa." (NotAFileAt), a refused
+// file SystemFileRefusedMessage; each changes nothing. A
 // loaded system is kept as saved (KeepSystemAsSaved) once the tables and windows have taken it
 // in; one that is to be rebuilt, once FinishLoadedRebuild has run (sysfile/sysload.h).
 // reading runs once the file is found, before it is read (the window shows its wait sign).

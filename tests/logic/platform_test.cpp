@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -148,6 +150,30 @@ TEST(TextFile, FailedWriteReportsAndLeavesTheFileAsItWas)
     EXPECT_FALSE(WriteTextLines(dir.path(), {QStringLiteral("ny")}));
     EXPECT_EQ(ReadTextLines(path), QStringList{QStringLiteral("gammal")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kvar.txt")});
+}
+
+// A writer never replaces what stands at the name and is not a regular file, and writes through
+// a symbolic link into the file it leads to, which keeps the link.
+TEST(TextFile, AWriteLeavesANamedPipeAndALinkInALoopAndFollowsALinkToAFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("ror.txt"));
+    const QString loop = dir.filePath(QStringLiteral("slinga.txt"));
+    const QString file = dir.filePath(QStringLiteral("fil.txt"));
+    const QString link = dir.filePath(QStringLiteral("lank.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    ASSERT_TRUE(WriteFileBytes(file, "gammal"));
+    ASSERT_TRUE(QFile::link(file, link));
+
+    EXPECT_FALSE(WriteFileBytes(pipe, "ny"));
+    EXPECT_FALSE(WriteTextLines(loop, {QStringLiteral("ny")}));
+    EXPECT_TRUE(WriteFileBytes(link, "ny"));
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("ny"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 4);
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and

@@ -11,9 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "conditions/pointsfile.h"
 #include "conditions/ui/cvillkor.h"
-#include "grading/ledger.h"
 #include "grading/ui/ekonomiu.h"
 #include "output/owntext.h"
 #include "output/ui/txtfil.h"
@@ -21,8 +19,8 @@
 #include "platform/settingsdir.h"
 #include "platform/settingsfile.h"
 #include "platform/textfile.h"
-#include "racedata/ownorderfile.h"
 #include "racedata/ui/datavisa.h"
+#include "readerfiles.h"
 #include "support/namedpipe.h"
 #include "sysfile/systemfile.h"
 #include "windowset.h"
@@ -38,46 +36,6 @@ protected:
         WindowSetTest::TearDown();
     }
 };
-
-// The bytes of a file of lines, as the program writes them.
-QByteArray FileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += EncodeWindows1252(line) + "\r\n";
-    return bytes;
-}
-
-template <typename Table>
-QByteArray BytesOf(const Table& table)
-{
-    return QByteArray(reinterpret_cast<const char*>(&table), sizeof table);
-}
-
-QByteArray LedgerFile()
-{
-    LedgerCells cells;
-    cells[0][0] = QStringLiteral("Rör");
-    return FileOf(LedgerFileLines(cells));
-}
-
-QByteArray PointsFile()
-{
-    PointsFileContent content;
-    for (int k = 1; k <= HorseCount; ++k)
-        content.points[k] = k % 50;
-    content.name = QStringLiteral("Rör");
-    return FileOf(PointsFileLines(content));
-}
-
-QByteArray OwnOrderFile()
-{
-    int32 order[RaceSlots + 1][StartNumbers + 1] = {};
-    for (int r = 1; r <= RaceSlots; ++r)
-        for (int s = 1; s <= StartNumbers; ++s)
-            order[r][s] = StartNumbers + 1 - s;
-    return FileOf(OwnOrderFileLines(order));
-}
 
 QByteArray OwnTextFontFile()
 {

@@ -596,8 +596,13 @@ void TChansvillkor::Button7Click()
         ShowMessage(QStringLiteral("Filen %1 finns ej.").arg(path));
         return;
     }
-    const auto lines = ReadTextLines(path);
-    const auto content = lines ? ParsePointsFile(*lines) : std::nullopt;
+    const FileRead file = ReadBoundedFile(path, PointsFileMaxBytes);
+    if (file.outcome == FileRead::Outcome::TooLarge) {
+        ShowMessage(PointsFileTooLargeMessage(path));
+        return;
+    }
+    const auto content =
+        file.outcome == FileRead::Outcome::Read ? ParsePointsFile(TextFileLines(file.bytes)) : std::nullopt;
     if (!content) {
         ShowMessage(PointsFileUnreadableMessage);
         return;

@@ -322,6 +322,31 @@ void TEkonomi::Button1Click()
     close();
 }
 
+namespace {
+
+// The lines of the ledger file at path, or nothing after telling the user why there are none.
+std::optional<QStringList> ReadLedgerFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
+        return std::nullopt;
+    }
+    const FileRead file = ReadBoundedFile(path, LedgerFileMaxBytes);
+    switch (file.outcome) {
+        case FileRead::Outcome::TooLarge:
+            ShowMessage(LargeLedgerFileMessage(path));
+            return std::nullopt;
+        case FileRead::Outcome::Unreadable:
+            ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
+            return std::nullopt;
+        case FileRead::Outcome::Read:
+            break;
+    }
+    return TextFileLines(file.bytes);
+}
+
+}  // namespace
+
 // "Hämta": the grid changes only once a whole ledger file has been read, and unsaved cells
 // only after the question; the dialog proposes the file read last.
 void TEkonomi::Button2Click()
@@ -330,15 +355,9 @@ void TEkonomi::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString path = LedgerFileName(chosen);
-    if (!QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
+    const std::optional<QStringList> lines = ReadLedgerFile(path);
+    if (!lines)
         return;
-    }
-    const std::optional<QStringList> lines = ReadTextLines(path);
-    if (!lines) {
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
-        return;
-    }
     openDialogName_ = path;
     const LedgerRead read = ReadLedgerLines(*lines);
     switch (read.outcome) {

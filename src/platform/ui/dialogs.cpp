@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/textfile.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 
@@ -224,6 +225,11 @@ bool AskYesNo(const QString& text)
 bool MayReplaceFile(const QString& path)
 {
     const OwnDialog ownDialog;
+    const QString refusal = RefusalToReplace(path);
+    if (!refusal.isEmpty()) {
+        ShowErrorMessage(refusal);
+        return false;
+    }
     const QFileInfo file(path);
     return !file.exists() || AskYesNo(QStringLiteral("Ska filen %1 skrivas över?").arg(file.fileName()));
 }

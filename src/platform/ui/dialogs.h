@@ -36,7 +36,8 @@ void ShowErrorMessage(const QString& text);
 // A Yes/No question; true on Yes.
 bool AskYesNo(const QString& text);
 // True when path names no file yet, or when the user answers Yes to replacing it ("Ska filen
-// <name> skrivas över?").
+// <name> skrivas över?"). What is there and is not a regular file (RefusalToReplace) is not
+// asked about: the error message says so, and the answer is false.
 bool MayReplaceFile(const QString& path);
 // A confirmation with the buttons OK and "Avbryt"; true on OK. The seam answers it as AskYesNo.
 bool AskOkCancel(const QString& text);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/printcanvas.h"
+#include "platform/textfile.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 
@@ -91,6 +92,14 @@ QString& PrintTarget()
     return target;
 }
 
+// The file that a print into path replaces: the one a symbolic link leads to, which keeps the
+// link, as every writer does.
+QString FileBehind(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
+}
+
 // A new empty file beside target for the print to go into, with target's permissions (those of
 // a new file when there is none); empty when none can be made.
 QString PartFileBeside(const QString& target)
@@ -106,14 +115,17 @@ QString PartFileBeside(const QString& target)
     return part.fileName();
 }
 
-// Sends the print into a file beside the chosen one; false when none can be made.
+// Sends the print into a file beside the chosen one; false when none can be made, and when
+// what stands at the chosen name is not a regular file (it is never replaced).
 bool PrintBesideTarget()
 {
     QPrinter& printer = SharedPrinter();
     const QString target = printer.outputFileName();
     if (target.isEmpty())
         return true;
-    const QString part = PartFileBeside(target);
+    if (!NotAFileAt(target).isEmpty())
+        return false;
+    const QString part = PartFileBeside(FileBehind(target));
     if (part.isEmpty())
         return false;
     PrintTarget() = target;
@@ -134,10 +146,10 @@ QString PrintIntoTargetAgain()
     return part;
 }
 
-// Puts the whole file part in place of target in one step.
+// Puts the whole file part in place of the file behind target in one step.
 bool ReplaceWith(const QString& part, const QString& target)
 {
-    return std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+    return std::rename(QFile::encodeName(part).constData(), QFile::encodeName(FileBehind(target)).constData()) == 0;
 }
 
 // The file that a window's printer dialog chose for the shared printer, with that window: its
@@ -244,12 +256,15 @@ bool PrintsToPrinter()
 }
 
 // Tells the user why the shared printer could not start a document: the file it prints into
-// by its name, as every other file that cannot be written, else the printer.
+// by its name, as every other file that cannot be written or replaced, else the printer.
 void TellWhyPrintingCannotStart()
 {
     const QString file = SharedPrinter().outputFileName();
+    const QString refusal = RefusalToReplace(file);
     if (file.isEmpty())
         ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
+    else if (!refusal.isEmpty())
+        ShowErrorMessage(refusal);
     else
         ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
 }

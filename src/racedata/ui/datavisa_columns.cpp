@@ -7,6 +7,7 @@
 
 #include "conditions/pointsfile.h"
 #include "model/variabl.h"
+#include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
@@ -49,17 +50,32 @@ void ReportMissingFile(const QString& path)
     ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
 }
 
-// The chosen file's lines, or nothing after telling the user why there are none.
-std::optional<QStringList> ReadChosenFile(const QString& path)
+// The chosen file's lines when it holds at most maxBytes, or nothing after telling the user why
+// there are none: a larger file with tooLarge.
+std::optional<QStringList> ReadChosenFile(const QString& path, qint64 maxBytes, const QString& tooLarge)
 {
     if (!QFileInfo::exists(path)) {
         ReportMissingFile(path);
         return std::nullopt;
     }
-    std::optional<QStringList> lines = ReadTextLines(path);
-    if (!lines)
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
-    return lines;
+    const FileRead file = ReadBoundedFile(path, maxBytes);
+    switch (file.outcome) {
+        case FileRead::Outcome::TooLarge:
+            ShowErrorMessage(tooLarge);
+            return std::nullopt;
+        case FileRead::Outcome::Unreadable:
+            ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
+            return std::nullopt;
+        case FileRead::Outcome::Read:
+            break;
+    }
+    return TextFileLines(file.bytes);
+}
+
+QString LargePointsFileMessage(const QString& path)
+{
+    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen poängfil: den har mer än ") +
+           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte. Poängen har inte ändrats.");
 }
 
 // Writes lines to path after asking before replacing a file; a failed write is reported.
@@ -171,7 +187,7 @@ void LoadPointsClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".str"));
-    const std::optional<QStringList> lines = ReadChosenFile(path);
+    const std::optional<QStringList> lines = ReadChosenFile(path, PointsFileMaxBytes, LargePointsFileMessage(path));
     if (!lines)
         return;
     data.PointsOpenName = path;
@@ -245,7 +261,7 @@ void LoadOwnOrderClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".odg"));
-    const std::optional<QStringList> lines = ReadChosenFile(path);
+    const std::optional<QStringList> lines = ReadChosenFile(path, OwnOrderFileMaxBytes, OwnOrderFileTooLargeMessage());
     if (!lines)
         return;
     data.OwnOrderOpenName = path;
