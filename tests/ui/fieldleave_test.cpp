@@ -2,7 +2,8 @@
 // typed is what the button acts on, in every window with such a field. A button pressed by its
 // shortcut takes the focus before it clicks as well. And the main window's close, "Hämta
 // system" and "Spara system" and the grading window's "Spara omgången", clicked while a field of
-// any window holds a typed value that it has not been left with, take that value first.
+// any window holds a typed value that it has not been left with, take that value first; so does
+// a window that closes, from its field.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -14,9 +15,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include <qpa/qwindowsysteminterface.h>
+
+#include "conditions/construction.h"
 #include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/radvlk.h"
@@ -56,6 +62,13 @@ protected:
             ReductionPoints[HorseIndex(race, 1)] = points;
     }
 
+    // The window system's close of the window, as its close box and Alt+F4 send it.
+    static void ClickCloseBox(QWidget* window)
+    {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle());
+    }
+
     static void ClickInto(QWidget* field, QPoint at = {})
     {
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
@@ -83,6 +96,54 @@ protected:
     }
 
     QString LedgerPath() const { return dir_.filePath(QStringLiteral("bok.eko")); }
+
+    // A field whose value the system file carries.
+    struct TypedValueField {
+        const char* what;
+        std::function<void()> prepare;  // ends with the user's click into the field
+        const char* typed;
+        std::function<bool(const StagedSystem&)> carriesTyped;
+    };
+
+    static std::vector<TypedValueField> TypedValueFields()
+    {
+        const auto buildSingleRows = [] {
+            MarkOneAHorsePerRace();
+            GiveHorseOnePoints(10);
+            V65x->Bereknaerader->click();
+            ReduceraF->Editradantal->setText(QStringLiteral("1"));
+            ReduceraF->Konstrueraknapp->click();
+            ASSERT_EQ(SingleRowsBuilt, 1);
+        };
+        const auto clickIntoFieldOf = [](VForm* window, QWidget* field) {
+            ShowActive(window);
+            ClickInto(field);
+        };
+        return {
+            // The file carries the points with the single rows they were drawn from.
+            {"a reduction point",
+             [buildSingleRows] {
+                 buildSingleRows();
+                 QApplication::setActiveWindow(ReduceraF);
+                 ClickInto(ReduceraF->p[1][1]);
+             },
+             "42", [](const StagedSystem& s) { return s.reductionPoints[HorseIndex(1, 1)] == 42; }},
+            {"a points condition's value", [=] { clickIntoFieldOf(Chansvillkor, Chansvillkor->vch[2][1]); }, "7",
+             [](const StagedSystem& s) { return s.condPoints[2][1][1] == 7; }},
+            {"a points condition's name", [=] { clickIntoFieldOf(Chansvillkor, Chansvillkor->Edit1); }, "form",
+             [](const StagedSystem& s) { return s.pointsCondNames[1] == QStringLiteral("form"); }},
+            {"a start-number comment", [=] { clickIntoFieldOf(Radvillkor, Radvillkor->Edit[1]); }, "favoriter",
+             [](const StagedSystem& s) { return s.startNrCondComments[1] == QStringLiteral("favoriter"); }},
+            {"a group limit", [=] { clickIntoFieldOf(Gruppvillkor, Gruppvillkor->LowEdits[1]); }, "2",
+             [](const StagedSystem& s) { return s.conditionGroupLimitTexts[1] == QStringLiteral("2"); }},
+            {"the payout interval's minimum", [=] { clickIntoFieldOf(Infoutd, Infoutd->Edit1); }, "300",
+             [](const StagedSystem& s) { return s.payoutMin == 300; }},
+            {"the system's name", [=] { clickIntoFieldOf(V65x, V65x->Namn); }, "Helg",
+             [](const StagedSystem& s) { return s.systemName == QStringLiteral("Helg"); }},
+            {"the date", [=] { clickIntoFieldOf(V65x, V65x->Datum); }, "12/12",
+             [](const StagedSystem& s) { return s.systemDate == QStringLiteral("12/12"); }},
+        };
+    }
 
     QTemporaryDir dir_;
 };
@@ -170,47 +231,6 @@ TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
 // typed value is what the question about unsaved work and the saved file see.
 TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAnyWindow)
 {
-    const auto buildSingleRows = [] {
-        MarkOneAHorsePerRace();
-        GiveHorseOnePoints(10);
-        V65x->Bereknaerader->click();
-        ReduceraF->Editradantal->setText(QStringLiteral("1"));
-        ReduceraF->Konstrueraknapp->click();
-        ASSERT_EQ(SingleRowsBuilt, 1);
-    };
-    const auto clickIntoFieldOf = [](VForm* window, QWidget* field) {
-        ShowActive(window);
-        ClickInto(field);
-    };
-    const struct {
-        const char* what;
-        std::function<void()> prepare;  // ends with the user's click into the field
-        const char* typed;
-        std::function<bool(const StagedSystem&)> carriesTyped;
-    } fields[] = {
-        // The file carries the points with the single rows they were drawn from.
-        {"a reduction point",
-         [&buildSingleRows] {
-             buildSingleRows();
-             QApplication::setActiveWindow(ReduceraF);
-             ClickInto(ReduceraF->p[1][1]);
-         },
-         "42", [](const StagedSystem& s) { return s.reductionPoints[HorseIndex(1, 1)] == 42; }},
-        {"a points condition's value", [&] { clickIntoFieldOf(Chansvillkor, Chansvillkor->vch[2][1]); }, "7",
-         [](const StagedSystem& s) { return s.condPoints[2][1][1] == 7; }},
-        {"a points condition's name", [&] { clickIntoFieldOf(Chansvillkor, Chansvillkor->Edit1); }, "form",
-         [](const StagedSystem& s) { return s.pointsCondNames[1] == QStringLiteral("form"); }},
-        {"a start-number comment", [&] { clickIntoFieldOf(Radvillkor, Radvillkor->Edit[1]); }, "favoriter",
-         [](const StagedSystem& s) { return s.startNrCondComments[1] == QStringLiteral("favoriter"); }},
-        {"a group limit", [&] { clickIntoFieldOf(Gruppvillkor, Gruppvillkor->LowEdits[1]); }, "2",
-         [](const StagedSystem& s) { return s.conditionGroupLimitTexts[1] == QStringLiteral("2"); }},
-        {"the payout interval's minimum", [&] { clickIntoFieldOf(Infoutd, Infoutd->Edit1); }, "300",
-         [](const StagedSystem& s) { return s.payoutMin == 300; }},
-        {"the system's name", [&] { clickIntoFieldOf(V65x, V65x->Namn); }, "Helg",
-         [](const StagedSystem& s) { return s.systemName == QStringLiteral("Helg"); }},
-        {"the date", [&] { clickIntoFieldOf(V65x, V65x->Datum); }, "12/12",
-         [](const StagedSystem& s) { return s.systemDate == QStringLiteral("12/12"); }},
-    };
     const QString path = dir_.filePath(QStringLiteral("system.SV6"));
     // A click on a window activates it first.
     const auto clickOn = [](VForm* window, QWidget* button) {
@@ -245,7 +265,7 @@ TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAn
          },
          nullptr},
     };
-    for (const auto& field : fields) {
+    for (const TypedValueField& field : TypedValueFields()) {
         for (const auto& action : actions) {
             SCOPED_TRACE(std::string(field.what) + ", " + action.what);
             SetUp();
@@ -268,6 +288,66 @@ TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAn
             }
         }
     }
+}
+
+// The user types into a field and closes its window by the close box (Alt+F4 comes the same
+// way) without leaving the field: the window keeps what it holds, so the typed value is what the
+// main window's close asks about and what "Ja" saves. Escape closes none of these windows. The
+// main window's own fields are closed with the program.
+TEST_F(FieldLeaveTest, AWindowClosedByItsCloseBoxKeepsTheValueTypedInItsFocusedField)
+{
+    const QString path = dir_.filePath(QStringLiteral("system.SV6"));
+    for (const TypedValueField& field : TypedValueFields()) {
+        SCOPED_TRACE(field.what);
+        SetUp();
+        QFile::remove(path);
+        field.prepare();
+        KeepSystemAsSaved();
+        TypeOver(QString::fromUtf8(field.typed));
+        QWidget* window = QApplication::focusWidget()->window();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        if (window != V65x) {
+            ClickCloseBox(window);
+            EXPECT_TRUE(window->isHidden());
+        }
+        TestDialogs().answers.push_back(true);  // "Ja"
+        TestDialogs().fileNames.push_back(path);
+        QApplication::setActiveWindow(V65x);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(V65x, &close);
+        EXPECT_EQ(TestDialogs().questions,
+                  QStringList{QStringLiteral("Ska systemet sparas innan programmet stängs?")});
+        const std::optional<QByteArray> bytes = ReadFileBytes(path);
+        const std::optional<StagedSystem> saved = bytes ? ParseSystemFile(*bytes) : std::nullopt;
+        EXPECT_TRUE(saved && field.carriesTyped(*saved));
+    }
+}
+
+// A close box clicked during a long run stops the run and comes back once it has ended, still as
+// the user's close: the window takes the value typed in its field as it closes then.
+TEST_F(FieldLeaveTest, ACloseBoxClickedDuringARunTakesTheTypedValueWhenTheCloseComesBack)
+{
+    for (int race = 1; race <= 6; ++race)
+        for (int horse : {1, 2})
+            Mark(race, GroupA, horse);
+    V65x->Vlkovrigt->setChecked(true);
+    V65x->Bereknaerader->click();
+    DeliverPendingEvents();  // the window's activation as it shows
+    QApplication::setActiveWindow(ReduceraF);
+    ClickInto(ReduceraF->p[1][1]);
+    TypeOver(QStringLiteral("42"));
+    QApplication::setActiveWindow(V65x);  // a click on the main window activates it first
+    bool closedDuringRun = false;
+    QTimer::singleShot(0, V65x, [&closedDuringRun] {
+        closedDuringRun = ConstructionRunning();
+        ClickCloseBox(ReduceraF);
+    });
+    ClickInto(V65x->Berekna);  // "Flerkupong"
+    EXPECT_TRUE(closedDuringRun);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ReduceraF->isHidden());
+    EXPECT_EQ(ReductionPoints[HorseIndex(1, 1)], 42);
 }
 
 // No window's button has a shortcut today; the kit's buttons take the focus for one all the same.

@@ -53,6 +53,12 @@ void TakeEveryTypedValue()
             form->TakeTypedValue();
 }
 
+void TakeTypedValueAsItCloses(QWidget* window)
+{
+    if (auto* form = qobject_cast<VForm*>(window); form && form->isVisible())
+        form->TakeTypedValue();
+}
+
 QWidget*& MainFormWidget()
 {
     static QWidget* main = nullptr;
@@ -187,8 +193,11 @@ void VForm::changeEvent(QEvent* e)
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new
 // activation. A window that the window system hides (minimised) is not hidden by the program.
+// The window system's close of a window is the user's (its close box, Alt+F4).
 bool VForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::Close && e->spontaneous())
+        TakeTypedValueAsItCloses(this);
     if (e->type() == QEvent::WindowDeactivate)
         WindowLosesActivation(this);
     if (e->type() == QEvent::Hide && !e->spontaneous())

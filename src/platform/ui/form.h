@@ -89,5 +89,12 @@ private:
 // typed in its focused field (VForm::TakeTypedValue), whichever window is active.
 void TakeEveryTypedValue();
 
+// The user closes a shown window (its close box, Alt+F4, a close put off during a long run): the
+// window keeps what it holds, so its focused field takes the value typed there first, before the
+// window's own close handling asks about it; once hidden, the field is never left. "Stäng" and
+// "Tillbaka" take the focus before they close, which leaves the field; the program's own closes
+// of a window whose tables were replaced (a load, a recount) take nothing.
+void TakeTypedValueAsItCloses(QWidget* window);
+
 // The main window that other windows centre over; set by the registry.
 QWidget*& MainFormWidget();

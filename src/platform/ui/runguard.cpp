@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/ui/form.h"
+
 namespace {
 
 constexpr auto RefreshInterval = std::chrono::milliseconds(30);
@@ -64,10 +66,13 @@ RunGuard::~RunGuard()
     QApplication::restoreOverrideCursor();
     if (onTopForTheRun_)
         onTopForTheRun_->setFlags(onTopForTheRun_->flags() & ~Qt::WindowStaysOnTopHint);
-    for (const QPointer<QWidget>& window : closesPutOff_)
-        AfterLongRun([window] {
-            if (window)
-                window->close();
+    for (const CloseRequest& request : closesPutOff_)
+        AfterLongRun([request] {
+            if (!request.window)
+                return;
+            if (request.byTheUser)
+                TakeTypedValueAsItCloses(request.window);
+            request.window->close();
         });
 }
 
@@ -90,10 +95,14 @@ void RunGuard::LetEventsThrough()
     QCoreApplication::processEvents();
 }
 
-void RunGuard::PutOffClose(QWidget* window)
+void RunGuard::PutOffClose(QWidget* window, bool byTheUser)
 {
-    if (std::find(closesPutOff_.begin(), closesPutOff_.end(), window) == closesPutOff_.end())
-        closesPutOff_.emplace_back(window);
+    const auto same = [window](const CloseRequest& request) { return request.window == window; };
+    const auto putOff = std::find_if(closesPutOff_.begin(), closesPutOff_.end(), same);
+    if (putOff == closesPutOff_.end())
+        closesPutOff_.push_back({window, byTheUser});
+    else
+        putOff->byTheUser = putOff->byTheUser || byTheUser;
 }
 
 // A window that stays on top would otherwise cover "Avbryt" (a condition window over the
@@ -117,7 +126,7 @@ bool RunGuard::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::Close && IsProgramWindow(widget)) {
         e->ignore();
         cancel_->click();
-        PutOffClose(widget);
+        PutOffClose(widget, e->spontaneous());
         return true;
     }
     if (e->type() == QEvent::Show && widget->windowType() == Qt::Popup) {

@@ -11,7 +11,8 @@
 //    since a popup takes all input and would leave nothing to reach "Avbryt";
 //  - a close request of any window (its close box, Alt+F4, close()) first stops the run as
 //    "Avbryt" does, by clicking that button, and comes back once the run has ended, when the
-//    window closes or asks its question;
+//    window closes or asks its question; a close box's comes back as the user's close, which
+//    takes the value typed in the window's field (TakeTypedValueAsItCloses, form.h);
 //  - the hourglass shows.
 // Painting, timers and window moves still go through. Active() is true meanwhile: a run
 // starts only when it is false, so that no second run starts from the first one's events.
@@ -66,12 +67,16 @@ private:
 
     bool RefreshDue();
     static void LetEventsThrough();
-    void PutOffClose(QWidget* window);
+    void PutOffClose(QWidget* window, bool byTheUser);
     void RaiseAboveEveryWindow(QWidget* window);
 
     const LongRun noBoxes_;
     QAbstractButton* cancel_;
     QPointer<QWindow> onTopForTheRun_;  // the window made to stay on top until the run ends
-    std::vector<QPointer<QWidget>> closesPutOff_;
+    struct CloseRequest {
+        QPointer<QWidget> window;
+        bool byTheUser;  // the window system's close: its close box, Alt+F4
+    };
+    std::vector<CloseRequest> closesPutOff_;
     Clock::time_point nextRefresh_ = Clock::now();
 };
