@@ -818,6 +818,34 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
         }
 }
 
+// A save leaves the tables as a load of its file would: on a fresh system with marks, saved,
+// every window opened and closed without a change leaves nothing to save.
+TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeavesNothingToSave)
+{
+    QList<VForm*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
+            windows << form;
+    for (VForm* window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        StartClean();
+        MarkOneAHorsePerRace();
+        Mark(2, GroupB, 5);
+        QFile::remove(PathOf("nytt.SV6"));
+        TestDialogs().fileNames.push_back(PathOf("nytt"));
+        Click("Button9");  // "Spara system"
+        ASSERT_TRUE(TestDialogs().errors.isEmpty());
+        TestDialogs().Reset();
+        window->Show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        window->close();
+        DeliverPendingEvents();
+        EXPECT_TRUE(CloseIsAccepted());
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    }
+}
+
 // "Varierande reducering" on a saved coupon system gives its coupons up: the main window then
 // shows no system, as "Rätta" finds none.
 TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShowsNoSystem)
