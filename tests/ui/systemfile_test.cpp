@@ -81,6 +81,21 @@ protected:
         ASSERT_EQ(CouponsSaved, 0);
     }
 
+    // Two rows with reduction points, reduced by "Varierande reducering" to the target's rows.
+    static void ReduceToSingleRows(const QString& target)
+    {
+        MarkOneAHorsePerRace();
+        Mark(1, GroupB, 2);
+        for (int race = 1; race <= 6; ++race)
+            ReductionPoints[HorseIndex(race, 1)] = 10;
+        ReductionPoints[HorseIndex(1, 2)] = 10;
+        Click("Bereknaerader");
+        ReduceraF->Editradantal->setText(target);
+        QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+        ReduceraF->close();
+        ASSERT_EQ(SingleRowsBuilt, 1);
+    }
+
     // What the main window shows of a system: counts, captions, the grid, the lists.
     static QStringList Displays()
     {
@@ -846,18 +861,6 @@ TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSys
         Reducera->close();
         ASSERT_LT(RowsKept, kept);
     };
-    const auto reduceToSingleRows = [] {
-        MarkOneAHorsePerRace();
-        Mark(1, GroupB, 2);
-        for (int race = 1; race <= 6; ++race)
-            ReductionPoints[HorseIndex(race, 1)] = 10;
-        ReductionPoints[HorseIndex(1, 2)] = 10;
-        Click("Bereknaerader");
-        ReduceraF->Editradantal->setText(QStringLiteral("1"));
-        QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
-        ReduceraF->close();
-        ASSERT_EQ(SingleRowsBuilt, 1);
-    };
     const struct {
         const char* name;
         std::function<void()> build;
@@ -886,7 +889,7 @@ TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSys
          couponsQuestion},
         {"single rows saved",
          [&] {
-             reduceToSingleRows();
+             ReduceToSingleRows(QStringLiteral("1"));
              save();
          },
          singleRowsQuestion},
