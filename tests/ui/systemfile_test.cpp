@@ -949,6 +949,57 @@ TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSys
             }
 }
 
+// A window shows a system's totals only while that system is built: single rows drawn from
+// coupons and loaded show no coupon counts in "Reducera kuponger", and once a mark has given
+// them up, "Spara ATG-fil" offers no items and no price.
+TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
+{
+    BuildSystem();
+    for (int race = 1; race <= 6; ++race)
+        for (int horse = 1; horse <= StartNumbers; ++horse)
+            ReductionPoints[HorseIndex(race, horse)] = 10;
+    TestDialogs().answers.push_back(true);  // the coupons may go
+    Click("Bereknaerader");
+    ReduceraF->Editradantal->setText(QStringLiteral("3"));
+    QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+    ReduceraF->close();
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    TestDialogs().fileNames.push_back(PathOf("enkel"));
+    Click("Button9");
+    StartClean();
+    TestDialogs().fileNames.push_back(PathOf("enkel.SV6"));
+    Click("Button8");
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    ASSERT_GT(KeptCouponCount, 0);
+
+    Click("KnReducera");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Reducera, &activate);
+    for (QLabel* count : {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
+                          Reducera->LKupongerefterreduc})
+        EXPECT_EQ(count->text(), QString()) << count->objectName().toStdString();
+    EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
+    Reducera->close();
+
+    const struct {
+        bool markFirst;
+        const char* items;
+        const char* price;
+    } states[] = {
+        {false, "alla kuponger, 3 st", "Pris, alla kup. 3 kr"},
+        {true, "alla kuponger, 0 st", "Pris, alla kup. 0 kr"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.markFirst ? "given up by a mark" : "loaded");
+        if (state.markFirst)
+            Mark(4, GroupB, 6);
+        Click("LATGfil");
+        EXPECT_EQ(ATGFilform->labelalla->text(), QLatin1String(state.items));
+        EXPECT_EQ(ATGFilform->Pris->text(), QLatin1String(state.price));
+        ATGFilform->close();
+    }
+}
+
 // A save leaves the tables as a load of its file would: on a fresh system with marks, saved,
 // every window opened and closed without a change leaves nothing to save.
 TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeavesNothingToSave)
