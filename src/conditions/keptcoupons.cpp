@@ -78,6 +78,14 @@ CouponReductionTexts CouponReductionTextsAfterBuild()
             QString::number(KeptCouponCount), PercentText(0)};
 }
 
+CouponReductionTexts ShownCouponReductionTexts()
+{
+    if (CouponsBuilt == 0)
+        return {QString(), QString(), QString(), QString(), PercentText(0)};
+    return {QString::number(RowsConstructed), QString::number(RowsKept), QString::number(CouponCount),
+            QString::number(KeptCouponCount), PercentText(ReductionPercent)};
+}
+
 void PublishKeptCouponTotals(const KeptCouponTotals& totals)
 {
     ResultLabels.Radantal = totals.rows;

@@ -49,3 +49,9 @@ void KeepAllCouponsAfterBuild(int32 couponCount);
 // The reduction window's counts right after a construction: before and after from
 // RowsConstructed, RowsKept, CouponCount and KeptCouponCount, and "0 %".
 CouponReductionTexts CouponReductionTextsAfterBuild();
+
+// The reduction window's counts as it shows them when activated: those of the built coupons,
+// and with the reduction they have had; none and "0 %" while no coupons are built, whatever a
+// system given up (single rows drawn or loaded, marks or conditions changed since) left in
+// the tables.
+CouponReductionTexts ShownCouponReductionTexts();

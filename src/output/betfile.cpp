@@ -119,7 +119,12 @@ int32 BetItemCount()
 {
     if (SingleRowsBuilt == 1)
         return std::clamp(SingleRowCount, 0, RowStoreEntries);
-    return std::clamp(KeptCouponCount, 0, MaxCoupons);
+    return CouponsBuilt == 1 ? std::clamp(KeptCouponCount, 0, MaxCoupons) : 0;
+}
+
+QString BuiltSystemRowsPrice()
+{
+    return SystemBuilt() ? ResultLabels.Prisrader : QString();
 }
 
 BetItemMarks FillBetCouponMarks(int32 item)

@@ -37,8 +37,8 @@ struct BetFileContent {
     QString refusal;  // empty when the lines can be written
 };
 
-// Items the file can hold: the single rows when the system is single rows, else the kept
-// coupons.
+// Items the file can hold: the single rows when the system is single rows, the kept coupons
+// when it is coupons, none when no system is built (the tables may still hold one given up).
 int32 BetItemCount();
 // Item 1..BetItemCount(): its marks, and its reserves by the reserve rule (fall-back,
 // compacted).
@@ -62,6 +62,8 @@ QString BetFileName(const QString& chosen, const QString& checkValue);
 // The price line: "Pris, alla kup. " + rows price x multiplier + " kr"; the rows price is
 // the whole number that the main window's Prisrader shows (0 when it shows none).
 QString BetPriceText(const QString& rowsPrice, int32 multiplier);
+// The main window's rows price (Prisrader) while a system is built, else none.
+QString BuiltSystemRowsPrice();
 
 // Today's date as the bet file writes it.
 QString TodayBetFileDate();

@@ -89,6 +89,16 @@ void CountLoadedCouponsAsSaved()
     CouponsSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
 }
 
+void DeriveWhatWindowsDeriveWhenShown()
+{
+    const EventBatch batch;
+    RebuildResetReserveOrders();
+    WriteReserveOrderFromStrips();
+    DeriveStartNrConditionTables();
+    Events::StartNrConditionsChanged.Emit();
+    Events::ReserveRuleChanged.Emit();
+}
+
 void ResetSystemBeforeLoad()
 {
     const EventBatch batch;
@@ -114,10 +124,8 @@ void RefreshTablesAfterLoad()
     UnreducedRowCount = static_cast<int32>(RowsOfMarks());
     RowsAfterGroupConditions = RowsLeftByPatternConditions(RowsRemovedByPatternConditions());
     ReserveSignalShown = ReserveOrderOutOfStep();
-    RebuildResetReserveOrders();
-    WriteReserveOrderFromStrips();
+    DeriveWhatWindowsDeriveWhenShown();
     GroupCondCount = GroupConditionsInUse();
-    DeriveStartNrConditionTables();
     RebuildKeptCouponList();
     CurrentPointsCond = 1;
     PointsCondReloadPending = 1;

@@ -159,8 +159,8 @@ TEST_F(MainActionsTest, ConditionButtonsTickTheirSwitchAndOpenTheirWindow)
 }
 
 // Opening a condition window to look loses nothing unasked: where the button's tick would give
-// up single rows or coupons not saved, the construction's and the varying reduction's questions
-// come first; "Nej" opens the window with its switch unticked and the system kept, also once
+// up single rows or coupons, saved or not, the construction's and the varying reduction's
+// questions come first; "Nej" opens the window with its switch unticked and the system kept, also once
 // the window has been activated and closed again.
 TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
 {
@@ -187,7 +187,7 @@ TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
     const System systems[] = {
         {"single rows", 1, 0, 1, singleRowsQuestion},
         {"coupons not saved", 0, 1, 0, couponsQuestion},
-        {"coupons saved", 0, 1, 1, QString()},
+        {"coupons saved", 0, 1, 1, couponsQuestion},
         {"no system", 0, 0, 0, QString()},
     };
     for (const Button& button : buttons)

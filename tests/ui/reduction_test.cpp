@@ -297,9 +297,9 @@ TEST_F(ReductionWindowTest, ARunThatCanAddNoMoreRowsEndsByItselfWithAMessage)
     EXPECT_EQ(Text("LabelKup"), "enkelrader");
 }
 
-// After a load the window shows the loaded system's rows as its target and its rows made, not
-// those of the run before: four single rows of the hand-written system, none of a system saved
-// without.
+// After a load the window shows the loaded system's rows made, not those of the run before:
+// four single rows of the hand-written system, its target too, and none of a system saved
+// without, which keeps the target of the run before.
 TEST_F(ReductionWindowTest, ALoadShowsTheLoadedSystemsTargetAndRows)
 {
     QTemporaryDir dir;
@@ -310,9 +310,10 @@ TEST_F(ReductionWindowTest, ALoadShowsTheLoadedSystemsTargetAndRows)
     const struct {
         QString file;
         const char* rows;
+        const char* target;
     } loads[] = {
-        {QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"), "4"},
-        {withoutRows, "0"},
+        {QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"), "4", "4"},
+        {withoutRows, "0", "3"},
     };
     for (const auto& load : loads) {
         SCOPED_TRACE(load.rows);
@@ -332,9 +333,9 @@ TEST_F(ReductionWindowTest, ALoadShowsTheLoadedSystemsTargetAndRows)
         TestDialogs().answers.push_back(false);  // the unsaved rows are given up
         TestDialogs().fileNames.push_back(load.file);
         Click("Button8");  // "Hämta system"
-        EXPECT_EQ(ReduceraF->Editradantal->text(), load.rows);
+        EXPECT_EQ(ReduceraF->Editradantal->text(), load.target);
         EXPECT_EQ(ReduceraF->LRader->text(), load.rows);
-        EXPECT_EQ(SingleRowTarget, QString::fromLatin1(load.rows).toInt());
+        EXPECT_EQ(SingleRowTarget, QString::fromLatin1(load.target).toInt());
         EXPECT_TRUE(TestDialogs().messages.isEmpty());
     }
 }

@@ -23,6 +23,7 @@
 #include "conditions/startnrconditions.h"
 #include "conditions/ui/cvillkor.h"
 #include "conditions/ui/grpvlk.h"
+#include "conditions/ui/ovrigavlk.h"
 #include "conditions/ui/radvlk.h"
 #include "grading/ui/rettar2.h"
 #include "model/notify.h"
@@ -78,6 +79,21 @@ protected:
         Click("Berekna");
         ASSERT_EQ(CouponsBuilt, 1);
         ASSERT_EQ(CouponsSaved, 0);
+    }
+
+    // Two rows with reduction points, reduced by "Varierande reducering" to the target's rows.
+    static void ReduceToSingleRows(const QString& target)
+    {
+        MarkOneAHorsePerRace();
+        Mark(1, GroupB, 2);
+        for (int race = 1; race <= 6; ++race)
+            ReductionPoints[HorseIndex(race, 1)] = 10;
+        ReductionPoints[HorseIndex(1, 2)] = 10;
+        Click("Bereknaerader");
+        ReduceraF->Editradantal->setText(target);
+        QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+        ReduceraF->close();
+        ASSERT_EQ(SingleRowsBuilt, 1);
     }
 
     // What the main window shows of a system: counts, captions, the grid, the lists.
@@ -816,6 +832,200 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
             EXPECT_TRUE(CloseIsAccepted());
             EXPECT_TRUE(TestDialogs().questions.isEmpty());
         }
+}
+
+// A condition button's tick on a built system, saved or loaded, asks before it gives the system
+// up; "Nej" opens the window with the switch unticked and the system as the file holds it, so
+// closing the program afterwards leaves the file as it was.
+TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSystem)
+{
+    const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+    const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+    const auto save = [this] {
+        QFile::remove(PathOf("byggt.SV6"));
+        TestDialogs().fileNames.push_back(PathOf("byggt"));
+        Click("Button9");
+        ASSERT_TRUE(QFile::exists(PathOf("byggt.SV6")));
+    };
+    const auto load = [this] {
+        StartClean();
+        TestDialogs().fileNames.push_back(PathOf("byggt.SV6"));
+        Click("Button8");
+    };
+    const auto cutOneCoupon = [] {
+        const int32 kept = RowsKept;
+        Click("KnReducera");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Reducera, &activate);
+        Reducera->KnTB->click();  // "Ta bort kupongen"
+        Reducera->close();
+        ASSERT_LT(RowsKept, kept);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> build;
+        QString question;
+    } systems[] = {
+        {"coupons cut by hand, saved and loaded",
+         [&] {
+             BuildSystem();
+             cutOneCoupon();
+             save();
+             load();
+         },
+         couponsQuestion},
+        {"coupons loaded",
+         [&] {
+             BuildSystem();
+             save();
+             load();
+         },
+         couponsQuestion},
+        {"coupons built and saved",
+         [&] {
+             BuildSystem();
+             save();
+         },
+         couponsQuestion},
+        {"single rows saved",
+         [&] {
+             ReduceToSingleRows(QStringLiteral("1"));
+             save();
+         },
+         singleRowsQuestion},
+    };
+    const struct {
+        const char* name;
+        QCheckBox* box;
+        QWidget* window;
+    } buttons[] = {
+        {"Button16", V65x->VlkstartnrJA, Radvillkor},
+        {"Button14", V65x->VlkvinstchJA, Chansvillkor},
+        {"Button29", V65x->CBUtdelning, Infoutd},
+        {"Button17", V65x->Vlkovrigt, ovrigavillkor},
+    };
+    for (const auto& system : systems)
+        for (const auto& button : buttons)
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(system.name) + ", " + button.name + (yes ? ", Ja" : ", Nej"));
+                StartClean();
+                for (int race = 1; race <= 6; ++race)
+                    StreckValues[HorseIndex(race, 4)] = 25;
+                system.build();
+                ASSERT_TRUE(TestDialogs().errors.isEmpty());
+                ASSERT_TRUE(CouponsBuilt == 1 || SingleRowsBuilt == 1);
+                const flag coupons = CouponsBuilt;
+                const QString shownRows = Text("LabelRadantal");
+                QFile file(PathOf("byggt.SV6"));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray saved = file.readAll();
+                file.close();
+                TestDialogs().Reset();
+                TestDialogs().answers.push_back(yes);
+
+                MouseClick(Find<QPushButton>(button.name));
+                DeliverPendingEvents();
+                EXPECT_EQ(TestDialogs().questions, QStringList{system.question});
+                EXPECT_TRUE(button.window->isVisible());
+                EXPECT_EQ(button.box->isChecked(), yes);
+                button.window->close();
+                DeliverPendingEvents();
+                if (yes) {
+                    EXPECT_EQ(CouponsBuilt, 0);
+                    EXPECT_EQ(SingleRowsBuilt, 0);
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                    continue;
+                }
+                EXPECT_EQ(CouponsBuilt, coupons);
+                EXPECT_EQ(Text("LabelRadantal"), shownRows);
+                // Were closing to ask, "Ja" would save over the file.
+                TestDialogs().Reset();
+                TestDialogs().answers = {true, true};
+                TestDialogs().fileNames.push_back(PathOf("byggt"));
+                EXPECT_TRUE(CloseIsAccepted());
+                EXPECT_TRUE(TestDialogs().questions.isEmpty());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), saved);
+            }
+}
+
+// A window shows a system's totals only while that system is built: single rows drawn from
+// coupons and loaded show no coupon counts in "Reducera kuponger", and once a mark has given
+// them up, "Spara ATG-fil" offers no items and no price.
+TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
+{
+    BuildSystem();
+    for (int race = 1; race <= 6; ++race)
+        for (int horse = 1; horse <= StartNumbers; ++horse)
+            ReductionPoints[HorseIndex(race, horse)] = 10;
+    TestDialogs().answers.push_back(true);  // the coupons may go
+    Click("Bereknaerader");
+    ReduceraF->Editradantal->setText(QStringLiteral("3"));
+    QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
+    ReduceraF->close();
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    TestDialogs().fileNames.push_back(PathOf("enkel"));
+    Click("Button9");
+    StartClean();
+    TestDialogs().fileNames.push_back(PathOf("enkel.SV6"));
+    Click("Button8");
+    ASSERT_EQ(SingleRowsBuilt, 1);
+    ASSERT_GT(KeptCouponCount, 0);
+
+    Click("KnReducera");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Reducera, &activate);
+    for (QLabel* count : {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
+                          Reducera->LKupongerefterreduc})
+        EXPECT_EQ(count->text(), QString()) << count->objectName().toStdString();
+    EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
+    Reducera->close();
+
+    const struct {
+        bool markFirst;
+        const char* items;
+        const char* price;
+    } states[] = {
+        {false, "alla kuponger, 3 st", "Pris, alla kup. 3 kr"},
+        {true, "alla kuponger, 0 st", "Pris, alla kup. 0 kr"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.markFirst ? "given up by a mark" : "loaded");
+        if (state.markFirst)
+            Mark(4, GroupB, 6);
+        Click("LATGfil");
+        EXPECT_EQ(ATGFilform->labelalla->text(), QLatin1String(state.items));
+        EXPECT_EQ(ATGFilform->Pris->text(), QLatin1String(state.price));
+        ATGFilform->close();
+    }
+}
+
+// A save leaves the tables as a load of its file would: on a fresh system with marks, saved,
+// every window opened and closed without a change leaves nothing to save.
+TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeavesNothingToSave)
+{
+    QList<VForm*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
+            windows << form;
+    for (VForm* window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        StartClean();
+        MarkOneAHorsePerRace();
+        Mark(2, GroupB, 5);
+        QFile::remove(PathOf("nytt.SV6"));
+        TestDialogs().fileNames.push_back(PathOf("nytt"));
+        Click("Button9");  // "Spara system"
+        ASSERT_TRUE(TestDialogs().errors.isEmpty());
+        TestDialogs().Reset();
+        window->Show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        window->close();
+        DeliverPendingEvents();
+        EXPECT_TRUE(CloseIsAccepted());
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    }
 }
 
 // "Varierande reducering" on a saved coupon system gives its coupons up: the main window then

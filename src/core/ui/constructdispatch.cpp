@@ -23,7 +23,6 @@
 namespace {
 
 const QString NoMarksMessage = QStringLiteral("Markera först minst en häst i varje avdelning.");
-const QString SingleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
 
 // The wait sign with its "Avbryt".
 void ShowWaitingPanel(bool shown)
@@ -64,6 +63,13 @@ void ConstructWith(Builder builder)
     }
     if (!message.isEmpty())
         ShowErrorMessage(message);
+}
+
+// Asks SingleRowsQuestion when unsaved single rows exist; true when there are none or the user
+// answers Yes.
+bool MayGiveUpSingleRows()
+{
+    return !UnsavedSingleRowsExist() || AskYesNo(SingleRowsQuestion);
 }
 
 }  // namespace
@@ -118,11 +124,6 @@ void TV65x::BereknaClick()
         return;
     }
     ConfirmAndConstruct();
-}
-
-bool MayGiveUpSingleRows()
-{
-    return !UnsavedSingleRowsExist() || AskYesNo(SingleRowsQuestion);
 }
 
 void ConfirmAndConstruct()

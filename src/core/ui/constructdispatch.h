@@ -10,14 +10,14 @@
 // first, no second run starts, no mark or condition changes under the running one, and no box
 // opens.
 
+#include <QString>
+
 #include "conditions/construction.h"
 
-// Asks "Enkelraderna raderas. Är det OK?    " when unsaved single rows exist; true when there
-// are none or the user answers Yes.
-bool MayGiveUpSingleRows();
+inline const QString SingleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
 
 // Constructs the system with coupons, as "Flerkupong" does after its check of the marks:
-// asks whether unsaved single rows may be given up (MayGiveUpSingleRows; No stops),
+// asks whether unsaved single rows may be given up (SingleRowsQuestion; No stops),
 // ends the single-rows state and any graded round, shows "x" as the counts and runs
 // ConstructSystem. The callers check the marks. Does nothing while a run is under way.
 void ConfirmAndConstruct();

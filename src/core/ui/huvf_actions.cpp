@@ -100,12 +100,21 @@ bool MayGiveUpUnsavedCoupons()
     return !UnsavedCouponsExist() || AskYesNo(CouponsQuestion);
 }
 
-// A condition button ticks its unticked switch, and the tick resets the results: single rows
-// and coupons not saved are given up only when the user agrees to each; otherwise the window
-// opens with the switch as it was.
+// Asks whether the built single rows or coupons may go, saved or not: a saved system is gone
+// from the tables all the same, and a later save would write it over. True when none is built
+// or the user answers Yes.
+bool MayGiveUpBuiltSystem()
+{
+    if (SingleRowsBuilt == 1)
+        return AskYesNo(SingleRowsQuestion);
+    return CouponsBuilt == 0 || AskYesNo(CouponsQuestion);
+}
+
+// A condition button ticks its unticked switch, and the tick resets the results: a built system
+// is given up only when the user agrees; otherwise the window opens with the switch as it was.
 void TickSwitchUnlessDeclined(QCheckBox* box)
 {
-    if (!box->isChecked() && MayGiveUpSingleRows() && MayGiveUpUnsavedCoupons())
+    if (!box->isChecked() && MayGiveUpBuiltSystem())
         box->setChecked(true);
 }
 

@@ -141,7 +141,7 @@ void TATGFilform::RefreshFromSystem()
 
 void TATGFilform::SpinEdit3Change()
 {
-    Pris->setText(BetPriceText(ResultLabels.Prisrader, SpinEdit3->value()));
+    Pris->setText(BetPriceText(BuiltSystemRowsPrice(), SpinEdit3->value()));
 }
 
 void TATGFilform::Button1Click()

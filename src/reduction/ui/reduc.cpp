@@ -192,7 +192,8 @@ void TReducera::ResetToStartState()
 }
 
 // Coupons of a system that is no longer constructed (single rows drawn since, marks or
-// conditions changed) are not the system: they can be looked at but not reduced.
+// conditions changed) are not the system: they can be looked at but not reduced, and the
+// counts show none.
 void TReducera::FormActivate()
 {
     for (QPushButton* change : {Button4, Button6, KnTB, Button5})
@@ -200,11 +201,12 @@ void TReducera::FormActivate()
     KAngra->hide();
     ManualReductionCoupon = ShownCouponInRange(ManualReductionCoupon);
     ShowCoupon();
-    LRaderforereduc->setText(QString::number(RowsConstructed));
-    LKupongerforereduc->setText(QString::number(CouponCount));
-    LRaderefterreduc->setText(QString::number(RowsKept));
-    LKupongerefterreduc->setText(QString::number(KeptCouponCount));
-    LReducprocent->setText(QStringLiteral("%1 %").arg(ReductionPercent));
+    const CouponReductionTexts counts = ShownCouponReductionTexts();
+    LRaderforereduc->setText(counts.rowsBefore);
+    LKupongerforereduc->setText(counts.couponsBefore);
+    LRaderefterreduc->setText(counts.rowsAfter);
+    LKupongerefterreduc->setText(counts.couponsAfter);
+    LReducprocent->setText(counts.percent);
     SetRangeAndValue(SValjbortfrom, KeptCouponCount, KeptCouponCount);
     SetRangeAndValue(SValjborttom, KeptCouponCount, KeptCouponCount);
     SetRangeAndValue(SMaxrader, RowsKept, RowsKept);

@@ -347,12 +347,14 @@ void TReduceraF::PaintUnreduced()
             o[race][h]->setText(PadCellNumber(UnreducedPercent[HorseIndex(race, h)]));
 }
 
-// A loaded system's single rows are the target and the rows made ("Antal rader", "Klara
-// rader"), as after the run that built them; the target follows its field.
+// A loaded system's single rows are the rows made ("Klara rader") and, where the file holds
+// any, the target ("Antal rader"), as after the run that built them; the target follows its
+// field, so a file without single rows leaves the target as the user gave it.
 void TReduceraF::ShowLoadedRows()
 {
     const QString rows = QString::number(SingleRowCount);
-    Editradantal->setText(rows);
+    if (SingleRowsBuilt == 1)
+        Editradantal->setText(rows);
     LRader->setText(rows);
 }
 
