@@ -18,11 +18,11 @@
 #include <utility>
 
 #include "model/colours.h"
+#include "platform/filenames.h"
 #include "platform/linebreaks.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
-#include "racedata/filenames.h"
 
 TEkonomi* Ekonomi = nullptr;
 

@@ -7,10 +7,10 @@
 
 #include "conditions/pointsfile.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
-#include "racedata/filenames.h"
 #include "racedata/ownorderfile.h"
 #include "racedata/pointscolumn.h"
 #include "racedata/racedataexport.h"
