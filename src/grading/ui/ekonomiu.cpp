@@ -373,7 +373,7 @@ bool TEkonomi::SaveLedger()
         return false;
     const LedgerCells cells = Cells();
     if (!WriteTextLines(path, LedgerFileLines(cells))) {
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
         return false;
     }
     savedCells_ = cells;

@@ -214,6 +214,18 @@ void ShowErrorMessage(const QString& text)
     ShowNotice(text, QMessageBox::Critical, TestDialogs().errors);
 }
 
+void ShowSaveOrPrintMessage(const QString& text)
+{
+    const OwnDialog ownDialog;
+    ShowMessage(text);
+}
+
+void ShowSaveOrPrintError(const QString& text)
+{
+    const OwnDialog ownDialog;
+    ShowErrorMessage(text);
+}
+
 bool AskYesNo(const QString& text)
 {
     MessageBoxTakesActivation();

@@ -33,6 +33,11 @@ void AfterLongRun(std::function<void()> action);
 void ShowMessage(const QString& text);
 // An error message: the error icon and only an OK button.
 void ShowErrorMessage(const QString& text);
+// A notice or an error message of a save or a print that the active window started: one of that
+// window's own dialogs (OwnDialog, activation.h), wherever the code that shows it lives, so
+// that the window is left as it was, as by the file dialog of the save.
+void ShowSaveOrPrintMessage(const QString& text);
+void ShowSaveOrPrintError(const QString& text);
 // A Yes/No question; true on Yes.
 bool AskYesNo(const QString& text);
 // True when path names no file yet, or when the user answers Yes to replacing it ("Ska filen

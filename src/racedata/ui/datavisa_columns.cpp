@@ -68,7 +68,7 @@ void WriteChosenFile(const QString& path, const QStringList& lines)
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
 }
 
 void PlayPrintout(PrintJob& job, const RaceDataPrintout& printout, const QFont& font)
@@ -209,7 +209,7 @@ void PrintRaceDataClick(TData& data)
             return PrinterTextWidth(isBold ? bold : font, text);
         });
     if (!printout.refusal.isEmpty()) {
-        ShowMessage(printout.refusal);
+        ShowSaveOrPrintMessage(printout.refusal);
         return;
     }
     PrintJob job(QStringLiteral("Startlistor"), &data, font);

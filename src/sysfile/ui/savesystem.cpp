@@ -24,7 +24,7 @@ bool WriteSystemFile(QWidget* parent)
         return AskYesNo(question);
     });
     if (!outcome.message.isEmpty())
-        ShowErrorMessage(outcome.message);
+        ShowSaveOrPrintError(outcome.message);
     if (outcome.done)
         SaveDialogName = SystemFilePath(chosen);
     return outcome.done;

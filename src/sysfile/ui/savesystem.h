@@ -1,6 +1,7 @@
 #pragma once
 // The save of the whole system as the windows start it: the save dialog, the question before
-// an existing file is replaced, and the message of a failed write. The main window's
+// an existing file is replaced, and the message of a failed write, each one of the calling
+// window's own dialogs, which leave the window as it was. The main window's
 // "Spara system", its questions before a load and at closing, and the grading window's
 // "Spara omgången" call it; each sets SaveRoundInFile first as it needs.
 
