@@ -307,6 +307,19 @@ Answer AskYesNoWithCancelButton(const QString& text)
 
 namespace {
 
+// The folder of the system last opened or saved; empty: the folder the program was started from.
+QString& FileDialogFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where a file dialog starts: the file it proposes, else the folder of the last system.
+QString DialogStart(const QString& startName)
+{
+    return startName.isEmpty() ? FileDialogFolder() : startName;
+}
+
 // Turns a "Text (*.ext)|*.ext" filter into Qt's "Text (*.ext)".
 QString QtFilter(const QString& filter)
 {
@@ -346,16 +359,26 @@ QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString
 {
     const OwnDialog ownDialog;
     if (TestDialogs().active)
-        return NextSeamFileName(startName);
-    return RunFileDialog(parent, filter, startName, QFileDialog::AcceptOpen);
+        return NextSeamFileName(DialogStart(startName));
+    return RunFileDialog(parent, filter, DialogStart(startName), QFileDialog::AcceptOpen);
 }
 
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
     const OwnDialog ownDialog;
     if (TestDialogs().active)
-        return NextSeamFileName(startName);
-    return RunFileDialog(parent, filter, startName, QFileDialog::AcceptSave);
+        return NextSeamFileName(DialogStart(startName));
+    return RunFileDialog(parent, filter, DialogStart(startName), QFileDialog::AcceptSave);
+}
+
+void OpenFileDialogsBeside(const QString& systemFile)
+{
+    FileDialogFolder() = QFileInfo(systemFile).absolutePath();
+}
+
+void ForgetFileDialogFolder()
+{
+    FileDialogFolder().clear();
 }
 
 void ShowModal(QWidget* window)

@@ -11,7 +11,8 @@ class QWidget;
 
 // True when the system was written; false when the user cancelled the dialog, declined to
 // replace the file, or the write failed (its message shown). The dialog offers the name last
-// chosen in it, or the saved file with ".SV6" after a save.
+// chosen in it, or the file with ".SV6" that the system was last saved into or loaded from.
+// Every file dialog without a name of its own opens in that file's folder from then on.
 bool WriteSystemFile(QWidget* parent);
 
 // The open dialog of "Hämta system"; empty when cancelled. Like the save dialog it offers the
@@ -19,5 +20,9 @@ bool WriteSystemFile(QWidget* parent);
 QString ChooseSystemFileToLoad(QWidget* parent);
 // A load found the chosen file: the open dialog offers it, with ".SV6", next time.
 void OfferLoadedSystemFile(const QString& chosen);
-// Both dialogs offer no name, as at start.
+// The system was loaded from the chosen file: the save dialog offers it, with ".SV6", next time
+// (also the one of the question at closing), and the file dialogs open in its folder.
+void FollowLoadedSystemFile(const QString& chosen);
+// Both dialogs offer no name, and the file dialogs open where the program was started, as at
+// start.
 void ForgetSystemFileNames();
