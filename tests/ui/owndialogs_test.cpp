@@ -327,4 +327,18 @@ TEST_F(OwnDialogs, AFailedRoundSaveLeavesTheGradedResultForTheTextFile)
     }
 }
 
+// The points conditions' "Spara" into a missing folder: its notice is part of the save, so the
+// window keeps what a new activation would reset (the user has been told that the results are
+// stale).
+TEST_F(OwnDialogs, AFailedPointsFileSaveLeavesItsWindowAsItWas)
+{
+    MakeActive(Chansvillkor);
+    ResultsStaleShown = 1;
+    const QString path = dir_.filePath(QStringLiteral("saknad mapp/villkor.str"));
+    TestDialogs().fileNames.push_back(path);
+    ClickAndWait(Chansvillkor->Button6);  // "Spara"
+    EXPECT_EQ(TestDialogs().errors, QStringList{PointsFileWriteFailedMessage.arg(path)});
+    EXPECT_EQ(PointsState(), QStringLiteral("1"));
+}
+
 }  // namespace
