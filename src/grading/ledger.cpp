@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/filenames.h"
 #include "platform/linebreaks.h"
 #include "platform/numbers.h"
-#include "racedata/filenames.h"
 
 namespace {
 

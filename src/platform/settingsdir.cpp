@@ -5,9 +5,10 @@
 
 QString SettingsDir()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // The folder keeps the name the settings have always lain under, whatever the program's
+    // name as the platform knows it.
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vimsta/");
     QDir().mkpath(dir);
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
     return dir;
 }

@@ -8,8 +8,8 @@
 
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/textfile.h"
-#include "racedata/filenames.h"
 #include "reduction/percentdisplays.h"
 #include "sysfile/sysload.h"
 #include "sysfile/systemfileformat.h"

@@ -12,7 +12,7 @@
 #include "conditions/startnrconditions.h"
 #include "model/variabl.h"
 #include "output/reserves.h"
-#include "racedata/filenames.h"
+#include "platform/filenames.h"
 #include "support/marks.h"
 #include "support/namedpipe.h"
 #include "sysfile/sysload.h"

@@ -28,6 +28,7 @@
 #include "core/ui/huvf.h"
 #include "lookatshown.h"
 #include "model/variabl.h"
+#include "platform/settingsdir.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/placement.h"
 #include "questionanswers.h"
@@ -439,16 +440,23 @@ TEST_F(MainWindowTest, DismissingTheCloseQuestionKeepsTheProgramOpen)
 
 namespace {
 
-// Labels are as wide as their text in their own font, so none cuts its last characters; the
-// platform names the application neutrally, so questions carry no title of ours.
-TEST_F(MainWindowTest, LabelsHoldTheirWholeTextAndQuestionsCarryNoTitleOfOurs)
+// Labels are as wide as their text in their own font, so none cuts its last characters. The
+// platform knows the program by its name, which it shows as the caption of the questions, and
+// adds it to no caption of a window (no display name of its own is set: it follows the name);
+// the settings stay in the folder they have always been in.
+TEST_F(MainWindowTest, LabelsHoldTheirWholeTextAndQuestionsCarryTheProgramsName)
 {
     QLabel* label = Find("LabelVersionskoll");
     EXPECT_GE(label->width(), label->sizeHint().width());
     EXPECT_GT(label->sizeHint().width(), 255);  // wider than its place in the layout
     EXPECT_EQ(label->geometry().topLeft(), QPoint(237, 77));
-    EXPECT_EQ(QCoreApplication::applicationName(), ApplicationName);
-    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(QStringLiteral("Vimsta för")));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Vimsta för V65-V64"));
+    {
+        const auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(ApplicationName); });
+        QCoreApplication::setApplicationName(QStringLiteral("prov"));
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("prov"));
+    }
+    EXPECT_TRUE(SettingsDir().endsWith(QStringLiteral("/vimsta/"))) << SettingsDir().toStdString();
 }
 
 // The switches and the column signals mirror their tables: painting them from the tables

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "activatingdialogs.h"
 #include "conditions/pointsfile.h"
@@ -24,6 +25,7 @@
 #include "platform/printlayout.h"
 #include "platform/textfile.h"
 #include "printpaths.h"
+#include "support/filesizelimit.h"
 #include "views/ui/procenten.h"
 
 namespace {
@@ -284,6 +286,59 @@ TEST_F(OwnDialogs, TheGradingWindowsPrintAndSaveNoticesLeaveItsResult)
             << n.name;
         QApplication::setActiveWindow(nullptr);
     }
+}
+
+// "Spara omgången" into a folder that nobody may write into and onto a full disk: the save tells
+// why it failed as part of the save, and after OK "Textfil" saves the graded result.
+TEST_F(OwnDialogs, AFailedRoundSaveLeavesTheGradedResultForTheTextFile)
+{
+    const struct {
+        const char* name;
+        QString chosen;
+        std::optional<rlim_t> fileSizeLimit;
+    } saves[] = {
+        {"a folder that cannot be written", QStringLiteral("/proc/omgång"), std::nullopt},
+        {"a full disk", dir_.filePath(QStringLiteral("omgång")), 64},
+    };
+    const QString text = dir_.filePath(QStringLiteral("resultat.txt"));
+    for (const auto& save : saves) {
+        StartClean();
+        TestDialogs().activating = true;
+        QFile::remove(text);
+        GradedResult();
+        TestDialogs().fileNames.push_back(save.chosen);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (save.fileSizeLimit)
+                limit.emplace(*save.fileSizeLimit);
+            ClickAndWait(Retta2->Button9);  // "Spara omgången"
+        }
+        ASSERT_EQ(TestDialogs().errors.size(), 1) << save.name;
+        EXPECT_TRUE(TestDialogs().errors[0].startsWith(QStringLiteral("Systemet kunde inte sparas i filen ")))
+            << save.name;
+
+        TestDialogs().fileNames.push_back(text);
+        ClickAndWait(Retta2->Button7);  // "Textfil"
+        EXPECT_TRUE(TestDialogs().messages.isEmpty())
+            << save.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
+        const QString saved = ReadTextLines(text).value_or(QStringList()).join(QLatin1Char(' '));
+        EXPECT_TRUE(saved.contains(QStringLiteral("2000"))) << save.name;
+        QApplication::setActiveWindow(nullptr);
+    }
+}
+
+// The points conditions' "Spara" into a missing folder: its notice is part of the save, so the
+// window keeps what a new activation would reset (the user has been told that the results are
+// stale).
+TEST_F(OwnDialogs, AFailedPointsFileSaveLeavesItsWindowAsItWas)
+{
+    MakeActive(Chansvillkor);
+    ResultsStaleShown = 1;
+    const QString path = dir_.filePath(QStringLiteral("saknad mapp/villkor.str"));
+    TestDialogs().fileNames.push_back(path);
+    ClickAndWait(Chansvillkor->Button6);  // "Spara"
+    EXPECT_EQ(TestDialogs().errors, QStringList{PointsFileWriteFailedMessage.arg(path)});
+    EXPECT_EQ(PointsState(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -221,6 +221,30 @@ TEST_F(SystemFileWindowsTest, ASavedSystemLoadsIntoAFreshProgramWithTheSameTable
     EXPECT_EQ(TestDialogs().proposedNames, (QStringList{QString(), PathOf("lordag.SV6")}));
 }
 
+// The file dialogs that propose no file of their own open in the folder where the system was
+// last saved or loaded, not where the program was started; the save dialog of the question at
+// closing proposes the file that the system was loaded from.
+TEST_F(SystemFileWindowsTest, FileDialogsOpenWhereTheSystemWasLastSavedOrLoaded)
+{
+    BuildSystem();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("lordag")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sondag")));
+    TestDialogs().fileNames.push_back(PathOf("lordag/system"));
+    Click("Button9");  // "Spara system"
+    ASSERT_TRUE(QFile::copy(PathOf("lordag/system.SV6"), PathOf("sondag/kopia.SV6")));
+    Chansvillkor->Button6->click();  // the points file's "Spara", cancelled
+    TestDialogs().fileNames.push_back(PathOf("sondag/kopia"));
+    Click("Button8");  // "Hämta system"
+    Chansvillkor->Button6->click();
+    Mark(1, GroupD, 9);
+    TestDialogs().answers.push_back(true);  // save before closing: the save dialog is cancelled
+    EXPECT_FALSE(CloseIsAccepted());
+    EXPECT_EQ(TestDialogs().proposedNames,
+              (QStringList{QString(), PathOf("lordag"), PathOf("lordag"), PathOf("sondag"),
+                           PathOf("sondag/kopia.SV6")}));
+    EXPECT_TRUE(TestDialogs().errors.isEmpty() && TestDialogs().messages.isEmpty());
+}
+
 TEST_F(SystemFileWindowsTest, ALoadWithRaceDataRebuildsTheStartListText)
 {
     FillRace3();

@@ -583,7 +583,7 @@ void TChansvillkor::Button6Click()
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, PointsFileLines(PointsFileContentOf(CurrentPointsCond))))
-        ShowErrorMessage(PointsFileWriteFailedMessage.arg(path));
+        ShowSaveOrPrintError(PointsFileWriteFailedMessage.arg(path));
 }
 
 void TChansvillkor::Button7Click()

@@ -285,6 +285,8 @@ void TV65x::ReadSystemFile()
     }
     if (outcome.found)
         OfferLoadedSystemFile(chosen);
+    if (outcome.file.done)
+        FollowLoadedSystemFile(chosen);
     if (outcome.rowCountDiffers)
         ShowMessage(LoadRowCountMismatchMessage);
     ShowWaitSign(false);

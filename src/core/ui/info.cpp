@@ -107,7 +107,7 @@ int TInformation::PrintText()
     const PageMetrics page = PrinterPage();
     const TextPageLayout layout = LayOutTextPages(page, PointSizeOf(font), PrintMarginMm);
     if (!layout.HoldsLines() || PrinterTextWidth(font, WidthTestLine) > layout.TextWidth(page)) {
-        ShowMessage(PageTooSmallMessage);
+        ShowSaveOrPrintMessage(PageTooSmallMessage);
         return 0;
     }
     const QStringList lines = LinesOfMemoText(Info->toPlainText(), LineEnds::OfBlock);

@@ -18,11 +18,11 @@
 #include <utility>
 
 #include "model/colours.h"
+#include "platform/filenames.h"
 #include "platform/linebreaks.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
-#include "racedata/filenames.h"
 
 TEkonomi* Ekonomi = nullptr;
 
@@ -392,7 +392,7 @@ bool TEkonomi::SaveLedger()
         return false;
     const LedgerCells cells = Cells();
     if (!WriteTextLines(path, LedgerFileLines(cells))) {
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
         return false;
     }
     savedCells_ = cells;

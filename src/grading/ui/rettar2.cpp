@@ -24,7 +24,6 @@
 #include "model/variabl.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
-#include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -627,8 +626,7 @@ void TRetta2::Button3Click()
         LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });
     if (!printout.refusal.isEmpty()) {
-        const OwnDialog printNotice;  // part of the print, as its file question is
-        ShowMessage(printout.refusal);
+        ShowSaveOrPrintMessage(printout.refusal);
         return;
     }
     PrintResult(printout, font, this);
@@ -664,10 +662,8 @@ void TRetta2::Button7Click()
     saveDialogName_ = path;
     if (!MayReplaceFile(path))
         return;
-    if (!WriteTextLines(path, lines)) {
-        const OwnDialog saveNotice;  // part of the save, as its file question is
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
-    }
+    if (!WriteTextLines(path, lines))
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
 }
 
 void TRetta2::Button8Click()

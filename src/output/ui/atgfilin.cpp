@@ -177,7 +177,7 @@ void TATGFilform::WriteBetFile()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteWithHourglass(fileName, content.lines)) {
-        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
                          QStringLiteral(" kunde inte skrivas."));
         return;
     }

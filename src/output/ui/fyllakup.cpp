@@ -250,7 +250,7 @@ void TFyllikup::KnappsparaClick()
     CouponFormSettings.font = ToPrintFont(PrinterFont());
     CouponFormSettings.portrait = SharedPrinter().pageLayout().orientation() == QPageLayout::Portrait;
     if (!WriteCouponFormSettings(SettingsDir()))
-        ShowErrorMessage(QStringLiteral("Filen ") + CouponFormSettingsFileName +
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + CouponFormSettingsFileName +
                          QStringLiteral(" kunde inte skrivas."));
 }
 
@@ -266,7 +266,7 @@ void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)
         failure = print(canvas);
     }
     if (!failure.isEmpty())
-        ShowMessage(failure);
+        ShowSaveOrPrintMessage(failure);
 }
 
 void TFyllikup::KnappskrivClick()

@@ -268,7 +268,7 @@ void TSkriva::Button2Click()
         result = PrintSystem(canvas, options);
     }
     for (const QString& message : result.messages)
-        ShowMessage(message);
+        ShowSaveOrPrintMessage(message);
 }
 
 void TSkriva::SparaKnappClick()
@@ -276,7 +276,7 @@ void TSkriva::SparaKnappClick()
     const bool portrait = SharedPrinter().pageLayout().orientation() != QPageLayout::Landscape;
     const QString failed = SaveSystemPrintSettings(Settings(), portrait, SettingsDir());
     if (!failed.isEmpty())
-        ShowErrorMessage(failed);
+        ShowSaveOrPrintError(failed);
 }
 
 TSkriva* Skriva = nullptr;

@@ -187,7 +187,7 @@ void TTextfil::SparaClick()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowErrorMessage(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
                          QStringLiteral(" kunde inte skrivas."));
 }
 

@@ -253,7 +253,7 @@ void TEgentext::SparaClick()
 {
     const QString failure = SaveOwnText(State(), SettingsDir());
     if (!failure.isEmpty())
-        ShowErrorMessage(failure);
+        ShowSaveOrPrintError(failure);
 }
 
 void TEgentext::LesainClick()

@@ -215,6 +215,18 @@ void ShowErrorMessage(const QString& text)
     ShowNotice(text, QMessageBox::Critical, TestDialogs().errors);
 }
 
+void ShowSaveOrPrintMessage(const QString& text)
+{
+    const OwnDialog ownDialog;
+    ShowMessage(text);
+}
+
+void ShowSaveOrPrintError(const QString& text)
+{
+    const OwnDialog ownDialog;
+    ShowErrorMessage(text);
+}
+
 bool AskYesNo(const QString& text)
 {
     MessageBoxTakesActivation();
@@ -301,6 +313,19 @@ Answer AskYesNoWithCancelButton(const QString& text)
 
 namespace {
 
+// The folder of the system last opened or saved; empty: the folder the program was started from.
+QString& FileDialogFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where a file dialog starts: the file it proposes, else the folder of the last system.
+QString DialogStart(const QString& startName)
+{
+    return startName.isEmpty() ? FileDialogFolder() : startName;
+}
+
 // Turns a "Text (*.ext)|*.ext" filter into Qt's "Text (*.ext)".
 QString QtFilter(const QString& filter)
 {
@@ -340,16 +365,26 @@ QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString
 {
     const OwnDialog ownDialog;
     if (TestDialogs().active)
-        return NextSeamFileName(startName);
-    return RunFileDialog(parent, filter, startName, QFileDialog::AcceptOpen);
+        return NextSeamFileName(DialogStart(startName));
+    return RunFileDialog(parent, filter, DialogStart(startName), QFileDialog::AcceptOpen);
 }
 
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName)
 {
     const OwnDialog ownDialog;
     if (TestDialogs().active)
-        return NextSeamFileName(startName);
-    return RunFileDialog(parent, filter, startName, QFileDialog::AcceptSave);
+        return NextSeamFileName(DialogStart(startName));
+    return RunFileDialog(parent, filter, DialogStart(startName), QFileDialog::AcceptSave);
+}
+
+void OpenFileDialogsBeside(const QString& systemFile)
+{
+    FileDialogFolder() = QFileInfo(systemFile).absolutePath();
+}
+
+void ForgetFileDialogFolder()
+{
+    FileDialogFolder().clear();
 }
 
 void ShowModal(QWidget* window)

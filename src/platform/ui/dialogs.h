@@ -11,9 +11,10 @@ class QWidget;
 
 // Caption of every plain notice; questions carry the platform's own caption.
 inline const QString ApplicationTitle = QStringLiteral("Vimsta för V65-V64, version 13");
-// The application's name as the platform knows it: neutral, so that the platform puts no
-// title of ours on the questions.
-inline const QString ApplicationName = QStringLiteral("vimsta");
+// The program's name as the platform knows it, which the platform shows as the caption of a
+// window without one of its own: the questions. It is the application's name, not a display
+// name, which the platform would add to every window's caption.
+inline const QString ApplicationName = QStringLiteral("Vimsta för V65-V64");
 
 // A long computation that lets events through while input is blocked. While one runs no box
 // may open: a notice that arrives meanwhile (the update notice) and every action put off with
@@ -33,6 +34,11 @@ void AfterLongRun(std::function<void()> action);
 void ShowMessage(const QString& text);
 // An error message: the error icon and only an OK button.
 void ShowErrorMessage(const QString& text);
+// A notice or an error message of a save or a print that the active window started: one of that
+// window's own dialogs (OwnDialog, activation.h), wherever the code that shows it lives, so
+// that the window is left as it was, as by the file dialog of the save.
+void ShowSaveOrPrintMessage(const QString& text);
+void ShowSaveOrPrintError(const QString& text);
 // A Yes/No question; true on Yes.
 bool AskYesNo(const QString& text);
 // True when path names no file yet, or when the user answers Yes to replacing it ("Ska filen
@@ -54,6 +60,10 @@ Answer AskYesNoWithCancelButton(const QString& text);
 // force extensions, tell of a missing file and ask before overwriting.
 QString ChooseOpenFileName(QWidget* parent, const QString& filter, const QString& startName = QString());
 QString ChooseSaveFileName(QWidget* parent, const QString& filter, const QString& startName = QString());
+// A file dialog that proposes no file opens in the folder of the system last opened or saved;
+// before either (and after ForgetFileDialogFolder), in the folder the program was started from.
+void OpenFileDialogsBeside(const QString& systemFile);
+void ForgetFileDialogFolder();
 // A file dialog of a window: one filter; Execute returns the chosen name, empty when cancelled.
 struct TFileDialog {
     QString Filter;
@@ -85,7 +95,7 @@ struct DialogSeam {
     QStringList errors;  // texts of error messages
     QStringList questions;
     QStringList modalWindows;   // object names or class names of windows shown modally
-    QStringList proposedNames;  // the start name of every file dialog asked for
+    QStringList proposedNames;  // where every file dialog asked for starts: a file or a folder
     // Called as each notice or error is recorded, while the program stands where it shows it.
     std::function<void(const QString& text)> noticed;
 

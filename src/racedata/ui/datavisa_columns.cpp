@@ -7,11 +7,11 @@
 
 #include "conditions/pointsfile.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
-#include "racedata/filenames.h"
 #include "racedata/ownorderfile.h"
 #include "racedata/pointscolumn.h"
 #include "racedata/racedataexport.h"
@@ -84,7 +84,7 @@ void WriteChosenFile(const QString& path, const QStringList& lines)
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
-        ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
 }
 
 void PlayPrintout(PrintJob& job, const RaceDataPrintout& printout, const QFont& font)
@@ -225,7 +225,7 @@ void PrintRaceDataClick(TData& data)
             return PrinterTextWidth(isBold ? bold : font, text);
         });
     if (!printout.refusal.isEmpty()) {
-        ShowMessage(printout.refusal);
+        ShowSaveOrPrintMessage(printout.refusal);
         return;
     }
     PrintJob job(QStringLiteral("Startlistor"), &data, font);

@@ -11,6 +11,14 @@ namespace {
 QString SaveDialogName;
 QString OpenDialogName;
 
+// The system was saved into file, or loaded from it: the save dialog offers it next, and the
+// file dialogs without a name of their own open in its folder.
+void OfferSystemFile(const QString& file)
+{
+    SaveDialogName = file;
+    OpenFileDialogsBeside(file);
+}
+
 }  // namespace
 
 bool WriteSystemFile(QWidget* parent)
@@ -24,9 +32,9 @@ bool WriteSystemFile(QWidget* parent)
         return AskYesNo(question);
     });
     if (!outcome.message.isEmpty())
-        ShowErrorMessage(outcome.message);
+        ShowSaveOrPrintError(outcome.message);
     if (outcome.done)
-        SaveDialogName = SystemFilePath(chosen);
+        OfferSystemFile(SystemFilePath(chosen));
     return outcome.done;
 }
 
@@ -43,8 +51,14 @@ void OfferLoadedSystemFile(const QString& chosen)
     OpenDialogName = SystemFilePath(chosen);
 }
 
+void FollowLoadedSystemFile(const QString& chosen)
+{
+    OfferSystemFile(SystemFilePath(chosen));
+}
+
 void ForgetSystemFileNames()
 {
     SaveDialogName.clear();
     OpenDialogName.clear();
+    ForgetFileDialogFolder();
 }

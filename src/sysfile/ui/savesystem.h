@@ -1,6 +1,7 @@
 #pragma once
 // The save of the whole system as the windows start it: the save dialog, the question before
-// an existing file is replaced, and the message of a failed write. The main window's
+// an existing file is replaced, and the message of a failed write, each one of the calling
+// window's own dialogs, which leave the window as it was. The main window's
 // "Spara system", its questions before a load and at closing, and the grading window's
 // "Spara omgången" call it; each sets SaveRoundInFile first as it needs.
 
@@ -10,7 +11,8 @@ class QWidget;
 
 // True when the system was written; false when the user cancelled the dialog, declined to
 // replace the file, or the write failed (its message shown). The dialog offers the name last
-// chosen in it, or the saved file with ".SV6" after a save.
+// chosen in it, or the file with ".SV6" that the system was last saved into or loaded from.
+// Every file dialog without a name of its own opens in that file's folder from then on.
 bool WriteSystemFile(QWidget* parent);
 
 // The open dialog of "Hämta system"; empty when cancelled. Like the save dialog it offers the
@@ -18,5 +20,9 @@ bool WriteSystemFile(QWidget* parent);
 QString ChooseSystemFileToLoad(QWidget* parent);
 // A load found the chosen file: the open dialog offers it, with ".SV6", next time.
 void OfferLoadedSystemFile(const QString& chosen);
-// Both dialogs offer no name, as at start.
+// The system was loaded from the chosen file: the save dialog offers it, with ".SV6", next time
+// (also the one of the question at closing), and the file dialogs open in its folder.
+void FollowLoadedSystemFile(const QString& chosen);
+// Both dialogs offer no name, and the file dialogs open where the program was started, as at
+// start.
 void ForgetSystemFileNames();

@@ -165,7 +165,7 @@ void TStreckf::Button5Click()
     const double headWidth = PrinterTextWidth(font, QStringLiteral(" 7 "));
     const double cellWidth = PrinterTextWidth(font, QStringLiteral("28888"));
     if (usableHeight < 12 || 2 * headWidth + StartNumbers * cellWidth > usableWidth) {
-        ShowMessage(PageTooSmallMessage);
+        ShowSaveOrPrintMessage(PageTooSmallMessage);
         return;
     }
     PrintJob job(QStringLiteral("Streckfördelning"), this, font);

@@ -1,4 +1,4 @@
-#include "racedata/filenames.h"
+#include "platform/filenames.h"
 
 namespace {
 

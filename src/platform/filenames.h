@@ -1,5 +1,6 @@
 #pragma once
-// File names that the save and open dialogs of the race data give.
+// The rule of the file names that the save and open dialogs give: a chosen name with the
+// extension of its file kind, and the file's name without its folder.
 
 #include <QString>
 
