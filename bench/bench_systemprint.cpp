@@ -98,7 +98,8 @@ void BM_SystemPrintPdf5500Coupons(benchmark::State& state)
     QWidget window;  // the print window, whose printer dialog chose the file
     TestDialogs().Reset();
     TestPrinterFiles().push_back(dir.filePath(QStringLiteral("system.pdf")));
-    ChoosePrinter(&window);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    ChoosePrinter(&window, orientation);
     for (auto _ : state) {
         PrinterCanvas canvas(&window);
         PrintSystem(canvas, AllSections());

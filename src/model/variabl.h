@@ -291,7 +291,7 @@ extern flag PropositionOpen;
 extern flag RaceWindowOpen[RaceSlots + 1];
 extern flag OrderFormFilled;
 // Race data: the print-out
-extern double RaceDataPrintFontSize;  // point size of the printer font at the last "Tecken" or "Skriv ut"
+extern double RaceDataPrintFontSize;  // point size of its print font at the last "Tecken" or "Skriv ut"
 // Race-data window: the rank column and the drag state of the own order. DragSourceCode is
 // race x 10 + start number (race x 100 + start number from 10 on); MoveDirection 0 none,
 // 1 up, 2 down; RepositionAllRaces 1 = the next own-order move places every race.

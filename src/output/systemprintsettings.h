@@ -1,7 +1,7 @@
 #pragma once
 // The settings of the system print-out window that "ninst.pap" keeps from one run to the
 // next: six section boxes, the four margins, the line spacing and the print font. The
-// file has 18 lines; line 14 records the printer's orientation and is never read back.
+// file has 18 lines; line 14 records the print-out's orientation and is never read back.
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +35,7 @@ struct SystemPrintSettings {
     bool operator==(const SystemPrintSettings&) const = default;
 };
 
-// The 18 lines of the file; portrait is the printer's orientation for line 14.
+// The 18 lines of the file; portrait is the print-out's orientation for line 14.
 QStringList SystemPrintSettingsLines(const SystemPrintSettings& settings, bool portrait);
 
 // The settings after reading the file's lines over current, or nothing when a line is not

@@ -21,6 +21,7 @@
 #include "platform/ui/printer.h"
 #include "support/coupons.h"
 #include "support/marks.h"
+#include "testprinter.h"
 #include "windowset.h"
 
 namespace {
@@ -103,11 +104,12 @@ TEST_F(GradingWindowTest, TheMainWindowsButtonOpensTheWindowOnlyWithASystem)
     EXPECT_EQ(Retta2->Rettlista->horizontalHeaderItem(2)->text(), QStringLiteral("     5 r"));
     Retta2->Button6->click();
     EXPECT_TRUE(TestDialogs().modalWindows.contains(QStringLiteral("TRettningsinfo")));
-    SharedPrinter().setPageOrientation(QPageLayout::Landscape);
+    TestPrinterFiles().push_back({dir_.filePath(QStringLiteral("rätta.pdf")), QPageLayout::Landscape});
+    Retta2->Button5->click();  // "Skrivare"
     Retta2->Button2->click();
     EXPECT_FALSE(Retta2->isVisible());
     EXPECT_EQ(GradingWindowFlags, 0);
-    SharedPrinter().setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Portrait);  // the other windows'
 }
 
 TEST_F(GradingWindowTest, WinnerBoxesEnterMoveAndRemoveTheWinnerAndTheChanceWindowFollows)

@@ -98,17 +98,12 @@ protected:
     {
         TestDialogs().Reset();
         TestFontChoices().clear();
-        savedFont_ = PrinterFont();
     }
     void TearDown() override
     {
-        SetPrinterFont(savedFont_);
         TestFontChoices().clear();
         TestDialogs() = DialogSeam();
     }
-
-private:
-    QFont savedFont_;
 };
 
 }  // namespace
@@ -191,7 +186,7 @@ TEST_F(InfoWindows, GettingStartedHasItsButtonsAndArialMemo)
     EXPECT_EQ(window.PrintFont().pointSize(), 8);
 }
 
-TEST_F(InfoWindows, FontChoiceGoesOnThePrinterCanvasAlsoAfterACancel)
+TEST_F(InfoWindows, FontChoiceIsThePrintFontAlsoAfterACancel)
 {
     TInformation window;
     auto* fontButton = window.findChild<QPushButton*>(QStringLiteral("Button3"));
@@ -200,13 +195,11 @@ TEST_F(InfoWindows, FontChoiceGoesOnThePrinterCanvasAlsoAfterACancel)
     const QFont chosen(QStringLiteral("Liberation Serif"), 14);
     TestFontChoices().push_back(chosen);
     fontButton->click();
-    EXPECT_EQ(PrinterFont(), chosen);
     EXPECT_EQ(window.PrintFont(), chosen);
 
-    SetPrinterFont(QFont(QStringLiteral("Liberation Mono"), 30));  // another window's print-out
-    TestFontChoices().push_back(std::nullopt);                     // cancel
+    TestFontChoices().push_back(std::nullopt);  // cancel
     fontButton->click();
-    EXPECT_EQ(PrinterFont(), chosen);
+    EXPECT_EQ(window.PrintFont(), chosen);
 }
 
 TEST_F(InfoWindows, AboutBoxShowsNameVersionAndPicture)

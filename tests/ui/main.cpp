@@ -8,6 +8,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
+#include "testprinter.h"
 
 // The windows run offscreen unless a real X display is given (QT_QPA_PLATFORM=xcb with DISPLAY):
 // there the window system's own behaviour shows, the primary selection, the window manager's
@@ -18,15 +19,13 @@ bool RealDisplayGiven()
 }
 
 // Every test starts with the shared printer as the program starts with it, whatever an earlier
-// test or a window's activation left on it: its output, its page layout and its font, and no
-// window's print file.
+// test left on it: its output and its page layout, and no window's print file.
 class PrinterAsAtStart : public ::testing::EmptyTestEventListener {
 public:
     PrinterAsAtStart()
         : file_(SharedPrinter().outputFileName()),
           format_(SharedPrinter().outputFormat()),
-          layout_(SharedPrinter().pageLayout()),
-          font_(PrinterFont())
+          layout_(SharedPrinter().pageLayout())
     {
     }
 
@@ -36,7 +35,6 @@ public:
         printer.setOutputFileName(file_);
         printer.setOutputFormat(format_);
         printer.setPageLayout(layout_);
-        SetPrinterFont(font_);
         ForgetPrintFiles();
     }
 
@@ -44,7 +42,6 @@ private:
     QString file_;
     QPrinter::OutputFormat format_;
     QPageLayout layout_;
-    QFont font_;
 };
 
 int main(int argc, char** argv)

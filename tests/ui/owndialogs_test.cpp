@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -35,7 +34,6 @@ protected:
     void TearDown() override
     {
         TestFontChoices().clear();
-        SharedPrinter().setPageOrientation(QPageLayout::Portrait);
         ActivatingDialogsTest::TearDown();
     }
 
@@ -65,12 +63,6 @@ protected:
         TestDialogs().answers.push_back(true);
     }
 
-    // The orientation that the grading window does not set when it is activated.
-    static QPageLayout::Orientation OrientationNotSetByTheGradingWindow()
-    {
-        return GradingWindowFlags == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    }
-
     // The grading window, active, with its result graded: two coupons with six correct races
     // and a payout for six.
     static void GradedResult()
@@ -83,12 +75,11 @@ protected:
         ASSERT_EQ(Graded, 1);
     }
 
-    // The graded result, the page orientation and the flags that its activation sets.
+    // The graded result and the flag that its activation sets.
     static QString GradingState()
     {
         return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
-                           QString::number(Graded),
-                           QString::number(SharedPrinter().pageLayout().orientation())}
+                           QString::number(Graded)}
             .join(QLatin1Char('|'));
     }
 
@@ -104,17 +95,6 @@ protected:
     }
 };
 
-// Whether the first page of the PDF file is wider than high.
-bool PrintedLandscape(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const QRegularExpressionMatch m = box.match(QString::fromLatin1(file.readAll()));
-    return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
-}
-
 // For each window whose activation changes what it shows or holds, and each of its own dialogs,
 // accepted and cancelled: what the activation would change is the same after the dialog as
 // before it.
@@ -127,10 +107,7 @@ TEST_F(OwnDialogs, AWindowsOwnDialogsLeaveItAsItWas)
         std::function<void()> accept;    // the answers that accept the dialog; none cancels it
         std::function<QString()> state;  // what an activation would change
     };
-    const auto graded = [] {
-        GradedResult();
-        SharedPrinter().setPageOrientation(OrientationNotSetByTheGradingWindow());
-    };
+    const auto graded = [] { GradedResult(); };
     const auto staleShown = [] {
         MakeActive(Chansvillkor);
         ResultsStaleShown = 1;  // the user has been told that the results are stale
@@ -186,7 +163,7 @@ TEST_F(OwnDialogs, AWindowsOwnDialogsLeaveItAsItWas)
 }
 
 // "Rätta", then the printer or the text file, then "Skriv": the graded result is printed, in the
-// orientation that the user chose.
+// orientation that the user chose in the window's printer dialog.
 TEST_F(OwnDialogs, TheGradedResultPrintsAfterThePrinterChoiceOrTheTextFile)
 {
     const QString printed = dir_.filePath(QStringLiteral("resultat.pdf"));
@@ -196,14 +173,12 @@ TEST_F(OwnDialogs, TheGradedResultPrintsAfterThePrinterChoiceOrTheTextFile)
     } ways[] = {
         {"\"Rätta\", \"Skrivare\", \"Skriv\"",
          [&] {
-             SharedPrinter().setPageOrientation(
-                 OrientationNotSetByTheGradingWindow());  // chosen in the dialog
-             TestPrinterFiles().push_back(printed);
+             TestPrinterFiles().push_back({printed, QPageLayout::Landscape});
              ClickAndWait(Retta2->Button5);
          }},
         {"\"Rätta\", \"Textfil\", \"Skriv\"",
          [&] {
-             SharedPrinter().setPageOrientation(OrientationNotSetByTheGradingWindow());
+             GradingWindowFlags = 0;  // landscape, chosen in the printer dialog before
              TestDialogs().fileNames.push_back(dir_.filePath(QStringLiteral("resultat.txt")));
              ClickAndWait(Retta2->Button7);
              TestDialogs().fileNames.push_back(printed);  // "Skriv" asks for its file
@@ -221,8 +196,7 @@ TEST_F(OwnDialogs, TheGradedResultPrintsAfterThePrinterChoiceOrTheTextFile)
         EXPECT_TRUE(EndsWhole(printed)) << way.name;
         EXPECT_TRUE(pdftext::TextRuns(printed).join(QLatin1Char(' ')).contains(QStringLiteral("2000")))
             << way.name;
-        EXPECT_EQ(PrintedLandscape(printed), OrientationNotSetByTheGradingWindow() == QPageLayout::Landscape)
-            << way.name;
+        EXPECT_TRUE(pdftext::PrintedLandscape(printed)) << way.name;
         QApplication::setActiveWindow(nullptr);
     }
 }

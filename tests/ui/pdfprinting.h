@@ -1,6 +1,6 @@
 #pragma once
 // The window tests that print: the shared printer writes A4 PDF into a file of the test's own
-// folder, and the printer font that a print-out leaves in force is put back afterwards.
+// folder.
 
 #include <QAbstractButton>
 #include <QByteArray>
@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
+#include "testprinter.h"
 #include "windowset.h"
 
 // Answers the file question of the next print into a file that its window did not choose (every
@@ -45,7 +46,6 @@ protected:
         SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
         SharedPrinter().setOutputFileName(pdf_);
         SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
-        savedFont_ = PrinterFont();
         TestPrinterFiles().clear();
         ForgetPrintFiles();
     }
@@ -53,7 +53,6 @@ protected:
     {
         TestPrinterFiles().clear();
         SharedPrinter().setOutputFileName(QString());
-        SetPrinterFont(savedFont_);
         WindowSetTest::TearDown();
     }
 
@@ -78,12 +77,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // A PDF that its writer finished: it ends with the end marker. A whole print need not match
-    // the first one byte for byte: the race data takes its line height from the printer font
-    // that the print before it left.
+    // A PDF that its writer finished: it ends with the end marker.
     static bool EndsWhole(const QString& path) { return ReadAll(path).trimmed().endsWith("%%EOF"); }
 
     QTemporaryDir dir_;
     QString pdf_;
-    QFont savedFont_;
 };

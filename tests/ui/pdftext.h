@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 
 namespace pdftext {
 
@@ -116,6 +118,41 @@ inline QStringList TextRuns(const QString& path)
         }
     }
     return runs;
+}
+
+// What a PDF file that the printer wrote shows: its objects' streams in order, without the
+// metadata, which names the time of the print.
+inline QByteArray PrintedContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QHash<int, PdfObject> objects = Objects(file.readAll());
+    QList<int> numbers = objects.keys();
+    std::sort(numbers.begin(), numbers.end());
+    QByteArray content;
+    for (const int n : numbers)
+        if (!objects[n].dictionary.contains("/Metadata"))
+            content += objects[n].stream;
+    return content;
+}
+
+// Whether the first page of the PDF file is wider than high.
+inline bool PrintedLandscape(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(file.readAll()));
+    return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
+}
+
+// Pages of a PDF file as Qt writes it: one "/Type /Page" object per page.
+inline int PageCount(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? static_cast<int>(file.readAll().count("/Type /Page\n")) : -1;
 }
 
 }  // namespace pdftext

@@ -12,22 +12,13 @@
 #include "output/couponform.h"
 #include "output/systemprint.h"
 #include "pdfprinting.h"
+#include "pdftext.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/printercanvas.h"
 #include "support/filesizelimit.h"
 
 namespace {
-
-// Pages of a PDF file as Qt writes it: one "/Type /Page" object per page.
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    return static_cast<int>(pdf.count("/Type /Page\n"));
-}
 
 class Printing : public ::testing::Test {
 protected:
@@ -37,7 +28,6 @@ protected:
         TestFontChoices().clear();
         TestPrinterFiles().clear();
         ForgetPrintFiles();
-        savedFont_ = PrinterFont();
         ASSERT_TRUE(dir_.isValid());
         pdf_ = dir_.filePath(QStringLiteral("utskrift.pdf"));
         SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
@@ -47,7 +37,6 @@ protected:
     void TearDown() override
     {
         SharedPrinter().setOutputFileName(QString());
-        SetPrinterFont(savedFont_);
         TestFontChoices().clear();
         TestPrinterFiles().clear();
         TestDialogs() = DialogSeam();
@@ -57,16 +46,14 @@ protected:
     QWidget* WindowThatChose(const QString& file)
     {
         TestPrinterFiles().push_back(file);
-        ChoosePrinter(&window_);
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        ChoosePrinter(&window_, orientation);
         return &window_;
     }
 
     QTemporaryDir dir_;
     QString pdf_;
     QWidget window_;
-
-private:
-    QFont savedFont_;
 };
 
 }  // namespace
@@ -79,6 +66,23 @@ TEST_F(Printing, PageMetricsComeFromThePrinter)
     EXPECT_GT(page.widthMm, 150);
     EXPECT_LE(page.heightMm, 297);
     EXPECT_NEAR(page.PixelsPerMmVertical(), SharedPrinter().resolution() / 25.4, 0.5);
+
+    // A print's own orientation gives the page that the printer gives in it.
+    QPrinter& printer = SharedPrinter();
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        printer.setPageOrientation(orientation);
+        const PageMetrics reported{
+            static_cast<double>(printer.width()), static_cast<double>(printer.height()),
+            static_cast<double>(printer.widthMM()), static_cast<double>(printer.heightMM())};
+        for (const QPageLayout::Orientation own : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+            printer.setPageOrientation(own);
+            const PageMetrics computed = PrinterPage(orientation);
+            EXPECT_EQ(computed.widthPx, reported.widthPx) << orientation << own;
+            EXPECT_EQ(computed.heightPx, reported.heightPx) << orientation << own;
+            EXPECT_EQ(computed.widthMm, reported.widthMm) << orientation << own;
+            EXPECT_EQ(computed.heightMm, reported.heightMm) << orientation << own;
+        }
+    }
 }
 
 TEST_F(Printing, GettingStartedTextPrintsToAFile)
@@ -88,13 +92,12 @@ TEST_F(Printing, GettingStartedTextPrintsToAFile)
     const int pages = window.PrintText();
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     ASSERT_GT(pages, 0);
-    EXPECT_EQ(PdfPageCount(pdf_), pages);
+    EXPECT_EQ(pdftext::PageCount(pdf_), pages);
 
     const auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Info"));
     const int lines = static_cast<int>(memo->toPlainText().split(QLatin1Char('\n')).size());
     const TextPageLayout layout = LayOutTextPages(PrinterPage(), PointSizeOf(window.PrintFont()), 20);
     EXPECT_EQ(pages, PageCount(lines, layout.linesPerPage));
-    EXPECT_EQ(PrinterFont(), window.PrintFont());  // printing leaves its font on the canvas
 }
 
 TEST_F(Printing, NLinesFillOnePageAndOneMoreStartsASecond)
@@ -111,13 +114,12 @@ TEST_F(Printing, NLinesFillOnePageAndOneMoreStartsASecond)
         const int expectedPages = lines == n ? 1 : 2;
         AnswerPrintFileWith(pdf_);
         EXPECT_EQ(window.PrintText(), expectedPages) << lines;
-        EXPECT_EQ(PdfPageCount(pdf_), expectedPages) << lines;
+        EXPECT_EQ(pdftext::PageCount(pdf_), expectedPages) << lines;
     }
 }
 
-// The line height comes from the font that is printed, not from a larger font that another
-// print-out left on the shared canvas; the printed font then stays on the canvas.
-TEST_F(Printing, LineHeightComesFromThePrintedFontNotTheOneLeftOnTheCanvas)
+// The line height comes from the font that is printed, not from a larger one.
+TEST_F(Printing, LineHeightComesFromThePrintedFont)
 {
     TInformation window;
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Info"));
@@ -130,10 +132,8 @@ TEST_F(Printing, LineHeightComesFromThePrintedFontNotTheOneLeftOnTheCanvas)
         text << QStringLiteral("Rad %1").arg(i);
     memo->setPlainText(text.join(QLatin1Char('\n')));
 
-    SetPrinterFont(QFont(QStringLiteral("Liberation Mono"), 20));
     AnswerPrintFileWith(pdf_);
     EXPECT_EQ(window.PrintText(), 1);
-    EXPECT_EQ(PrinterFont(), window.PrintFont());
 }
 
 TEST_F(Printing, EveryLineOfTheGuideFitsBetweenTheMarginsInTheFirstFont)
@@ -181,11 +181,12 @@ TEST_F(Printing, APageTallEnoughForNoLineIsTooSmallEvenWhenTheTestLineFits)
     EXPECT_FALSE(QFile::exists(pdf_));
 }
 
-TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
+// A job prints in its own orientation and leaves the printer's own to the next print.
+TEST_F(Printing, PrintJobCountsPagesInItsOwnOrientation)
 {
     const QFont font(QStringLiteral("Liberation Mono"), 12);
     {
-        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_), font);
+        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_), font, QPageLayout::Landscape);
         ASSERT_TRUE(job.IsActive());
         job.TextOut(100, 100, QStringLiteral("Sida 1"));
         EXPECT_GT(job.TextWidth(QStringLiteral("Sida 1")), 0);
@@ -194,8 +195,9 @@ TEST_F(Printing, PrintJobCountsPagesAndLeavesItsFontOnTheCanvas)
         job.TextOut(100, 100, QStringLiteral("Sida 2"));
         EXPECT_EQ(job.PageCount(), 2);
     }
-    EXPECT_EQ(PdfPageCount(pdf_), 2);
-    EXPECT_EQ(PrinterFont(), font);
+    EXPECT_EQ(pdftext::PageCount(pdf_), 2);
+    EXPECT_TRUE(pdftext::PrintedLandscape(pdf_));
+    EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 // A print into a file that cannot be written says so with the file's name, the same whoever
@@ -231,12 +233,10 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsNamed)
 }
 
 // A print that the user declined at the file question draws nothing, says nothing and leaves
-// the printer's canvas font as it was, whoever prints and whether or not the caller looks at
+// the printer's orientation as it was, whoever prints and whether or not the caller looks at
 // the answer first.
 TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
 {
-    const QFont before(QStringLiteral("Liberation Sans"), 10);
-    SetPrinterFont(before);
     const PrintFont other{QStringLiteral("Liberation Mono"), 10};
     const struct {
         const char* name;
@@ -244,20 +244,20 @@ TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
     } ways[] = {
         {"print job",
          [&] {
-             PrintJob job(QStringLiteral("Prov"), &window_, ToQFont(other));
+             PrintJob job(QStringLiteral("Prov"), &window_, ToQFont(other), QPageLayout::Landscape);
              job.TextOut(0, 0, QStringLiteral("inget"));
              return job.Finish() ? QStringLiteral("printed") : QString();
          }},
         {"test coupon",
          [&] {
-             PrinterCanvas canvas(&window_);
+             PrinterCanvas canvas(&window_, QPageLayout::Landscape);
              TCouponFormSettings settings;
              settings.font = other;
              return PrintTestCoupon(canvas, settings);
          }},
         {"system print-out",
          [&] {
-             PrinterCanvas canvas(&window_);
+             PrinterCanvas canvas(&window_, QPageLayout::Landscape);
              SystemPrintOptions options;
              options.settings.font = other;
              return PrintSystem(canvas, options).messages.join(QLatin1Char('|'));
@@ -270,7 +270,7 @@ TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
         EXPECT_TRUE(TestDialogs().messages.isEmpty())
             << way.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(TestDialogs().errors.isEmpty()) << way.name;
-        EXPECT_EQ(PrinterFont(), before) << way.name;
+        EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Portrait) << way.name;
         EXPECT_FALSE(QFile::exists(pdf_)) << way.name;
     }
 }
@@ -351,12 +351,12 @@ TEST_F(Printing, AFailedStartLeavesThePrinterReadyForTheNextPrint)
         SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
         SharedPrinter().setPageOrientation(QPageLayout::Landscape);
         QPainter painter;
-        EXPECT_FALSE(BeginPrinting(painter)) << way.name;
+        EXPECT_FALSE(PrinterForTests::BeginPrinting(painter)) << way.name;
 
         WindowThatChose(pdf_);
         EXPECT_EQ(SharedPrinter().outputFileName(), pdf_) << way.name;
         EXPECT_TRUE(way.print()) << way.name;
-        EXPECT_EQ(PdfPageCount(pdf_), 1) << way.name;
+        EXPECT_EQ(pdftext::PageCount(pdf_), 1) << way.name;
         EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Landscape) << way.name;
         SharedPrinter().setPageOrientation(QPageLayout::Portrait);
         QFile::remove(pdf_);

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
 #include "support/coupons.h"
+#include "testprinter.h"
 #include "windowset.h"
 
 namespace {

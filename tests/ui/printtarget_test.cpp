@@ -159,30 +159,11 @@ TEST_F(PrintTarget, TheFileQuestionProposesTheWindowsOwnFile)
                            dir_.filePath(QStringLiteral("Streckfördelning.pdf")), ledgerFile}));
 }
 
-// What a PDF file that the printer wrote shows: its objects' streams in order, without the
-// metadata, which names the time of the print.
-QByteArray PrintedContent(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QHash<int, pdftext::PdfObject> objects = pdftext::Objects(file.readAll());
-    QList<int> numbers = objects.keys();
-    std::sort(numbers.begin(), numbers.end());
-    QByteArray content;
-    for (const int n : numbers)
-        if (!objects[n].dictionary.contains("/Metadata"))
-            content += objects[n].stream;
-    return content;
-}
-
-// A print declined at the file question changes nothing of the printer's: another window's
-// print that starts from the printer's canvas font (the race data's line height, the grading's
-// font at its activation) prints after it as before it, though the declined print's window has
-// a font of its own.
+// A print declined at the file question changes nothing of the printer's: another window's print
+// prints after it as before it, though the declined print's window has a font of its own.
 TEST_F(PrintTarget, ADeclinedPrintLeavesTheNextPrintOfAnotherWindowAsItWas)
 {
-    // A print that starts from the printer's canvas font and leaves that font there.
+    // Another window's print.
     struct CanvasPrint {
         const char* name;
         std::function<void()> prepare;  // its window's font chosen, which the canvas takes
@@ -204,7 +185,7 @@ TEST_F(PrintTarget, ADeclinedPrintLeavesTheNextPrintOfAnotherWindowAsItWas)
                                   Retta2->Button4->click();  // "Teckensnitt"
                               },
                               [] {
-                                  ShowActive(Retta2);        // takes the canvas font
+                                  ShowActive(Retta2);        // takes the paper print-out's font
                                   Retta2->Button1->click();  // "Rätta"
                                   Retta2->Button3->click();
                               }};
@@ -251,13 +232,11 @@ TEST_F(PrintTarget, ADeclinedPrintLeavesTheNextPrintOfAnotherWindowAsItWas)
         TestFontChoices().push_back(QFont(QStringLiteral("Liberation Serif"), 11));
         d.fontButton->click();
         d.next.prepare();
-        const QFont canvas = PrinterFont();
         const double raceDataPrintSize = RaceDataPrintFontSize;
         AnswerPrintFileWith(before);
         d.next.print();
         d.print();  // the file question cancelled
         EXPECT_EQ(TestDialogs().proposedNames.size(), 2) << what;
-        EXPECT_EQ(PrinterFont(), canvas) << what;
         EXPECT_EQ(RaceDataPrintFontSize, raceDataPrintSize) << what;
         AnswerPrintFileWith(after);
         d.next.print();
@@ -266,7 +245,7 @@ TEST_F(PrintTarget, ADeclinedPrintLeavesTheNextPrintOfAnotherWindowAsItWas)
             << what << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
         ASSERT_TRUE(EndsWhole(before)) << what;
         ASSERT_TRUE(EndsWhole(after)) << what;
-        EXPECT_TRUE(PrintedContent(after) == PrintedContent(before)) << what;
+        EXPECT_TRUE(pdftext::PrintedContent(after) == pdftext::PrintedContent(before)) << what;
         QFile::remove(before);
         QFile::remove(after);
         DeliverPendingEvents();

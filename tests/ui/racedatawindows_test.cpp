@@ -441,7 +441,6 @@ TEST_F(RaceDataWindows, PrintOutGoesToPdfAndRefusesASmallPage)
     SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
     SharedPrinter().setOutputFileName(pdf);
     SharedPrinter().setPageSize(QPageSize(QPageSize::A4));
-    const QFont saved = PrinterFont();
 
     PrintRaceDataClick(*Data);
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Det finns inget att skriva ut.")});
@@ -484,10 +483,8 @@ TEST_F(RaceDataWindows, PrintOutGoesToPdfAndRefusesASmallPage)
         EXPECT_TRUE(runs.contains(QString::fromUtf8(text)))
             << text << " in " << runs.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(runs.contains(QStringLiteral("Poäng")));  // the points column is off
-    EXPECT_EQ(PrinterFont(), font);
 
     SharedPrinter().setOutputFileName(QString());
-    SetPrinterFont(saved);
     TestFontChoices().clear();
 }
 

@@ -28,6 +28,7 @@
 #include "core/ui/rettainfo.h"
 #include "grading/ui/rettar2.h"
 #include "pdfprinting.h"
+#include "platform/ui/activation.h"
 #include "printpaths.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/racepopups.h"
@@ -270,6 +271,24 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
                 EXPECT_EQ(w.state().toStdString(), before.toStdString()) << name;
             QApplication::setActiveWindow(nullptr);
         }
+}
+
+// The number of connections to signal of object; QObject keeps that count to itself.
+struct Connections : QObject {
+    static int To(const QObject* object, const char* signal)
+    {
+        return (object->*(&Connections::receivers))(signal);
+    }
+};
+
+// The program follows the application's state once, however often it is asked to.
+TEST(FollowingTheApplicationState, ConnectsToThePlatformOnce)
+{
+    const char* const stateChanged = SIGNAL(applicationStateChanged(Qt::ApplicationState));
+    const int before = Connections::To(qApp, stateChanged);
+    FollowApplicationState();
+    FollowApplicationState();
+    EXPECT_EQ(Connections::To(qApp, stateChanged), before);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
+#include "testprinter.h"
 #include "windowset.h"
 
 namespace {
@@ -136,7 +137,10 @@ TEST(SwedishDialogs, PrinterFileFontDialogsAndContextMenusShowNoEnglish)
     };
     const Case cases[] = {
         {"printer dialog with its options",
-         [] { ChoosePrinter(nullptr); },
+         [] {
+             QPageLayout::Orientation orientation = QPageLayout::Portrait;
+             ChoosePrinter(nullptr, orientation);
+         },
          ClickOptions,
          {QStringLiteral("Namn:"), QStringLiteral("Egenskaper"), QStringLiteral("Plats:"),
           QStringLiteral("Utdatafil:"), QStringLiteral("Skriv ut till fil (PDF)"), QStringLiteral("Skriv ut"),
@@ -233,7 +237,10 @@ TEST(SwedishDialogs, EveryFileDialogShowsDatesAndSizesInSwedishInAColumnThatHold
              SharedPrinter().setOutputFileName(path);
              QString chosen;
              LookAtWhatOpens(
-                 [] { ChoosePrinter(nullptr); },
+                 [] {
+                     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+                     ChoosePrinter(nullptr, orientation);
+                 },
                  [&](QWidget* printerDialog) {
                      auto* browse = printerDialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
                      auto* output = printerDialog->findChild<QLineEdit*>(QStringLiteral("filename"));

@@ -76,7 +76,6 @@ TEST_F(SystemPrintWindow, PrintsASmallCouponSystemToPdf)
                              "Kupong 2", "2x1x3x1x1x2 = 12 r"})
         EXPECT_TRUE(runs.contains(QString::fromUtf8(text)))
             << text << " in " << runs.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(PrinterFont(), Skriva->FontDialog1.font());
 }
 
 }  // namespace

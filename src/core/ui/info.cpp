@@ -98,7 +98,6 @@ TInformation::TInformation() : HelpWindow(Frame), FontDialogInfo(InitialPrintFon
 void TInformation::Button3Click()
 {
     FontDialogInfo.Execute(this);
-    SetPrinterFont(FontDialogInfo.font());
 }
 
 int TInformation::PrintText()

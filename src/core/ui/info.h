@@ -14,8 +14,8 @@ public:
 
     // "Skriv": prints the guide on the shared printer.
     void Button2Click() { PrintText(); }
-    // "Teckensnitt": the font dialog; its font, newly chosen or kept after a cancel, goes
-    // on the printer's canvas.
+    // "Teckensnitt": the font dialog; its font, newly chosen or kept after a cancel, is the
+    // print font.
     void Button3Click();
     // Prints the memo's lines, as they stand, with 20 mm margins in the font of
     // FontDialogInfo. Returns the pages printed; 0 when the page is too small for the font

@@ -459,5 +459,4 @@ void TEkonomi::Button4Click()
 void TEkonomi::Button5Click()
 {
     FontDialog1.Execute(this);
-    SetPrinterFont(FontDialog1.font());
 }

@@ -1,13 +1,11 @@
 #include "grading/ui/rettar2.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -22,6 +20,7 @@
 #include "grading/ui/nestaavd.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "output/ui/skrivaut.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -129,9 +128,10 @@ void PlayResultPrintout(PrintJob& job, const ResultPrintout& printout, const QFo
 }
 
 // Plays the print-out as one job; the job reports a print that the printer could not finish.
-void PrintResult(const ResultPrintout& printout, const QFont& font, QWidget* window)
+void PrintResult(const ResultPrintout& printout, const QFont& font, QPageLayout::Orientation orientation,
+                 QWidget* window)
 {
-    PrintJob job(QStringLiteral("Resultat"), window, font);
+    PrintJob job(QStringLiteral("Resultat"), window, font, orientation);
     PlayResultPrintout(job, printout, font);
 }
 
@@ -479,9 +479,7 @@ void TRetta2::PrepareForGrading()
 void TRetta2::FormActivate()
 {
     ClearGradingResults();
-    fontDialog_.setFont(PrinterFont());
-    SharedPrinter().setPageOrientation(GradingWindowFlags == 1 ? QPageLayout::Portrait
-                                                               : QPageLayout::Landscape);
+    fontDialog_.setFont(Skriva->FontDialog1.font());
     Vinster->hide();
     Rettlista->setVisible(CouponsBuilt == 1);
     if (SingleRowsBuilt == 1) {
@@ -497,12 +495,6 @@ void TRetta2::FormActivate()
         }
         ShowPayoutEdits();
     }
-}
-
-void TRetta2::closeEvent(QCloseEvent* e)
-{
-    GradingWindowFlags = SharedPrinter().pageLayout().orientation() == QPageLayout::Landscape ? 0 : 1;
-    VForm::closeEvent(e);
 }
 
 bool TRetta2::eventFilter(QObject* watched, QEvent* e)
@@ -622,25 +614,28 @@ void TRetta2::Button2Click()
 void TRetta2::Button3Click()
 {
     const QFont font = fontDialog_.font();
+    const QPageLayout::Orientation orientation = OrientationOf(GradingWindowFlags == 1);
     const ResultPrintout printout =
-        LayOutResultPrintout(PrinterPage(), PointSizeOf(font),
+        LayOutResultPrintout(PrinterPage(orientation), PointSizeOf(font),
                              [&font](const QString& text) { return PrinterTextWidth(font, text); });
     if (!printout.refusal.isEmpty()) {
         ShowSaveOrPrintMessage(printout.refusal);
         return;
     }
-    PrintResult(printout, font, this);
+    PrintResult(printout, font, orientation, this);
 }
 
 void TRetta2::Button4Click()
 {
     fontDialog_.Execute(this);
-    SetPrinterFont(fontDialog_.font());
 }
 
+// The orientation chosen in the printer dialog is the result print-out's from then on.
 void TRetta2::Button5Click()
 {
-    ChoosePrinter(this);
+    QPageLayout::Orientation orientation = OrientationOf(GradingWindowFlags == 1);
+    ChoosePrinter(this, orientation);
+    GradingWindowFlags = orientation == QPageLayout::Portrait ? 1 : 0;
 }
 
 void TRetta2::Button6Click()

@@ -82,7 +82,6 @@ public:
 
 protected:
     void FormActivate() override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

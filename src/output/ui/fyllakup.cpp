@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -174,14 +172,13 @@ void TFyllikup::BuildButtons()
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// Placement, then the settings file; its font becomes the printer's.
+// Placement, then the settings file; its font is the forms' print font.
 void TFyllikup::FormCreate()
 {
     ShiftOnCreate(WideScreenShift::Standard);
     ScrollOnNarrowScreen();
     const QString refused = ReadCouponFormSettings(SettingsDir());
     FontDialogV75.setFont(ToQFont(CouponFormSettings.font));
-    SetPrinterFont(FontDialogV75.font());
     ShowSettings();
     if (!refused.isEmpty())
         ShowMessage(refused);
@@ -214,14 +211,6 @@ void TFyllikup::FormShow()
         range->setRange(1, count);
     Skrivfromkup->setValue(1);
     Skrivtomkup->setValue(count);
-    SharedPrinter().setPageOrientation(CouponFormSettings.portrait ? QPageLayout::Portrait
-                                                                   : QPageLayout::Landscape);
-}
-
-void TFyllikup::closeEvent(QCloseEvent* e)
-{
-    CouponFormSettings.portrait = SharedPrinter().pageLayout().orientation() == QPageLayout::Portrait;
-    VForm::closeEvent(e);
 }
 
 void TFyllikup::TakeChoices()
@@ -232,23 +221,23 @@ void TFyllikup::TakeChoices()
     CouponFormSettings.font = ToPrintFont(FontDialogV75.font());
 }
 
+// The orientation chosen in the printer dialog is the forms' from then on.
 void TFyllikup::Button1Click()
 {
-    ChoosePrinter(this);
+    QPageLayout::Orientation orientation = OrientationOf(CouponFormSettings.portrait);
+    ChoosePrinter(this, orientation);
+    CouponFormSettings.portrait = orientation == QPageLayout::Portrait;
 }
 
-// The printer's canvas takes the dialog's font, also when the dialog was cancelled.
+// The dialog's font, chosen or kept, is the forms' print font.
 void TFyllikup::Button3Click()
 {
     FontDialogV75.Execute(this);
-    SetPrinterFont(FontDialogV75.font());
 }
 
 void TFyllikup::KnappsparaClick()
 {
     TakeChoices();
-    CouponFormSettings.font = ToPrintFont(PrinterFont());
-    CouponFormSettings.portrait = SharedPrinter().pageLayout().orientation() == QPageLayout::Portrait;
     if (!WriteCouponFormSettings(SettingsDir()))
         ShowSaveOrPrintError(QStringLiteral("Filen ") + CouponFormSettingsFileName +
                          QStringLiteral(" kunde inte skrivas."));
@@ -259,7 +248,7 @@ void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)
     TakeChoices();
     QString failure;
     {
-        PrinterCanvas canvas(this);
+        PrinterCanvas canvas(this, OrientationOf(CouponFormSettings.portrait));
         if (canvas.Declined())
             return;
         const HourglassCursor hourglass;

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -140,7 +139,7 @@ void TSkriva::BuildButtons()
                    });
     connect(Button1, &QPushButton::clicked, this, &TSkriva::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSkriva::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [this]() { ChoosePrinter(this); });
+    connect(Button3, &QPushButton::clicked, this, &TSkriva::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &QWidget::close);
     connect(SparaKnapp, &QPushButton::clicked, this, &TSkriva::SparaKnappClick);
     connect(Button5, &QPushButton::clicked, this, []() { Egentext->ShowModal(); });
@@ -223,7 +222,7 @@ SystemPrintOptions TSkriva::Options() const
 }
 
 // On showing, not on each activation: the window becomes active again when the printer, font
-// or own-text dialog closes, and must keep the range and orientation chosen meanwhile.
+// or own-text dialog closes, and must keep the range chosen meanwhile.
 void TSkriva::FormShow()
 {
     Button2->setEnabled(true);
@@ -237,19 +236,19 @@ void TSkriva::FormShow()
         edit->setRange(1, std::max(count, 1));
     FromkupEdit->setValue(1);
     TomkupEdit->setValue(count);
-    SharedPrinter().setPageOrientation(PrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-}
-
-void TSkriva::hideEvent(QHideEvent* e)
-{
-    PrintPortrait = SharedPrinter().pageLayout().orientation() == QPageLayout::Landscape ? 0 : 1;
-    VForm::hideEvent(e);
 }
 
 void TSkriva::Button1Click()
 {
     FontDialog1.Execute(this);
-    SetPrinterFont(FontDialog1.font());
+}
+
+// The orientation chosen in the printer dialog is the print-out's from then on.
+void TSkriva::Button3Click()
+{
+    QPageLayout::Orientation orientation = OrientationOf(PrintPortrait == 1);
+    ChoosePrinter(this, orientation);
+    PrintPortrait = orientation == QPageLayout::Portrait ? 1 : 0;
 }
 
 void TSkriva::Button2Click()
@@ -261,7 +260,7 @@ void TSkriva::Button2Click()
     }
     SystemPrintResult result;
     {
-        PrinterCanvas canvas(this);
+        PrinterCanvas canvas(this, OrientationOf(PrintPortrait == 1));
         if (canvas.Declined())
             return;
         const HourglassCursor hourglass;
@@ -273,8 +272,7 @@ void TSkriva::Button2Click()
 
 void TSkriva::SparaKnappClick()
 {
-    const bool portrait = SharedPrinter().pageLayout().orientation() != QPageLayout::Landscape;
-    const QString failed = SaveSystemPrintSettings(Settings(), portrait, SettingsDir());
+    const QString failed = SaveSystemPrintSettings(Settings(), PrintPortrait == 1, SettingsDir());
     if (!failed.isEmpty())
         ShowSaveOrPrintError(failed);
 }

@@ -57,11 +57,11 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void SparaKnappClick();
 
 protected:
     void FormShow() override;
-    void hideEvent(QHideEvent* e) override;
 
 private:
     void BuildSections();

@@ -119,6 +119,11 @@ void MessageBoxTakesActivation()
 
 void FollowApplicationState()
 {
+    // One connection per application object, however often this is called.
+    static QPointer<QCoreApplication> followed;
+    if (followed == QCoreApplication::instance())
+        return;
+    followed = QCoreApplication::instance();
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
             ProgramLosesActivation();

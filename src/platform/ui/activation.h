@@ -42,5 +42,5 @@ void MessageBoxTakesActivation();
 // Follows the application's state as the platform reports it, from now on: when it turns
 // inactive (another program's window took the activation; the platform tells it before the
 // active window loses the activation), the window active then gets its activation back as from
-// one of its own dialogs. Called once the application exists.
+// one of its own dialogs. Called once the application exists; a later call adds nothing.
 void FollowApplicationState();

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -24,19 +25,6 @@ namespace {
 
 const QString PrintFileFilter = QStringLiteral("PDF (*.pdf)|*.pdf");
 const QString PrintFileExtension = QStringLiteral(".pdf");
-
-// The canvas font before any print-out or font choice sets one.
-QFont DefaultPrinterFont()
-{
-    return QFont(QStringLiteral("Liberation Sans"), 10);
-}
-
-QFont& CanvasFont()
-{
-    // Kept for the whole run, past the end of the application object.
-    static QFont* font = new QFont(DefaultPrinterFont());
-    return *font;
-}
 
 QPrinter*& PrinterInUse()
 {
@@ -64,6 +52,11 @@ QPrinter* PrinterLike(const QPrinter& old)
     fresh->setDuplex(old.duplex());
     fresh->setPaperSource(old.paperSource());
     return fresh;
+}
+
+QPrinter& SharedPrinter()
+{
+    return *PrinterInUse();
 }
 
 void RenewPrinter()
@@ -181,13 +174,29 @@ bool RunPrinterDialog(QWidget* parent)
         return dialog.exec() == QDialog::Accepted;
     }
     SeamDialogTakesActivation();
-    std::deque<QString>& files = TestPrinterFiles();
-    if (files.empty())
+    std::deque<TestPrinterChoice>& choices = TestPrinterFiles();
+    if (choices.empty())
         return false;
+    const TestPrinterChoice choice = choices.front();
+    choices.pop_front();
     SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SharedPrinter().setOutputFileName(files.front());
-    files.pop_front();
+    SharedPrinter().setOutputFileName(choice.file);
+    if (choice.orientation)
+        SharedPrinter().setPageOrientation(*choice.orientation);
     return true;
+}
+
+// The printer dialog showing orientation, which takes the orientation chosen there; the
+// printer keeps its own. True when a choice was made.
+bool RunPrinterDialogIn(QWidget* parent, QPageLayout::Orientation& orientation)
+{
+    QPrinter& printer = SharedPrinter();
+    const QPageLayout::Orientation own = printer.pageLayout().orientation();
+    printer.setPageOrientation(orientation);
+    const bool chosen = RunPrinterDialog(parent);
+    orientation = SharedPrinter().pageLayout().orientation();
+    SharedPrinter().setPageOrientation(own);
+    return chosen;
 }
 
 // The file each window printed into last: the one chosen in its printer dialog or named for one
@@ -255,27 +264,6 @@ bool PrintsToPrinter()
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
-// Tells the user why the shared printer could not start a document: the file it prints into
-// by its name, as every other file that cannot be written or replaced, else the printer.
-void TellWhyPrintingCannotStart()
-{
-    const QString file = SharedPrinter().outputFileName();
-    const QString refusal = RefusalToReplace(file);
-    if (file.isEmpty())
-        ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
-    else if (!refusal.isEmpty())
-        ShowErrorMessage(refusal);
-    else
-        ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
-}
-
-}  // namespace
-
-QPrinter& SharedPrinter()
-{
-    return *PrinterInUse();
-}
-
 bool BeginPrinting(QPainter& painter)
 {
     if (!PrintBesideTarget())
@@ -303,14 +291,40 @@ bool EndPrinting(QPainter& painter)
     return false;
 }
 
-QFont PrinterFont()
+// Tells the user why the shared printer could not start a document: the file it prints into
+// by its name, as every other file that cannot be written or replaced, else the printer.
+void TellWhyPrintingCannotStart()
 {
-    return CanvasFont();
+    const QString file = SharedPrinter().outputFileName();
+    const QString refusal = RefusalToReplace(file);
+    if (file.isEmpty())
+        ShowMessage(QStringLiteral("Skrivaren kunde inte starta utskriften."));
+    else if (!refusal.isEmpty())
+        ShowErrorMessage(refusal);
+    else
+        ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
 }
 
-void SetPrinterFont(const QFont& font)
+}  // namespace
+
+QPrinter& SharedPrinterAccess::Printer()
 {
-    CanvasFont() = font;
+    return SharedPrinter();
+}
+
+bool SharedPrinterAccess::BeginPrinting(QPainter& painter)
+{
+    return ::BeginPrinting(painter);
+}
+
+QFont PrinterFont()
+{
+    return QFont(QStringLiteral("Liberation Sans"), 10);
+}
+
+QPageLayout::Orientation OrientationOf(bool portrait)
+{
+    return portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 double PointSizeOf(const QFont& font)
@@ -318,11 +332,16 @@ double PointSizeOf(const QFont& font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
 }
 
-PageMetrics PrinterPage()
+PageMetrics PrinterPage(PrintOrientation orientation)
 {
     const QPrinter& printer = SharedPrinter();
-    return PageMetrics{static_cast<double>(printer.width()), static_cast<double>(printer.height()),
-                       static_cast<double>(printer.widthMM()), static_cast<double>(printer.heightMM())};
+    QPageLayout layout = printer.pageLayout();
+    if (orientation)
+        layout.setOrientation(*orientation);
+    const QRect pixels = layout.paintRectPixels(printer.resolution());
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    return PageMetrics{static_cast<double>(pixels.width()), static_cast<double>(pixels.height()),
+                       std::round(mm.width()), std::round(mm.height())};
 }
 
 double PrinterTextWidth(const QFont& font, const QString& text)
@@ -330,9 +349,9 @@ double PrinterTextWidth(const QFont& font, const QString& text)
     return QFontMetricsF(font, &SharedPrinter()).horizontalAdvance(text);
 }
 
-bool ChoosePrinter(QWidget* window)
+bool ChoosePrinter(QWidget* window, QPageLayout::Orientation& orientation)
 {
-    if (!RunPrinterDialog(window))
+    if (!RunPrinterDialogIn(window, orientation))
         return false;
     const QString chosen = SharedPrinter().outputFileName();
     const QString file = chosen.isEmpty() ? chosen : WithPrintFileExtension(chosen);
@@ -358,10 +377,10 @@ void ForgetPrintFiles()
     LastFileChosenInDialog() = FileChosenInDialog();
 }
 
-std::deque<QString>& TestPrinterFiles()
+std::deque<TestPrinterChoice>& TestPrinterFiles()
 {
-    static std::deque<QString> files;
-    return files;
+    static std::deque<TestPrinterChoice> choices;
+    return choices;
 }
 
 std::deque<std::optional<QFont>>& TestFontChoices()
@@ -392,7 +411,8 @@ bool FontDialog::Execute(QWidget* parent)
     return chosen.has_value();
 }
 
-PrinterDocuments::PrinterDocuments(QWidget* window) : font_(CanvasFont()), declined_(!MayPrintFrom(window))
+PrinterDocuments::PrinterDocuments(QWidget* window, PrintOrientation orientation)
+    : font_(PrinterFont()), orientation_(orientation), declined_(!MayPrintFrom(window))
 {
 }
 
@@ -413,8 +433,14 @@ bool PrinterDocuments::Begin(const QString& title)
     if (declined_)
         return false;
     failed_ = false;
-    SharedPrinter().setDocName(title);
+    QPrinter& printer = SharedPrinter();
+    printer.setDocName(title);
+    if (orientation_) {
+        printersOwn_ = printer.pageLayout().orientation();
+        printer.setPageOrientation(*orientation_);
+    }
     if (!BeginPrinting(painter_)) {
+        RestorePrintersOrientation();
         TellWhyPrintingCannotStart();
         return false;
     }
@@ -427,7 +453,15 @@ bool PrinterDocuments::End()
 {
     if (!IsActive())
         return false;
-    return EndPrinting(painter_) && !failed_;
+    const bool printed = EndPrinting(painter_) && !failed_;
+    RestorePrintersOrientation();
+    return printed;
+}
+
+void PrinterDocuments::RestorePrintersOrientation()
+{
+    if (printersOwn_)
+        SharedPrinter().setPageOrientation(*std::exchange(printersOwn_, std::nullopt));
 }
 
 bool PrinterDocuments::NewPage()
@@ -444,8 +478,6 @@ void PrinterDocuments::SetFont(const QFont& font)
 {
     font_ = font;
     metrics_.reset();
-    if (!declined_)
-        SetPrinterFont(font);
     if (IsActive())
         painter_.setFont(font);
 }
@@ -479,7 +511,8 @@ void PrinterDocuments::Line(QPointF from, QPointF to)
         painter_.drawLine(from, to);
 }
 
-PrintJob::PrintJob(const QString& title, QWidget* window, const QFont& font) : documents_(window)
+PrintJob::PrintJob(const QString& title, QWidget* window, const QFont& font, PrintOrientation orientation)
+    : documents_(window, orientation)
 {
     documents_.SetFont(font);
     documents_.Begin(title);

@@ -27,7 +27,7 @@ PrintFont ToPrintFont(const QFont& font)
 
 PageMetrics PrinterCanvas::Page() const
 {
-    return PrinterPage();
+    return PrinterPage(documents_.Orientation());
 }
 
 double PrinterCanvas::TextWidth(const QString& text) const

@@ -12,18 +12,22 @@ class QWidget;
 QFont ToQFont(const PrintFont& font);
 PrintFont ToPrintFont(const QFont& font);
 
-// Draws on SharedPrinter() for a window, through the printer's documents (PrinterDocuments):
+// Draws on the shared printer for a window, through the printer's documents (PrinterDocuments):
 // made, it asks whether the window may print there (MayPrintFrom, which can have the user name
 // the file); when the user declines, Declined() says so, its documents do not begin and it
 // changes nothing of the printer's, whoever calls it. A document that cannot begin is told to
-// the user by the canvas. Each document starts in the printer's canvas font (PrinterFont()); a
-// font set on the canvas becomes the printer's canvas font, so it stays in force for later
-// print-outs. EndDocument() answers whether the document printed, for the print-out to report;
-// a document that a print-out leaves open is ended by the next BeginDocument() or the canvas's
-// end, which then report a failure themselves (PrintFailedMessage).
+// the user by the canvas. Each document starts in PrinterFont() until the print-out sets its
+// own, and its page is in the print's orientation (the printer's own when none is given); both
+// hold for this print alone. EndDocument() answers whether the document printed, for the
+// print-out to report; a document that a print-out leaves open is ended by the next
+// BeginDocument() or the canvas's end, which then report a failure themselves
+// (PrintFailedMessage).
 class PrinterCanvas : public PrintCanvas {
 public:
-    explicit PrinterCanvas(QWidget* window) : documents_(window) {}
+    explicit PrinterCanvas(QWidget* window, PrintOrientation orientation = std::nullopt)
+        : documents_(window, orientation)
+    {
+    }
 
     PageMetrics Page() const override;
     bool BeginDocument(const QString& title) override { return documents_.Begin(title); }

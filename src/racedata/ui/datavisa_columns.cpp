@@ -207,7 +207,6 @@ void ChooseRaceDataFontClick(TData& data)
 {
     FontDialog& dialog = RaceDataFontDialog();
     dialog.Execute(&data);
-    SetPrinterFont(dialog.font());
     RaceDataPrintFontSize = PointSizeOf(dialog.font());
 }
 
@@ -216,8 +215,8 @@ void PrintRaceDataClick(TData& data)
     const RaceDataPrintColumns columns{data.CBPoeng->isChecked(), data.CBStreck->isChecked(),
                                        data.CBStr100->isChecked(), data.CBOdds->isChecked()};
     data.ComputeDisplayedSlots();
-    const double pointSize = PointSizeOf(PrinterFont());
     const QFont font = RaceDataFontDialog().font();
+    const double pointSize = PointSizeOf(font);  // the lines are as high as the font printed
     QFont bold = font;
     bold.setBold(true);
     const RaceDataPrintout printout = LayOutRaceDataPrintout(

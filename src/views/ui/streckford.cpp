@@ -147,7 +147,6 @@ void TStreckf::KnVexlaClick()
 void TStreckf::Button2Click()
 {
     FontDialogStreck.Execute(this);
-    SetPrinterFont(FontDialogStreck.font());
 }
 
 // The line height comes from the font that is printed, the print font.
