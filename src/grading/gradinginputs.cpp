@@ -116,6 +116,7 @@ bool SavedRoundWaiting()
 
 void RestoreSavedRound()
 {
+    const EventBatch batch;
     for (int race = 1; race <= RaceSlots; ++race) {
         CorrectRow[race] = static_cast<byte>(SavedRoundWinners[race] & 0xFF);
         WinnerMarkGroup[race] = PresentGroup(race, CorrectRow[race]);
@@ -129,6 +130,7 @@ void RestoreSavedRound()
         std::copy(std::begin(SavedRoundOrder[race]), std::end(SavedRoundOrder[race]), OfficialOrder[race]);
     Graded = 0;
     SavedRoundAux = 1;
+    Events::GradingInputsChanged.Emit();
 }
 
 void BeginRoundSave()
