@@ -142,6 +142,7 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
         void (*breakIt)(ChanceBoxes&);
         ChanceOutcome outcome;
         QStringList messages;
+        std::int64_t rowsPassed = 0;  // NoWeight only
     } cases[] = {
         {"no correct horse in race 4",
          [](ChanceBoxes&) { ChanceCorrectRow[4] = 0; },
@@ -178,7 +179,16 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
              ReductionPoints[HorseIndex(2, 9)] = 50;  // not marked: the race is not all 0
          },
          ChanceOutcome::NoWeight,
-         {OnlyZeroPointsMessage}},
+         {OnlyZeroPointsMessage},
+         2},
+        {"no row passes the ticked restrictions, every race with points",
+         [](ChanceBoxes&) {
+             WinnerCountAllowed[7][GroupA] = 0;  // every row has all six winners in A
+             RecomputePatternPlanes();
+         },
+         ChanceOutcome::NoWeight,
+         {NoRowPassesMessage},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +201,7 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
         EXPECT_EQ(result.messages, c.messages);
         EXPECT_EQ(result.payoutUnticked, boxes.payout);
         if (c.outcome == ChanceOutcome::NoWeight) {
-            EXPECT_EQ(result.rowsPassed, 2);
+            EXPECT_EQ(result.rowsPassed, c.rowsPassed);
         }
     }
 }
