@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
@@ -204,6 +205,30 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
             EXPECT_EQ(result.rowsPassed, c.rowsPassed);
         }
     }
+}
+
+// The chance window's own group boxes say which condition groups count: a group ticked there
+// counts though it is not active in the group-conditions window, and its conditions then count
+// only in the group, not alone.
+TEST_F(ChanceTest, AGroupTickedInTheWindowCountsThoughNotActiveInTheGroupWindow)
+{
+    // The rows 1 1 1 1 1 1 (the correct row) and 2 1 1 1 1 1.
+    DigestSetup();
+    SetStartNrCondition(1, {1}, {2}, {0});  // alone: race 1's horse 2 is wanted
+    UpdateStartNrConditionUsage(1);
+    ConditionGroupMembers[1][1] = 1;
+    ConditionGroupLimits[1] = ConditionGroupLimits[2] = 0;  // group 1: none of its conditions met
+    ConditionGroupActive[1] = 0;
+    ChanceBoxes boxes;
+    boxes.startNumbers = true;
+    const RowNumbers correct{0, 1, 1, 1, 1, 1, 1, 1};
+    RowNumbers other = correct;
+    other[1] = 2;
+    EXPECT_EQ(ChancePassingRows(boxes), std::vector<std::uint32_t>{PackRow(other)});
+    EXPECT_EQ(EvaluateChances(boxes).texts.Lch7, "0");
+    boxes.groups[1] = true;
+    EXPECT_EQ(ChancePassingRows(boxes), std::vector<std::uint32_t>{PackRow(correct)});
+    EXPECT_EQ(EvaluateChances(boxes).texts.Lch7, "1");
 }
 
 // The first report comes before the walk starts, so even a run far shorter than the time
