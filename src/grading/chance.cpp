@@ -331,7 +331,7 @@ ChanceResult EvaluateChances(const ChanceBoxes& requested, const ChanceProgress&
     }
     if (sums.all == 0) {
         result.outcome = ChanceOutcome::NoWeight;
-        result.messages << OnlyZeroPointsMessage;
+        result.messages << (sums.passed == 0 ? NoRowPassesMessage : OnlyZeroPointsMessage);
         return result;
     }
     result.outcome = ChanceOutcome::Evaluated;

@@ -42,7 +42,8 @@ enum class ChanceOutcome {
     Evaluated,       // figures and texts hold
     Refused,         // a precondition failed: nothing walked
     Cancelled,       // stopped by the progress callback
-    NoWeight,        // no row passed, or every passing row weighs 0: no figures
+    NoWeight,        // no row passed (NoRowPassesMessage), or every passing row weighs 0
+                     // (OnlyZeroPointsMessage): no figures
     AlreadyRunning,  // called while a run was under way: nothing done
 };
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Positions 1-9 of the official order always hold a horse; the later ones may be empty.
-constexpr int LastPositionNeverEmpty = 9;
-
 byte PresentGroup(int race, int startNr)
 {
     return IsHorse(startNr) ? HorseGroups[race][0][startNr] : 0;
@@ -70,12 +67,12 @@ void ClickOfficialOrder(int race, int position)
         return;
     byte* order = OfficialOrder[race];
     const int previous = order[position];
-    const int highest = std::clamp<int>(StartersPerRace[race], LastPositionNeverEmpty, StartNumbers);
+    const int highest = std::clamp<int>(StartersPerRace[race], OfficialOrderFilledPositions, StartNumbers);
     int next = previous;
     for (;;) {
         ++next;
         if (next > highest) {
-            if (position > LastPositionNeverEmpty) {
+            if (position > OfficialOrderFilledPositions) {
                 order[position] = 0;
                 return;
             }
@@ -98,6 +95,20 @@ QString OfficialOrderCaption(int race, int position)
     return IsRace(race) && IsHorse(position) ? QString::number(OfficialOrder[race][position]) : QString();
 }
 
+bool IsOfficialOrder(const byte (&order)[StartNumbers + 1])
+{
+    bool held[StartNumbers + 1] = {};
+    for (int p = 1; p <= StartNumbers; ++p) {
+        const int startNr = order[p];
+        if (startNr == 0 && p > OfficialOrderFilledPositions)
+            continue;
+        if (!IsHorse(startNr) || held[startNr])
+            return false;
+        held[startNr] = true;
+    }
+    return true;
+}
+
 bool SavedRoundWaiting()
 {
     return SaveRoundInFile == 1 && SavedRoundAux == 0;
@@ -105,6 +116,7 @@ bool SavedRoundWaiting()
 
 void RestoreSavedRound()
 {
+    const EventBatch batch;
     for (int race = 1; race <= RaceSlots; ++race) {
         CorrectRow[race] = static_cast<byte>(SavedRoundWinners[race] & 0xFF);
         WinnerMarkGroup[race] = PresentGroup(race, CorrectRow[race]);
@@ -113,10 +125,12 @@ void RestoreSavedRound()
     for (int entry = firstPayout; entry <= 3; ++entry)
         if (SavedRoundPayouts[entry] >= 0 && SavedRoundPayouts[entry] <= PayoutCeiling)
             PayoutPerHits[entry] = SavedRoundPayouts[entry];
-    if (SavedRoundComplete == 1)
-        std::copy(std::begin(SavedRoundScratched), std::end(SavedRoundScratched), ScratchedInGrading);
+    std::copy(std::begin(SavedRoundScratched), std::end(SavedRoundScratched), ScratchedInGrading);
+    for (int race = 1; race <= PoolRaces; ++race)
+        std::copy(std::begin(SavedRoundOrder[race]), std::end(SavedRoundOrder[race]), OfficialOrder[race]);
     Graded = 0;
     SavedRoundAux = 1;
+    Events::GradingInputsChanged.Emit();
 }
 
 void BeginRoundSave()

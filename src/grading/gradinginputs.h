@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "model/domain.h"
+
 // The results on show no longer match the inputs (Graded := 0).
 void InvalidateGrading();
 
@@ -31,12 +33,17 @@ QString StorePayoutText(int entry, const QString& text);
 void ClickOfficialOrder(int race, int position);
 // The caption of an official-order box.
 QString OfficialOrderCaption(int race, int position);
+// Whether a race's official order (positions 1-15) is one that the clicks can make: positions
+// 1-9 hold a start number, positions 10-15 one or none (0), and no start number stands twice.
+bool IsOfficialOrder(const byte (&order)[StartNumbers + 1]);
 
 // Whether a round staged by a load waits to be shown in the grading window.
 bool SavedRoundWaiting();
-// Puts the staged round into the correct row and payouts 1-3, and where the file carried them
-// into payout 0 ("4 rätt") and the scratched horses; an older file's round leaves these as they
-// are (Graded := 0, SavedRoundAux := 1).
+// Puts the staged round into the correct row, payouts 1-3, the scratched horses and the
+// official order of races 1-6 (an older file's round has no scratched horse and, without its
+// order, the order 1-15), and where the file carried it into payout 0 ("4 rätt"), which an
+// older file's round leaves as it is (Graded := 0, SavedRoundAux := 1). The chance window
+// shows the payouts it now values with (Events::GradingInputsChanged).
 void RestoreSavedRound();
 // "Spara omgången": the next system file written carries the round.
 void BeginRoundSave();

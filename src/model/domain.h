@@ -25,6 +25,10 @@ constexpr int GroupCount = 4;
 // payout interval's limits, where a highest payout of this much is no limit.
 constexpr int32 PayoutCeiling = 100000000;
 
+// Positions 1-9 of a race's official start order always hold a horse; positions 10-15 may be
+// empty (0).
+constexpr int OfficialOrderFilledPositions = 9;
+
 constexpr bool IsRace(int race)
 {
     return race >= 1 && race <= RaceSlots;

@@ -497,6 +497,7 @@ int32 SavedRoundWinners[8];
 int32 SavedRoundPayouts[4];
 THorseTable<flag> SavedRoundScratched;
 flag SavedRoundComplete;
+byte SavedRoundOrder[RaceSlots + 1][StartNumbers + 1];
 byte ChanceCorrectRow[RaceSlots + 1];
 
 int32 ChanceSystemRows;
@@ -526,13 +527,14 @@ void ResetReservesAndGrading()
     Zero(ReserveDefaultOrder);
     Zero(ReserveOrder);
     Zero(OfficialOrder);
+    Zero(SavedRoundOrder);
     Zero(FixedReserves);
     Zero(ReserveOrderReset);
     Zero(StartersPerRace);
     for (int r = 1; r <= RaceSlots; ++r) {
         for (int h = 1; h <= StartNumbers; ++h) {
             ReserveLabelSlot[r][h] = ReserveDefaultOrder[r][h] = ReserveOrder[r][h] = static_cast<byte>(h);
-            OfficialOrder[r][h] = static_cast<byte>(h);
+            OfficialOrder[r][h] = SavedRoundOrder[r][h] = static_cast<byte>(h);
         }
         ReserveOrderReset[r] = 1;
         FixedReserves[r][1] = 1;

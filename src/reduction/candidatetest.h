@@ -24,6 +24,7 @@
 // - in the payout interval a horse without streck counts as 1 (the construction: 0), and the
 //   dummy slot's horses as their own streck percentage (the construction: 1).
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,9 @@
 constexpr std::array<int, RaceSlots + 1> CandidateWalkSlots = {0, 1, 2, 3, 4, 5, 7, 6};
 constexpr int CandidateLastRace = 6;     // the race whose horses are judged together
 constexpr int CandidateLevelsAbove = 6;  // the levels entered before it
+
+// What the reduction and the chance evaluation tell when no row passes the ticked restrictions.
+inline const QString NoRowPassesMessage = QStringLiteral("Ingen rad klarar begränsningarna.");
 
 // Per race slot 1-7 the start numbers that the rows take, ascending.
 using SlotHorses = std::array<std::vector<std::uint8_t>, RaceSlots + 1>;

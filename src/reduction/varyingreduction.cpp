@@ -585,7 +585,7 @@ QString TargetAboveRowCountMessage(int32 rows)
 QString NoMoreRowsMessage(int32 rows)
 {
     if (rows == 0)
-        return QStringLiteral("Ingen rad klarar begränsningarna.");
+        return NoRowPassesMessage;
     return rows == 1 ? QStringLiteral("Bara 1 rad klarar begränsningarna och radskillnaden.")
                      : QStringLiteral("Bara %1 rader klarar begränsningarna och radskillnaden.").arg(rows);
 }

@@ -215,6 +215,8 @@ void ApplyRound(const StagedSystem& s)
         SavedRoundComplete = s.roundGradingLines ? 1 : 0;
         SavedRoundPayouts[0] = s.roundPayouts[0];
         std::copy(std::begin(s.roundScratched) + 1, std::end(s.roundScratched), SavedRoundScratched + 1);
+        for (int r = 1; r <= PoolRaces; ++r)
+            std::copy(std::begin(s.roundOrder[r]) + 1, std::end(s.roundOrder[r]), SavedRoundOrder[r] + 1);
     }
     if (s.roundData)
         ApplyRaceData(s);

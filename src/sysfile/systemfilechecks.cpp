@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conditions/pointsedit.h"
+#include "grading/gradinginputs.h"
 
 namespace {
 
@@ -91,10 +92,21 @@ bool ProductExponentsAsWritten(const StagedSystem& s)
     return true;
 }
 
+// The round's official start order of each race is one the grading window's clicks make: the
+// grading passes over the positions in order to find the horse that stands in for a scratched
+// one, and the clicks swap numbers on the understanding that none stands twice.
+bool RoundOrderAsWritten(const StagedSystem& s)
+{
+    for (int r = 1; r <= PoolRaces; ++r)
+        if (!IsOfficialOrder(s.roundOrder[r]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool WholeFileAgrees(const StagedSystem& s)
 {
     return EveryRaceMarksAgree(s) && DummyRaceAsWritten(s) && SingleRowsPlayMarkedHorsesOnce(s) &&
-           GameTypeAsWritten(s) && ProductExponentsAsWritten(s);
+           GameTypeAsWritten(s) && ProductExponentsAsWritten(s) && RoundOrderAsWritten(s);
 }

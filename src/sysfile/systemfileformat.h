@@ -165,10 +165,14 @@ struct StagedSystem {
     QString gameType;
     // After section 44, only with the graded round: a marker line, the "4 rätt" payout
     // (roundPayouts[0]) and the horses scratched in the grading of races 1-6, one 0/1 line a
-    // horse. An older file's round lacks them (roundGradingLines false), and a file without a
-    // round is as it was.
+    // horse; then a marker line and the official start order of races 1-6, position 1-15 of
+    // each race a line (0 an empty position). An older file's round lacks the one or both
+    // (roundGradingLines, roundOrderLines false): it has no scratched horse and the order 1-15.
+    // A file without a round is as it was.
     bool roundGradingLines = false;
     THorseTable<flag> roundScratched{};
+    bool roundOrderLines = false;
+    byte roundOrder[RaceSlots + 1][StartNumbers + 1]{};
 
     bool operator==(const StagedSystem&) const = default;
 };
@@ -187,8 +191,9 @@ QByteArray SystemFileBytes(const StagedSystem& system);
 // Reads a file of any accepted tag; nothing when the file is refused, also when a race's
 // group codes, membership flags and group sizes disagree, when race slot 7 holds anything but
 // start number 1 alone in group A, when a single row plays an unmarked horse or stands
-// twice, when the pool kind is other than "v64", "v65" or empty, or when a product bound's
-// exponent is other than 0, 3, 6, 9 or 12. Pure: no table changes.
+// twice, when the pool kind is other than "v64", "v65" or empty, when a product bound's
+// exponent is other than 0, 3, 6, 9 or 12, or when the round's official start order names a
+// horse twice or leaves one of positions 1-9 empty. Pure: no table changes.
 // Sections that an older tag lacks get the values a load gives them.
 std::optional<StagedSystem> ParseSystemFile(const QByteArray& bytes);
 

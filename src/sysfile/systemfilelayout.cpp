@@ -604,17 +604,23 @@ void WalkTexts(Io& io, S& s)  // sections 43, 44
 }
 
 // After section 44, with the graded round only: the "4 rätt" payout and the horses scratched
-// in the grading. An older file ends before them.
+// in the grading, then the official start order that replaced them. An older file ends before
+// the one or both.
 template <typename Io, typename S>
 void WalkRoundGrading(Io& io, S& s)
 {
     io.Marker(s.roundGradingLines, "Sparaomgrattning");
-    if (!s.roundGradingLines)
-        return;
-    io.Int(s.roundPayouts[0], 0, PayoutCeiling);
-    for (int r = 1; r <= PoolRaces; ++r)
-        for (int n = 1; n <= StartNumbers; ++n)
-            io.Flag01(s.roundScratched[HorseIndex(r, n)]);
+    if (s.roundGradingLines) {
+        io.Int(s.roundPayouts[0], 0, PayoutCeiling);
+        for (int r = 1; r <= PoolRaces; ++r)
+            for (int n = 1; n <= StartNumbers; ++n)
+                io.Flag01(s.roundScratched[HorseIndex(r, n)]);
+    }
+    io.Marker(s.roundOrderLines, "Sparaomgturordning");
+    if (s.roundOrderLines)
+        for (int r = 1; r <= PoolRaces; ++r)
+            for (int p = 1; p <= StartNumbers; ++p)
+                io.Byte(s.roundOrder[r][p], 0, StartNumbers);
 }
 
 // Sections 2 to 44 of the layout that s names, and the round's grading lines after them.
@@ -695,6 +701,9 @@ void SetParseDefaults(StagedSystem& s)
             s.startNrCondUnreachableCounts[k][c] = 1;
     for (int c = 1; c <= ConditionCount; ++c)
         s.condSumMax[c] = 700;
+    for (int r = 1; r <= PoolRaces; ++r)
+        for (int p = 1; p <= StartNumbers; ++p)
+            s.roundOrder[r][p] = static_cast<byte>(p);
 }
 
 QByteArray SystemFileBytes(const StagedSystem& system)

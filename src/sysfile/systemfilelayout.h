@@ -39,5 +39,5 @@ inline bool HasGroupSections(const StagedSystem& s)  // sections 40 to 42
 int32 LastAbcdListRow(const QString (&cells)[CompositionCount + 1][3]);
 
 // The values a parse starts from: those the load's clearing of sections 24 and 26 leaves
-// and those of the sections an older tag lacks.
+// and those of the sections an older tag lacks (a round's official start order 1-15).
 void SetParseDefaults(StagedSystem& s);

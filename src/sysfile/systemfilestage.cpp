@@ -158,11 +158,12 @@ void StageNumberConditionsAndSettings(StagedSystem& s)
 
 // The round of the grading window; a round that a load staged and the grading window has not
 // shown yet is still the round of the system, so it is the one written. Of an older file's
-// staged round, the "4 rätt" payout and the scratched horses are those the window will keep.
+// staged round, the "4 rätt" payout is the one the window will keep.
 void StageRound(StagedSystem& s, bool withRound)
 {
     s.saveRound = withRound;
     s.roundGradingLines = withRound;
+    s.roundOrderLines = withRound;
     if (!withRound)
         return;
     const bool stagedRoundWaiting = SaveRoundInFile == 1 && SavedRoundAux == 0;
@@ -175,8 +176,8 @@ void StageRound(StagedSystem& s, bool withRound)
     for (int r = 1; r <= PoolRaces; ++r)
         for (int n = 1; n <= StartNumbers; ++n) {
             const int i = HorseIndex(r, n);
-            s.roundScratched[i] =
-                (stagedGradingWaiting ? SavedRoundScratched[i] : ScratchedInGrading[i]) == 1;
+            s.roundScratched[i] = (stagedRoundWaiting ? SavedRoundScratched[i] : ScratchedInGrading[i]) == 1;
+            s.roundOrder[r][n] = stagedRoundWaiting ? SavedRoundOrder[r][n] : OfficialOrder[r][n];
         }
 }
 

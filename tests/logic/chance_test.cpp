@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
@@ -142,6 +143,7 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
         void (*breakIt)(ChanceBoxes&);
         ChanceOutcome outcome;
         QStringList messages;
+        std::int64_t rowsPassed = 0;  // NoWeight only
     } cases[] = {
         {"no correct horse in race 4",
          [](ChanceBoxes&) { ChanceCorrectRow[4] = 0; },
@@ -178,7 +180,16 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
              ReductionPoints[HorseIndex(2, 9)] = 50;  // not marked: the race is not all 0
          },
          ChanceOutcome::NoWeight,
-         {OnlyZeroPointsMessage}},
+         {OnlyZeroPointsMessage},
+         2},
+        {"no row passes the ticked restrictions, every race with points",
+         [](ChanceBoxes&) {
+             WinnerCountAllowed[7][GroupA] = 0;  // every row has all six winners in A
+             RecomputePatternPlanes();
+         },
+         ChanceOutcome::NoWeight,
+         {NoRowPassesMessage},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,9 +202,33 @@ TEST_F(ChanceTest, MessagesComeInTheOrderOfTheChecks)
         EXPECT_EQ(result.messages, c.messages);
         EXPECT_EQ(result.payoutUnticked, boxes.payout);
         if (c.outcome == ChanceOutcome::NoWeight) {
-            EXPECT_EQ(result.rowsPassed, 2);
+            EXPECT_EQ(result.rowsPassed, c.rowsPassed);
         }
     }
+}
+
+// The chance window's own group boxes say which condition groups count: a group ticked there
+// counts though it is not active in the group-conditions window, and its conditions then count
+// only in the group, not alone.
+TEST_F(ChanceTest, AGroupTickedInTheWindowCountsThoughNotActiveInTheGroupWindow)
+{
+    // The rows 1 1 1 1 1 1 (the correct row) and 2 1 1 1 1 1.
+    DigestSetup();
+    SetStartNrCondition(1, {1}, {2}, {0});  // alone: race 1's horse 2 is wanted
+    UpdateStartNrConditionUsage(1);
+    ConditionGroupMembers[1][1] = 1;
+    ConditionGroupLimits[1] = ConditionGroupLimits[2] = 0;  // group 1: none of its conditions met
+    ConditionGroupActive[1] = 0;
+    ChanceBoxes boxes;
+    boxes.startNumbers = true;
+    const RowNumbers correct{0, 1, 1, 1, 1, 1, 1, 1};
+    RowNumbers other = correct;
+    other[1] = 2;
+    EXPECT_EQ(ChancePassingRows(boxes), std::vector<std::uint32_t>{PackRow(other)});
+    EXPECT_EQ(EvaluateChances(boxes).texts.Lch7, "0");
+    boxes.groups[1] = true;
+    EXPECT_EQ(ChancePassingRows(boxes), std::vector<std::uint32_t>{PackRow(correct)});
+    EXPECT_EQ(EvaluateChances(boxes).texts.Lch7, "1");
 }
 
 // The first report comes before the walk starts, so even a run far shorter than the time

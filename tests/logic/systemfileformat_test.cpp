@@ -412,7 +412,7 @@ QByteArray HandWrittenFile()
 TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForByte)
 {
     const QByteArray file = HandWrittenFile();
-    ASSERT_EQ(LinesOf(file).size(), 11857);
+    ASSERT_EQ(LinesOf(file).size(), 11948);
     const auto parsed = ParseSystemFile(file);
     ASSERT_TRUE(parsed.has_value());
     ResetGlobals();
@@ -538,6 +538,11 @@ TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForB
         {"after 44: payout for four right", SavedRoundPayouts[0], 40},
         {"after 44: 2-6 scratched in the grading", SavedRoundScratched[h25 + 1], 1},
         {"after 44: 2-5 not scratched in the grading", SavedRoundScratched[h25], 0},
+        {"after 44: official order of race 1, position 1", SavedRoundOrder[1][1], 3},
+        {"after 44: official order of race 1, position 3", SavedRoundOrder[1][3], 2},
+        {"after 44: official order of race 3, position 10", SavedRoundOrder[3][10], 0},
+        {"after 44: official order of race 3, position 15", SavedRoundOrder[3][15], 14},
+        {"after 44: official order of race 6, position 2", SavedRoundOrder[6][2], 14},
     };
     for (const auto& n : numbers)
         EXPECT_EQ(n.value, n.expected) << n.what;
@@ -843,6 +848,10 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
         {"payout for four right above 100 000 000", WithLine(rich, richLines + 2, "100000001")},
         {"payout for four right -1", WithLine(rich, richLines + 2, "-1")},
         {"scratched flag 2", WithLine(rich, richLines + 3, "2")},
+        {"the official order's marker alone", FirstLines(rich, richLines + 93)},
+        {"official order 16", WithLine(rich, richLines + 94, "16")},
+        {"a horse twice in the official order", WithLine(rich, richLines + 94, "2")},
+        {"position 9 of the official order empty", WithLine(rich, richLines + 94 + 8, "0")},
     };
     StartEmpty();
     EveryConditionalSection();
@@ -854,36 +863,64 @@ TEST_F(SystemFileFormat, RefusedFilesChangeNothing)
     EXPECT_TRUE(StageCurrentSystem(true) == before);
 }
 
-// The graded round carries its "4 rätt" payout and its scratched horses in lines after section
-// 44, written only with the round. A file without them, as every older file with a round is,
-// reads as before: the round's winners and payouts 5-7, while the "4 rätt" payout and the
-// scratched horses stay as they are. Race slot 7 is graded with no winner, whatever its line says.
-TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundReadsAsBefore)
+// The graded round carries its "4 rätt" payout, its scratched horses and the official start
+// order in lines after section 44, written only with the round. A round without the grading
+// lines, as every older file's is, has no scratched horse and keeps the "4 rätt" payout of the
+// tables; a round without the order has the order 1-15. Race slot 7 is graded with no winner,
+// whatever its line says.
+TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAndOrderAfterSection44)
 {
     SavedRound();
     PayoutPerHits[0] = 35;
     ScratchedInGrading[HorseIndex(1, 3)] = ScratchedInGrading[HorseIndex(6, 15)] = 1;
+    ClickOfficialOrder(2, 1);  // race 2: 2, 1, 3, ...
+    ClickOfficialOrder(6, 10);
+    ClickOfficialOrder(6, 10);
+    ClickOfficialOrder(6, 10);
+    ClickOfficialOrder(6, 10);
+    ClickOfficialOrder(6, 10);
+    ClickOfficialOrder(6, 10);  // race 6: 1-9, 0, 10, 11, 12, 13, 14
     const QByteArray withRound = CurrentFile(true);
     const Lines lines = LinesOf(withRound);
     // Lines as numbered in the file: the winners of race slots 1-7 follow section 33's word
-    // and 34's; the grading lines follow section 44: the marker, the payout, 90 flags.
+    // and 34's; the grading lines follow section 44: the marker, the payout, 90 flags; then
+    // the order's marker and its 90 positions.
     const int slot7 = static_cast<int>(lines.indexOf("Sparaomg")) + 9;
     const int end = static_cast<int>(lines.indexOf("Sparaomgrattning"));
     const auto flagLine = [end](int race, int startNr) { return end + 3 + 15 * (race - 1) + startNr - 1; };
-    ASSERT_EQ(lines.size(), end + 92);
+    const int orderEnd = end + 92;
+    const auto orderLine = [orderEnd](int race, int position) {
+        return orderEnd + 2 + 15 * (race - 1) + position - 1;
+    };
+    ASSERT_EQ(lines.size(), orderEnd + 91);
     EXPECT_EQ(lines[slot7 - 1], "0");  // CorrectRow[7] is not written
     EXPECT_EQ(lines[end + 1], "35");
     EXPECT_EQ(lines[flagLine(1, 3) - 1], "1");
     EXPECT_EQ(lines[flagLine(6, 15) - 1], "1");
-    EXPECT_EQ(lines.mid(end + 2).count("1"), 2);
+    EXPECT_EQ(lines.mid(end + 2, 90).count("1"), 2);
+    EXPECT_EQ(lines[orderEnd], "Sparaomgturordning");
+    EXPECT_EQ(lines.mid(orderLine(2, 1) - 1, 3), (Lines{"2", "1", "3"}));
+    EXPECT_EQ(lines.mid(orderLine(6, 9) - 1, 3), (Lines{"9", "0", "10"}));
     const Lines withoutRound = LinesOf(CurrentFile(false));
     EXPECT_EQ(withoutRound.last(), lines[end - 1]);
     EXPECT_EQ(withoutRound.count("Sparaomgrattning"), 0);
+    EXPECT_EQ(withoutRound.count("Sparaomgturordning"), 0);
 
-    // An older file keeps the "4 rätt" payout (60) and the scratched horse (2-2) of the tables.
+    // The tables hold a "4 rätt" payout (60), a scratched horse (2-2) and an edited order of
+    // race 4 before each load.
+    const QByteArray withoutOrder = FirstLines(withRound, orderEnd);
     const QByteArray older = FirstLines(withRound, end);
-    const QByteArray olderSavedAgain = WithLines(
-        withRound, {{end + 2, "60"}, {flagLine(1, 3), "0"}, {flagLine(6, 15), "0"}, {flagLine(2, 2), "1"}});
+    const Lines defaultOrder = lines.mid(orderLine(1, 1) - 1, 15);
+    Lines olderLines = LinesOf(withRound);
+    olderLines[end + 1] = "60";
+    for (int i = end + 2; i < orderEnd; ++i)
+        olderLines[i] = "0";
+    for (int p = 1; p <= StartNumbers; ++p)
+        olderLines[orderLine(2, p) - 1] = olderLines[orderLine(6, p) - 1] = defaultOrder[p - 1];
+    const QByteArray olderSavedAgain = BytesOf(olderLines);
+    Lines withoutOrderLines = LinesOf(withRound);
+    for (int p = 1; p <= StartNumbers; ++p)
+        withoutOrderLines[orderLine(2, p) - 1] = withoutOrderLines[orderLine(6, p) - 1] = defaultOrder[p - 1];
     const struct {
         const char* what;
         QByteArray file;
@@ -891,15 +928,18 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundR
     } files[] = {
         {"newest", withRound, withRound},
         {"race slot 7 with a winner", WithLine(withRound, slot7, "1"), withRound},
+        {"without the order", withoutOrder, BytesOf(withoutOrderLines)},
         {"older, without the grading lines", older, olderSavedAgain},
         {"older, with lines after its end", older + "mer text\r\n17\r\n", olderSavedAgain},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
         const bool grading = f.file.contains("Sparaomgrattning");
+        const bool order = f.file.contains("Sparaomgturordning");
         ResetGlobals();
         PayoutPerHits[0] = 60;
         ScratchedInGrading[HorseIndex(2, 2)] = 1;
+        ClickOfficialOrder(4, 1);
         const auto parsed = ParseSystemFile(f.file);
         ASSERT_TRUE(parsed.has_value());
         ApplyStagedSystem(*parsed);
@@ -911,7 +951,10 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAfterSection44AndAnOlderRoundR
         EXPECT_EQ(PayoutPerHits[0], grading ? 35 : 60);
         EXPECT_EQ(ScratchedInGrading[HorseIndex(1, 3)], grading ? 1 : 0);
         EXPECT_EQ(ScratchedInGrading[HorseIndex(6, 15)], grading ? 1 : 0);
-        EXPECT_EQ(ScratchedInGrading[HorseIndex(2, 2)], grading ? 0 : 1);
+        EXPECT_EQ(ScratchedInGrading[HorseIndex(2, 2)], 0);
+        EXPECT_EQ(OfficialOrder[2][1], order ? 2 : 1);
+        EXPECT_EQ(OfficialOrder[6][10], order ? 0 : 10);
+        EXPECT_EQ(OfficialOrder[4][1], 1);
         EXPECT_EQ(CurrentFile(true), f.savedAgain);
     }
 }

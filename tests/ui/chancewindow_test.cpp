@@ -171,6 +171,22 @@ TEST_F(ChanceWindowTest, GradingInputsShowAfterThisWindowsOwnChoices)
     EXPECT_EQ(Chans->rr[1][3]->text(), "");
 }
 
+// A restored round's payouts show in the payout fields, and "Beräkna" values with them.
+TEST_F(ChanceWindowTest, ARestoredRoundsPayoutsShowAndAreTheOnesValued)
+{
+    DigestSetup();
+    Chans->EditNRader->setText("1");
+    SavedRoundPayouts[2] = 120000;
+    SavedRoundPayouts[1] = 800;
+    SaveRoundInFile = 1;
+    RestoreSavedRound();
+    EXPECT_EQ(Chans->Utd7Edit->text(), "  120000");
+    EXPECT_EQ(Chans->Utd6Edit->text(), "     800");
+    Chans->Button2->click();
+    EXPECT_EQ(Chans->Lverde7->text(), "7200000");  // 120 000 kr, 100 öre, the correct row 60 % of the weight
+    EXPECT_EQ(Chans->Lverde6->text(), "32000");
+}
+
 // The run lets events through before it walks a row, so a system of two rows is enough.
 TEST_F(ChanceWindowTest, DuringARunInputReachesOnlyAvbrytAndACloseStopsTheRunFirst)
 {

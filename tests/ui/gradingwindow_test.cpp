@@ -82,6 +82,8 @@ protected:
         RowsKept = 3;
     }
 
+    static void ShowSixRowsWithPayouts();
+
     static void SetWinners(std::initializer_list<int> winners)
     {
         int race = 1;
@@ -357,6 +359,83 @@ TEST_F(GradingWindowTest, ASavedRoundGradesAsBeforeOnceLoaded)
     EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("      25"));
     Retta2->Button1->click();
     EXPECT_EQ(ShownGrading(), graded);
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+}
+
+// Rows 1 1 1 1 x y with x 1 or 2 and y 1, 2 or 3, graded in the shown grading window with
+// payouts for six and five right.
+void GradingWindowTest::ShowSixRowsWithPayouts()
+{
+    MarkEveryRace("AAA");
+    StoreSingleRows(6);
+    Click("Button5");  // "Rätta"
+    Activate(Retta2);
+    TypePayout(2, QStringLiteral("2000"));
+    TypePayout(1, QStringLiteral("50"));
+}
+
+// With no reserves a scratched horse is replaced from the official order; a round graded after
+// the order was changed, saved with "Spara omgången" and loaded into a fresh program, where the
+// order is 1-15, grades as it did.
+TEST_F(GradingWindowTest, ASavedRoundKeepsTheOfficialOrderItWasGradedWith)
+{
+    ShowSixRowsWithPayouts();
+    for (int click = 0; click < 4; ++click)
+        Press(Retta2->OrderBoxes[1][1]);  // race 1: 5, 1, 2, 3, 4, 6, ...
+    ASSERT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("5"));
+    Press(Retta2->ScratchBoxes[1][1]);  // every row: 5 stands in
+    SetWinners({5, 1, 1, 1, 2, 3});
+    Retta2->Button1->click();
+    const QStringList graded = ShownGrading();
+    ASSERT_EQ(graded, (QStringList{"1 st", "    2000", "3 st", "     150", "2 st", "       0", "    2150",
+                                   "6 vinstrader"}));
+    const QString path = dir_.filePath(QStringLiteral("turordning.SV6"));
+    TestDialogs().fileNames.push_back(path);
+    Retta2->Button9->click();  // "Spara omgången"
+
+    StartClean();
+    TestDialogs().fileNames.push_back(path);
+    Click("Button8");  // "Hämta system"
+    ASSERT_EQ(SingleRowCount, 6);
+    Click("Button5");
+    Activate(Retta2);
+    EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(Retta2->OrderBoxes[1][5]->text(), QStringLiteral("4"));
+    Retta2->Button1->click();
+    EXPECT_EQ(ShownGrading(), graded);
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+}
+
+// An older file's round carries neither scratched horses nor an official order: loaded after a
+// grading with a scratched horse and a changed order, it grades with neither.
+TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndTheOrderOneToFifteen)
+{
+    ShowSixRowsWithPayouts();
+    SetWinners({2, 1, 1, 1, 2, 3});
+    Retta2->Button1->click();
+    const QStringList unscratched = ShownGrading();
+    const QString path = dir_.filePath(QStringLiteral("aldre.SV6"));
+    TestDialogs().fileNames.push_back(path);
+    Retta2->Button9->click();  // "Spara omgången"
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(file.resize(bytes.indexOf("Sparaomgrattning\r\n")));  // as an older program wrote it
+    file.close();
+
+    Press(Retta2->OrderBoxes[1][1]);    // race 1: 2, 1, 3, ...
+    Press(Retta2->ScratchBoxes[1][1]);  // every row: 2 stands in and wins
+    Retta2->Button1->click();
+    ASSERT_NE(ShownGrading(), unscratched);
+    Retta2->Button2->click();  // "Tillbaka"
+    TestDialogs().fileNames.push_back(path);
+    Click("Button8");  // "Hämta system"
+    Click("Button5");
+    Activate(Retta2);
+    EXPECT_EQ(Retta2->ScratchBoxes[1][1]->text(), QString());
+    EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("1"));
+    Retta2->Button1->click();
+    EXPECT_EQ(ShownGrading(), unscratched);
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
 }
 

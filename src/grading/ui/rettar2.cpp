@@ -490,6 +490,7 @@ void TRetta2::FormActivate()
         RestoreSavedRound();
         for (int race = 1; race <= RaceSlots; ++race) {
             PaintWinnerRow(race);
+            PaintOrderRow(race);
             for (int h = 1; h <= StartNumbers; ++h)
                 PaintScratchBox(race, h);
         }
