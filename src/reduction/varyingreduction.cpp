@@ -21,12 +21,14 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 // The rows that one pass over the rows left at the budget takes, per row the target still wants:
 // many of the likeliest rows turn out too close to one another, and each pass costs a walk.
 constexpr std::size_t RowsTakenPerRowWanted = 8;
-// AllowedRows walks the rows not yet tested once one in this many (at least one row) was tested
-// alone. With 15 horses in race 6 the walk costs about as much as testing a sixty-fourth of the rows
-// alone (a row alone enters seven race slots; the walk one per row of races 1-5, judging race 6 at
-// once), so a run that walks spends a small share of that on rows alone first, and a run that
-// ends soon after its walk still costs less than the draws of its budget.
+// AllowedRows walks the rows not yet tested at the soonest once one in this many (at least one
+// row) was tested alone: a sample of the run's rows tested alone per row kept, a small share of
+// what the walk costs.
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
+// A row alone enters seven race slots; the walk enters about one per row of races 1-5 and judges
+// the horses of race 6 at once, so it costs about as much as testing alone one in this many rows
+// of races 1-5.
+constexpr std::int64_t WalkRowsPerRowAlone = 7;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that the searches for the rows that could still be kept pass over a block with none left.
 constexpr int BlockRaces = 4;
@@ -320,6 +322,7 @@ public:
           index_(settings.rowDifference),
           maxCandidates_(settings.maxCandidates),
           rows_(rows),
+          keptBefore_(Kept()),
           reporter_(progress)
     {
         for (std::uint32_t packed : rows_)
@@ -429,6 +432,20 @@ private:
     {
         index_.Add(packed);
         rows_.push_back(packed);
+        PlanTheWalk();
+    }
+
+    // The walk pays once the rows still to be tested alone would cost more than it: those are
+    // judged by the rows tested alone so far per row kept by this run and the rows still wanted.
+    // Whatever the judgement, a run that has tested alone as many rows as the walk costs walks, so
+    // that no run costs much more than the cheaper way.
+    void PlanTheWalk()
+    {
+        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
+        const std::int64_t kept = Kept() - keptBefore_;
+        const std::int64_t wanted = SingleRowTarget - Kept();
+        allowed_.WalkAfterRowsAlone(wanted <= 0 || kept >= wanted ? dearest
+                                                                  : std::min(dearest, dearest * kept / wanted));
     }
 
     // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
@@ -565,6 +582,7 @@ private:
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
+    const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
 };
@@ -610,6 +628,7 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
     passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
+    walkAfter_ = SoonestWalk();
     // The table of the last run is taken over: filling pages already in use costs a fraction of
     // fresh ones.
     verdicts_ = std::exchange(spareVerdicts, {});
@@ -663,9 +682,27 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
     ++testedAlone_;
     const bool passes = walk_.EnterRow(row);
     Record(place.index, place.block, passes);
-    if (tested_ == std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk))
+    if (!walkBegun_ && testedAlone_ >= walkAfter_) {
+        walkBegun_ = true;
         TestAll();
+    }
     return passes;
+}
+
+std::int64_t AllowedRows::RowsAloneAsDearAsTheWalk() const
+{
+    const auto lastRaceHorses = static_cast<std::int64_t>(horses_[CandidateLastRace].size());
+    return std::max(SoonestWalk(), count_ / lastRaceHorses / WalkRowsPerRowAlone);
+}
+
+void AllowedRows::WalkAfterRowsAlone(std::int64_t rows)
+{
+    walkAfter_ = std::max(rows, SoonestWalk());
+}
+
+std::int64_t AllowedRows::SoonestWalk() const
+{
+    return std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk);
 }
 
 bool AllowedRows::JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,

@@ -11,7 +11,10 @@
 //
 // Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
 // candidate costs a look-up however many conditions are ticked; a row found too close to a kept
-// row is turned away there too, as it stays too close.
+// row is turned away there too, as it stays too close. Rows are tested alone as they are drawn
+// until the rows tested alone per row kept tell that the rest of the run would test more rows
+// alone than one walk over them all costs, or until it has tested that many; then the rows left
+// are tested in that walk.
 //
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
@@ -110,8 +113,9 @@ using DrawableHorses = SlotHorses;
 class RowDifferenceIndex;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
-// once. A row is tested alone when it is first asked for; once a 1024th of the rows have
-// been tested so, the rows not yet tested are tested in one walk level by level
+// once. A row is tested alone when it is first asked for; once the rows tested so reach the number
+// set by WalkAfterRowsAlone (at first and at the least a 1024th of the rows), the rows not yet
+// tested are tested in one walk level by level
 // (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a sum, a
 // product or the payout interval removes all at once are recorded without a test, and all horses
 // of race 6 are judged at once, which costs a fraction of testing the rows alone.
@@ -166,6 +170,11 @@ public:
     std::int64_t RowsTested() const { return tested_; }
     // Of those, the rows tested alone (the others were judged by the walk).
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
+    // The rows that, tested alone, cost about as much as the walk.
+    std::int64_t RowsAloneAsDearAsTheWalk() const;
+    // The walk comes once this many rows (at least a 1024th of all) were tested alone; once at
+    // most.
+    void WalkAfterRowsAlone(std::int64_t rows);
 
 private:
     // A row's verdict, two bits: not tested yet, tested and failing (or passing and turned away
@@ -185,6 +194,7 @@ private:
                                           const RowDifferenceIndex& kept);
     void Record(std::int64_t index, std::int64_t block, bool passes);
     bool PassesAlone(const RowNumbers& row, Place place);
+    std::int64_t SoonestWalk() const;
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
     // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
@@ -202,6 +212,8 @@ private:
     std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
+    std::int64_t walkAfter_ = 1;  // rows tested alone
+    bool walkBegun_ = false;
     // Two bits a row, in ascending row order: not tested yet, failing (tested and failing, or
     // passing and turned away since), passing, or turned away before it was tested.
     std::vector<std::uint64_t> verdicts_;
