@@ -153,16 +153,20 @@ public:
             return false;
         return JudgeUnsettled(packed, place, verdict, kept);
     }
-    // True when every row has its verdict and none of the block of rows sharing races 1-4 is
-    // passing and not turned away.
+    // Counts the rows passing and not turned away in each block of rows sharing races 1-4, once
+    // every row has its verdict (before, it does nothing). Rows only stop passing from then on, so
+    // a block counted with none has none later.
+    void CountPassingPerBlock();
+    // True when the block of rows sharing races 1-4 had no row passing and not turned away when
+    // the rows were last counted.
     bool NonePassingLeftIn(std::int64_t block) const
     {
-        return tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0;
+        return counted_ && passingIn_[static_cast<std::size_t>(block)] == 0;
     }
     // Fetches the verdict of the row at `place` into the cache ahead of its judgement.
     void Prefetch(Place place) const
     {
-        __builtin_prefetch(&verdicts_[static_cast<std::size_t>(place.index / 32)]);
+        __builtin_prefetch(&verdicts_[WordOf(place.index)]);
     }
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
@@ -184,23 +188,35 @@ private:
     static constexpr std::uint64_t Passing = 2;
     static constexpr std::uint64_t TurnedAwayUntested = 3;
 
+    // Row `index`'s word of the verdicts and the place of its two bits there.
+    static std::size_t WordOf(std::int64_t index) { return static_cast<std::size_t>(index) / 32; }
+    static unsigned ShiftOf(std::int64_t index) { return 2 * (static_cast<unsigned>(index) % 32); }
     std::uint64_t StoredVerdict(std::int64_t index) const
     {
-        return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
+        return (verdicts_[WordOf(index)] >> ShiftOf(index)) & 3;
     }
-    void SetVerdict(std::int64_t index, std::uint64_t verdict);
+    void SetVerdict(std::int64_t index, std::uint64_t verdict)
+    {
+        std::uint64_t& word = verdicts_[WordOf(index)];
+        word = (word & ~(std::uint64_t{3} << ShiftOf(index))) | (verdict << ShiftOf(index));
+    }
     // JudgeForKeeping's part for a row passing or not tested yet.
     [[gnu::noinline]] bool JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
                                           const RowDifferenceIndex& kept);
-    void Record(std::int64_t index, std::int64_t block, bool passes);
+    void Record(std::int64_t index, bool passes);
     bool PassesAlone(const RowNumbers& row, Place place);
+    // PassesAlone of a packed row, out of line: JudgeUnsettled, which most draws that reach it end
+    // turned away, then makes no room for the unpacked row.
+    [[gnu::noinline]] bool PassesAloneForKeeping(std::uint32_t packed, Place place);
     std::int64_t SoonestWalk() const;
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
     // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
     // a word of verdicts at a time: a row not tested yet passes when its bit of `passing` is set
-    // (row from + i at bit i), the others fail. Returns the rows that pass.
-    std::int64_t SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
+    // (row from + i at bit i), the others fail.
+    void SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
+    // The rows from..to - 1 passing and not turned away.
+    std::int64_t PassingRows(std::int64_t from, std::int64_t to) const;
     class Walker;
 
     const DrawableHorses& horses_;
@@ -218,8 +234,10 @@ private:
     // passing and turned away since), passing, or turned away before it was tested.
     std::vector<std::uint64_t> verdicts_;
     // Per block of rows that share races 1-4 (the rows of one block follow each other), the
-    // rows tested that pass and were not turned away.
+    // rows passing and not turned away when last counted (CountPassingPerBlock); counted_ once
+    // they were.
     std::vector<std::uint16_t> passingIn_;
+    bool counted_ = false;
     CandidateWalk walk_;
 };
 
@@ -248,21 +266,22 @@ private:
     struct Subset {
         std::array<int, 3> shifts{};
         std::array<std::uint32_t, 3> masks{};  // in place in the key; 0 for no run
-        std::vector<std::uint64_t> bits;
+        std::size_t firstWord = 0;             // its bits in bits_, a bit a key
         std::uint32_t Key(std::uint32_t packed) const
         {
             return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
                    ((packed >> shifts[2]) & masks[2]);
         }
-        // True when an added row has the packed row's start numbers in the subset's races.
-        bool Holds(std::uint32_t packed) const
-        {
-            const std::uint32_t key = Key(packed);
-            return (bits[key / 64] >> (key % 64)) & 1;
-        }
     };
-    static Subset SubsetOf(unsigned mask, int shared);
+    static Subset SubsetOf(unsigned mask);
+    // 1 when an added row has the packed row's start numbers in the subset's races, else 0.
+    std::uint64_t Held(const Subset& subset, std::uint32_t packed) const
+    {
+        const std::uint32_t key = subset.Key(packed);
+        return (bits_[subset.firstWord + key / 64] >> (key % 64)) & 1;
+    }
 
     std::vector<Subset> subsets_;                             // by their last race
+    std::vector<std::uint64_t> bits_;                         // every subset's, one after the other
     std::array<std::size_t, RaceSlots + 1> firstEndingAt_{};  // [race]: the first subset ending there
 };
