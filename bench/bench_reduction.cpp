@@ -5,9 +5,10 @@
 // hours to find, with and without many conditions that remove no row, a favourite among long
 // shots in every race that ends at the budget with millions of rows left (also with the favourite
 // forbidden, so that the rows left have one chance), runs with a condition
-// of every kind, many of each, whose target the conditions do not let the run reach; some of
-// those also as "Konstruera system" of the reduction window starts them, beside the bare draws
-// of a run at its budget.
+// of every kind, many of each, whose target the conditions do not let the run reach, and the same
+// with small targets that a run reaches after a few thousand rows; some of those also as
+// "Konstruera system" of the reduction window starts them; ordinary points (one each, and 15 down
+// to 1) at the budget; beside the bare draws of a run at its budget.
 #include <benchmark/benchmark.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,6 +51,15 @@ void MarkEveryHorse()
             ReductionPoints[HorseIndex(r, h)] = 1;
         }
     RandomCode = Code;
+}
+
+// 15 horses in every race, start number h with 16 - h points: fifteen chances a race.
+void MarkDescendingPoints()
+{
+    MarkEveryHorse();
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(StartNumbers + 1 - h);
 }
 
 // 15 horses in every race, start number 1 the favourite with 86 points and the others long
@@ -221,11 +231,12 @@ std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int6
 }
 
 // Runs the reduction once an iteration, the frame marked by mark() and the conditions set
-// before each run (untimed); reports the candidates a run drew and the rows it kept.
+// before each run (untimed); reports the candidates a run drew, the rows it gave the candidate
+// test and the rows it kept.
 void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
                     const std::function<ReductionSettings()>& settingsNow)
 {
-    std::int64_t candidates = 0;
+    std::int64_t candidates = 0, rowsTested = 0;
     int32 rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -235,6 +246,7 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
         state.ResumeTiming();
         const ReductionResult result = RunVaryingReduction(settings);
         candidates += result.candidates;
+        rowsTested += result.rowsTested;
         rows = result.rows;
     }
     state.counters["candidates"] =
@@ -242,6 +254,8 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
     state.counters["candidates/s"] =
         benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["rows"] = rows;
+    state.counters["tested"] =
+        benchmark::Counter(static_cast<double>(rowsTested), benchmark::Counter::kAvgIterations);
     state.counters["fingerprint"] = RunFingerprint();
 }
 
@@ -285,6 +299,12 @@ void BM_ReductionFavouritesAmongLongShots(benchmark::State& state)
     TimeReductions(state, MarkFavouritesAmongLongShots, MaxSingleRows, static_cast<int>(state.range(0)));
 }
 
+// MarkDescendingPoints, no condition, a target of 99 999 rows. range(0): "Radskillnad".
+void BM_ReductionDescendingPoints(benchmark::State& state)
+{
+    TimeReductions(state, MarkDescendingPoints, MaxSingleRows, static_cast<int>(state.range(0)));
+}
+
 // MarkEqualChanceLongShots, "Radskillnad" 3. range(0): the target.
 void BM_ReductionEqualChanceLongShots(benchmark::State& state)
 {
@@ -303,6 +323,14 @@ void BM_ReductionEveryCondition(benchmark::State& state)
     const int rowDifference = static_cast<int>(state.range(0));
     TimeReductions(state, state.range(1) == 1 ? MarkEveryConditionOnePointEach : MarkEveryConditionLongShots,
                    MaxSingleRows, [=] { return EveryConditionSettings(rowDifference); });
+}
+
+// Every condition with one point each, "Radskillnad" 2, a small target that the run reaches after
+// a few thousand rows tested alone. range(0): the target.
+void BM_ReductionEveryConditionSmallTarget(benchmark::State& state)
+{
+    TimeReductions(state, MarkEveryConditionOnePointEach, static_cast<int32>(state.range(0)),
+                   [] { return EveryConditionSettings(2); });
 }
 
 // The walk that gives every drawable row of the every-condition frame (one point each) its verdict,
@@ -416,6 +444,8 @@ void BM_AllPairs(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Reduction)->Args({1, 99999})->Args({3, 20000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reduction)->Args({3, 99999})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionDescendingPoints)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionLongShots)
     ->Args({300, 1})
     ->Args({264, 1})
@@ -433,6 +463,12 @@ BENCHMARK(BM_ReductionEveryCondition)
     ->Args({2, 86})
     ->Args({3, 86})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEveryConditionSmallTarget)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Args({3, 1})

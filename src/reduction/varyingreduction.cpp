@@ -21,12 +21,14 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 // The rows that one pass over the rows left at the budget takes, per row the target still wants:
 // many of the likeliest rows turn out too close to one another, and each pass costs a walk.
 constexpr std::size_t RowsTakenPerRowWanted = 8;
-// AllowedRows walks the rows not yet tested once one in this many (at least one row) was tested
-// alone. With 15 horses in race 6 the walk costs about as much as testing a sixty-fourth of the rows
-// alone (a row alone enters seven race slots; the walk one per row of races 1-5, judging race 6 at
-// once), so a run that walks spends a small share of that on rows alone first, and a run that
-// ends soon after its walk still costs less than the draws of its budget.
+// AllowedRows walks the rows not yet tested at the soonest once one in this many (at least one
+// row) was tested alone: a sample of the run's rows tested alone per row kept, a small share of
+// what the walk costs.
 constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
+// A row alone enters seven race slots; the walk enters about one per row of races 1-5 and judges
+// the horses of race 6 at once, so it costs about as much as testing alone one in this many rows
+// of races 1-5.
+constexpr std::int64_t WalkRowsPerRowAlone = 7;
 // AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
 // that the searches for the rows that could still be kept pass over a block with none left.
 constexpr int BlockRaces = 4;
@@ -320,6 +322,7 @@ public:
           index_(settings.rowDifference),
           maxCandidates_(settings.maxCandidates),
           rows_(rows),
+          keptBefore_(Kept()),
           reporter_(progress)
     {
         for (std::uint32_t packed : rows_)
@@ -429,6 +432,20 @@ private:
     {
         index_.Add(packed);
         rows_.push_back(packed);
+        PlanTheWalk();
+    }
+
+    // The walk pays once the rows still to be tested alone would cost more than it: those are
+    // judged by the rows tested alone so far per row kept by this run and the rows still wanted.
+    // Whatever the judgement, a run that has tested alone as many rows as the walk costs walks, so
+    // that no run costs much more than the cheaper way.
+    void PlanTheWalk()
+    {
+        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
+        const std::int64_t kept = Kept() - keptBefore_;
+        const std::int64_t wanted = SingleRowTarget - Kept();
+        allowed_.WalkAfterRowsAlone(wanted <= 0 || kept >= wanted ? dearest
+                                                                  : std::min(dearest, dearest * kept / wanted));
     }
 
     // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
@@ -477,6 +494,7 @@ private:
     // Run takes more instructions a draw with it.
     [[gnu::noinline]] std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
     {
+        allowed_.CountPassingPerBlock();
         std::vector<std::uint64_t> found;
         bool stopped = false;
         ForEachRow(
@@ -518,6 +536,7 @@ private:
         for (bool more = true; more;) {
             FirstInOrder next(RowsTakenPerRowWanted * Wanted());
             KeyWindow window{after, next.Cutoff()};
+            allowed_.CountPassingPerBlock();
             bool stopped = false;
             ForEachRow(
                 [&](const RowPart& row) {
@@ -565,6 +584,7 @@ private:
     RowDifferenceIndex index_;
     const std::int64_t maxCandidates_;
     std::vector<std::uint32_t>& rows_;
+    const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
 };
@@ -610,6 +630,7 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
     passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
+    walkAfter_ = SoonestWalk();
     // The table of the last run is taken over: filling pages already in use costs a fraction of
     // fresh ones.
     verdicts_ = std::exchange(spareVerdicts, {});
@@ -637,18 +658,10 @@ AllowedRows::Place AllowedRows::PlaceOf(const RowNumbers& row) const
     return place;
 }
 
-void AllowedRows::SetVerdict(std::int64_t index, std::uint64_t verdict)
-{
-    std::uint64_t& word = verdicts_[static_cast<std::size_t>(index / 32)];
-    const auto shift = static_cast<unsigned>(2 * (index % 32));
-    word = (word & ~(std::uint64_t{3} << shift)) | (verdict << shift);
-}
-
-void AllowedRows::Record(std::int64_t index, std::int64_t block, bool passes)
+void AllowedRows::Record(std::int64_t index, bool passes)
 {
     SetVerdict(index, passes ? Passing : Failing);
     ++tested_;
-    passingIn_[static_cast<std::size_t>(block)] += passes;
 }
 
 bool AllowedRows::Judge(const RowNumbers& row)
@@ -662,25 +675,43 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
 {
     ++testedAlone_;
     const bool passes = walk_.EnterRow(row);
-    Record(place.index, place.block, passes);
-    if (tested_ == std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk))
+    Record(place.index, passes);
+    if (!walkBegun_ && testedAlone_ >= walkAfter_) {
+        walkBegun_ = true;
         TestAll();
+    }
     return passes;
+}
+
+std::int64_t AllowedRows::RowsAloneAsDearAsTheWalk() const
+{
+    const auto lastRaceHorses = static_cast<std::int64_t>(horses_[CandidateLastRace].size());
+    return std::max(SoonestWalk(), count_ / lastRaceHorses / WalkRowsPerRowAlone);
+}
+
+void AllowedRows::WalkAfterRowsAlone(std::int64_t rows)
+{
+    walkAfter_ = std::max(rows, SoonestWalk());
+}
+
+std::int64_t AllowedRows::SoonestWalk() const
+{
+    return std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk);
 }
 
 bool AllowedRows::JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
                                  const RowDifferenceIndex& kept)
 {
     if (kept.TooClose(packed)) {
-        if (verdict == Untested) {
-            SetVerdict(place.index, TurnedAwayUntested);
-        } else {
-            SetVerdict(place.index, Failing);
-            --passingIn_[static_cast<std::size_t>(place.block)];
-        }
+        SetVerdict(place.index, verdict == Untested ? TurnedAwayUntested : Failing);
         return false;
     }
-    return verdict == Passing || PassesAlone(UnpackRow(packed), place);
+    return verdict == Passing || PassesAloneForKeeping(packed, place);
+}
+
+bool AllowedRows::PassesAloneForKeeping(std::uint32_t packed, Place place)
+{
+    return PassesAlone(UnpackRow(packed), place);
 }
 
 // AllowedRows's side of the walk: the index of the rows below each level, and the verdicts
@@ -734,25 +765,22 @@ void AllowedRows::RecordFailing(std::int64_t from, std::int64_t to)
 // The rows of the walk's races 1-5 and dummy horse not yet tested, with each horse of race 6.
 void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
 {
-    const std::int64_t block = index / rowsPerBlock_;
     if (rowsPer_[CandidateLastRace] == 1 && horses_[CandidateLastRace].size() == StartNumbers) {
         // The rows follow each other in start-number order, start number h at index + h - 1.
-        passingIn_[static_cast<std::size_t>(block)] +=
-            static_cast<std::uint16_t>(SettleRows(index, index + StartNumbers, passing));
+        SettleRows(index, index + StartNumbers, passing);
         return;
     }
     for (const int h : horses_[CandidateLastRace]) {
         const std::int64_t at = index + offset_[CandidateLastRace][h];
         const std::uint64_t verdict = StoredVerdict(at);
         if (verdict == Untested || verdict == TurnedAwayUntested)
-            Record(at, block, verdict == Untested && ((passing >> (h - 1)) & 1));
+            Record(at, verdict == Untested && ((passing >> (h - 1)) & 1));
     }
 }
 
-std::int64_t AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing)
+void AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing)
 {
     static_assert(Untested == 0 && Failing == 1 && Passing == 2 && TurnedAwayUntested == 3);
-    std::int64_t passed = 0;
     for (std::int64_t at = from; at < to;) {
         const std::int64_t word = at / 32;
         const std::int64_t end = std::min(to, (word + 1) * 32);
@@ -769,10 +797,35 @@ std::int64_t AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::ui
         // Passing is the high bit of a pair, Failing the low one.
         verdicts = (verdicts & ~(settled * 3)) | (passes << 1) | (settled & ~passes);
         tested_ += std::popcount(settled);
-        passed += std::popcount(passes);
         at = end;
     }
-    return passed;
+}
+
+void AllowedRows::CountPassingPerBlock()
+{
+    if (tested_ < count_)
+        return;
+    for (std::size_t block = 0; block < passingIn_.size(); ++block) {
+        const auto from = static_cast<std::int64_t>(block) * rowsPerBlock_;
+        passingIn_[block] = static_cast<std::uint16_t>(PassingRows(from, from + rowsPerBlock_));
+    }
+    counted_ = true;
+}
+
+std::int64_t AllowedRows::PassingRows(std::int64_t from, std::int64_t to) const
+{
+    std::int64_t passing = 0;
+    for (std::int64_t at = from; at < to;) {
+        const std::int64_t word = at / 32;
+        const std::int64_t end = std::min(to, (word + 1) * 32);
+        const auto shift = static_cast<unsigned>(2 * (at % 32));
+        const std::uint64_t rows = (LowBitOfEachPair >> (64 - 2 * (end - at))) << shift;
+        const std::uint64_t verdicts = verdicts_[static_cast<std::size_t>(word)];
+        // Passing is the high bit of a pair alone.
+        passing += std::popcount((verdicts >> 1) & ~verdicts & rows);
+        at = end;
+    }
+    return passing;
 }
 
 RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
@@ -782,13 +835,16 @@ RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
     for (int last = 1; last <= PoolRaces; ++last) {
         firstEndingAt_[static_cast<std::size_t>(last)] = subsets_.size();
         for (unsigned mask = 1u << (last - 1); mask < (1u << last); ++mask)
-            if (std::popcount(mask) == shared)
-                subsets_.push_back(SubsetOf(mask, shared));
+            if (std::popcount(mask) == shared) {
+                subsets_.push_back(SubsetOf(mask));
+                subsets_.back().firstWord = bits_.size();
+                bits_.resize(bits_.size() + (std::size_t{1} << (4 * shared)) / 64 + 1, 0);
+            }
     }
     firstEndingAt_[PoolRaces + 1] = subsets_.size();
 }
 
-RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int shared)
+RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask)
 {
     Subset subset;
     int run = -1;
@@ -802,14 +858,13 @@ RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask, int share
         subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
         ++placed;
     }
-    subset.bits.assign((std::size_t{1} << (4 * shared)) / 64 + 1, 0);
     return subset;
 }
 
 bool RowDifferenceIndex::TooClose(std::uint32_t packed) const
 {
     for (const Subset& subset : subsets_)
-        if (subset.Holds(packed))
+        if (Held(subset, packed) != 0)
             return true;
     return false;
 }
@@ -820,7 +875,7 @@ bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
         subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
     const auto end =
         subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
-    return std::any_of(first, end, [packed](const Subset& subset) { return subset.Holds(packed); });
+    return std::any_of(first, end, [this, packed](const Subset& subset) { return Held(subset, packed) != 0; });
 }
 
 bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const
@@ -838,9 +893,9 @@ bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) 
 
 void RowDifferenceIndex::Add(std::uint32_t packed)
 {
-    for (Subset& subset : subsets_) {
+    for (const Subset& subset : subsets_) {
         const std::uint32_t key = subset.Key(packed);
-        subset.bits[key / 64] |= std::uint64_t{1} << (key % 64);
+        bits_[subset.firstWord + key / 64] |= std::uint64_t{1} << (key % 64);
     }
 }
 

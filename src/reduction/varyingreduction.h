@@ -11,7 +11,10 @@
 //
 // Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
 // candidate costs a look-up however many conditions are ticked; a row found too close to a kept
-// row is turned away there too, as it stays too close.
+// row is turned away there too, as it stays too close. Rows are tested alone as they are drawn
+// until the rows tested alone per row kept tell that the rest of the run would test more rows
+// alone than one walk over them all costs, or until it has tested that many; then the rows left
+// are tested in that walk.
 //
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
@@ -110,8 +113,9 @@ using DrawableHorses = SlotHorses;
 class RowDifferenceIndex;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
-// once. A row is tested alone when it is first asked for; once a 1024th of the rows have
-// been tested so, the rows not yet tested are tested in one walk level by level
+// once. A row is tested alone when it is first asked for; once the rows tested so reach the number
+// set by WalkAfterRowsAlone (at first and at the least a 1024th of the rows), the rows not yet
+// tested are tested in one walk level by level
 // (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a sum, a
 // product or the payout interval removes all at once are recorded without a test, and all horses
 // of race 6 are judged at once, which costs a fraction of testing the rows alone.
@@ -149,16 +153,20 @@ public:
             return false;
         return JudgeUnsettled(packed, place, verdict, kept);
     }
-    // True when every row has its verdict and none of the block of rows sharing races 1-4 is
-    // passing and not turned away.
+    // Counts the rows passing and not turned away in each block of rows sharing races 1-4, once
+    // every row has its verdict (before, it does nothing). Rows only stop passing from then on, so
+    // a block counted with none has none later.
+    void CountPassingPerBlock();
+    // True when the block of rows sharing races 1-4 had no row passing and not turned away when
+    // the rows were last counted.
     bool NonePassingLeftIn(std::int64_t block) const
     {
-        return tested_ == count_ && passingIn_[static_cast<std::size_t>(block)] == 0;
+        return counted_ && passingIn_[static_cast<std::size_t>(block)] == 0;
     }
     // Fetches the verdict of the row at `place` into the cache ahead of its judgement.
     void Prefetch(Place place) const
     {
-        __builtin_prefetch(&verdicts_[static_cast<std::size_t>(place.index / 32)]);
+        __builtin_prefetch(&verdicts_[WordOf(place.index)]);
     }
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
@@ -166,6 +174,11 @@ public:
     std::int64_t RowsTested() const { return tested_; }
     // Of those, the rows tested alone (the others were judged by the walk).
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
+    // The rows that, tested alone, cost about as much as the walk.
+    std::int64_t RowsAloneAsDearAsTheWalk() const;
+    // The walk comes once this many rows (at least a 1024th of all) were tested alone; once at
+    // most.
+    void WalkAfterRowsAlone(std::int64_t rows);
 
 private:
     // A row's verdict, two bits: not tested yet, tested and failing (or passing and turned away
@@ -175,22 +188,35 @@ private:
     static constexpr std::uint64_t Passing = 2;
     static constexpr std::uint64_t TurnedAwayUntested = 3;
 
+    // Row `index`'s word of the verdicts and the place of its two bits there.
+    static std::size_t WordOf(std::int64_t index) { return static_cast<std::size_t>(index) / 32; }
+    static unsigned ShiftOf(std::int64_t index) { return 2 * (static_cast<unsigned>(index) % 32); }
     std::uint64_t StoredVerdict(std::int64_t index) const
     {
-        return (verdicts_[static_cast<std::size_t>(index / 32)] >> (2 * (index % 32))) & 3;
+        return (verdicts_[WordOf(index)] >> ShiftOf(index)) & 3;
     }
-    void SetVerdict(std::int64_t index, std::uint64_t verdict);
+    void SetVerdict(std::int64_t index, std::uint64_t verdict)
+    {
+        std::uint64_t& word = verdicts_[WordOf(index)];
+        word = (word & ~(std::uint64_t{3} << ShiftOf(index))) | (verdict << ShiftOf(index));
+    }
     // JudgeForKeeping's part for a row passing or not tested yet.
     [[gnu::noinline]] bool JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
                                           const RowDifferenceIndex& kept);
-    void Record(std::int64_t index, std::int64_t block, bool passes);
+    void Record(std::int64_t index, bool passes);
     bool PassesAlone(const RowNumbers& row, Place place);
+    // PassesAlone of a packed row, out of line: JudgeUnsettled, which most draws that reach it end
+    // turned away, then makes no room for the unpacked row.
+    [[gnu::noinline]] bool PassesAloneForKeeping(std::uint32_t packed, Place place);
+    std::int64_t SoonestWalk() const;
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
     // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
     // a word of verdicts at a time: a row not tested yet passes when its bit of `passing` is set
-    // (row from + i at bit i), the others fail. Returns the rows that pass.
-    std::int64_t SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
+    // (row from + i at bit i), the others fail.
+    void SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing);
+    // The rows from..to - 1 passing and not turned away.
+    std::int64_t PassingRows(std::int64_t from, std::int64_t to) const;
     class Walker;
 
     const DrawableHorses& horses_;
@@ -202,12 +228,16 @@ private:
     std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
+    std::int64_t walkAfter_ = 1;  // rows tested alone
+    bool walkBegun_ = false;
     // Two bits a row, in ascending row order: not tested yet, failing (tested and failing, or
     // passing and turned away since), passing, or turned away before it was tested.
     std::vector<std::uint64_t> verdicts_;
     // Per block of rows that share races 1-4 (the rows of one block follow each other), the
-    // rows tested that pass and were not turned away.
+    // rows passing and not turned away when last counted (CountPassingPerBlock); counted_ once
+    // they were.
     std::vector<std::uint16_t> passingIn_;
+    bool counted_ = false;
     CandidateWalk walk_;
 };
 
@@ -236,21 +266,22 @@ private:
     struct Subset {
         std::array<int, 3> shifts{};
         std::array<std::uint32_t, 3> masks{};  // in place in the key; 0 for no run
-        std::vector<std::uint64_t> bits;
+        std::size_t firstWord = 0;             // its bits in bits_, a bit a key
         std::uint32_t Key(std::uint32_t packed) const
         {
             return ((packed >> shifts[0]) & masks[0]) | ((packed >> shifts[1]) & masks[1]) |
                    ((packed >> shifts[2]) & masks[2]);
         }
-        // True when an added row has the packed row's start numbers in the subset's races.
-        bool Holds(std::uint32_t packed) const
-        {
-            const std::uint32_t key = Key(packed);
-            return (bits[key / 64] >> (key % 64)) & 1;
-        }
     };
-    static Subset SubsetOf(unsigned mask, int shared);
+    static Subset SubsetOf(unsigned mask);
+    // 1 when an added row has the packed row's start numbers in the subset's races, else 0.
+    std::uint64_t Held(const Subset& subset, std::uint32_t packed) const
+    {
+        const std::uint32_t key = subset.Key(packed);
+        return (bits_[subset.firstWord + key / 64] >> (key % 64)) & 1;
+    }
 
     std::vector<Subset> subsets_;                             // by their last race
+    std::vector<std::uint64_t> bits_;                         // every subset's, one after the other
     std::array<std::size_t, RaceSlots + 1> firstEndingAt_{};  // [race]: the first subset ending there
 };

@@ -498,6 +498,35 @@ TEST_F(ReductionTest, ARunTestsEachDrawableRowOnceHoweverManyConditions)
     }
 }
 
+// Nine horses in every race, rows without start numbers 1-3 allowed (46 656 of 531 441): a run
+// tests rows alone as it draws them and walks the rows left only where testing alone would cost
+// more. A small target is reached after about a thousand rows tested alone, far fewer than the
+// walk costs; a large one would test tens of thousands, so the run walks early.
+TEST_F(ReductionTest, ARunWalksTheRowsLeftOnlyWhereTestingAloneWouldCostMore)
+{
+    constexpr std::int64_t DrawableRows = 531441;
+    struct Case {
+        int32 target;
+        bool walks;
+    };
+    for (const Case c : {Case{100, false}, Case{40000, true}}) {
+        ResetGlobals();
+        MarkHorses(9);
+        SetStartNrCondition(1, {1, 2, 3, 4, 5, 6}, {1, 2, 3}, {1, 2, 3, 4, 5, 6});
+        for (int k = 0; k <= 7; ++k)
+            StartNrCondUnreachableCounts[k][1] = 0;
+        SingleRowTarget = c.target;
+        ReductionSettings settings = FixedCode();
+        settings.restrictions.startNumbers = true;
+        const ReductionResult result = RunVaryingReduction(settings);
+        EXPECT_EQ(result.rows, c.target);
+        if (c.walks)
+            EXPECT_EQ(result.rowsTested, DrawableRows) << c.target;
+        else
+            EXPECT_LT(result.rowsTested, 2000) << c.target;
+    }
+}
+
 // The rows that could still be kept are sought at most once per row kept: until the next row is
 // kept, the same rows would be found again.
 TEST_F(ReductionTest, ARunSeeksTheRowsLeftAtMostOncePerRowKept)
