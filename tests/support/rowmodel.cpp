@@ -3,6 +3,18 @@
 #include "conditions/horsemask.h"
 #include "model/variabl.h"
 
+bool SumTestRejects(int32 sum, int32 min, int32 max, int32 mode)
+{
+    const bool inside = min <= sum && sum <= max;
+    return (mode == PointsModeRequire && !inside) || (mode == PointsModeRemove && inside);
+}
+
+bool ProductTestRejects(double product, double min, double max, int32 mode)
+{
+    const bool inside = min <= product && product <= max;
+    return (mode == PointsModeRequire && !inside) || (mode == PointsModeRemove && inside);
+}
+
 NumberCounts CountNumbers(const RowNumbers& row)
 {
     NumberCounts counts{};

@@ -9,6 +9,11 @@
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 
+// Whether a test with these inclusive bounds and mode removes a row with this value. A mode
+// other than "Krav" and "Ta bort" removes nothing.
+bool SumTestRejects(int32 sum, int32 min, int32 max, int32 mode);
+bool ProductTestRejects(double product, double min, double max, int32 mode);
+
 // c(n) for n = 1..15: in how many of the races 1-6 start number n is the pick.
 NumberCounts CountNumbers(const RowNumbers& row);
 
