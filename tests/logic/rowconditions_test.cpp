@@ -134,7 +134,7 @@ TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
         const std::int64_t sum = std::int64_t{c.streck[0]} + c.streck[1];
         const PreparedRowConditions p = PrepareRowConditions({}, CurrentStartNrGroupSettings());
         for (int h = 1; h <= 2; ++h) {
-            EXPECT_EQ(StreckPercentAtLeastOne(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
+            EXPECT_EQ(WholeStreckPercent(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
             EXPECT_EQ(p.streckPercent[1][h], c.percent[h - 1]) << c.name;
         }
     }
