@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
 #include "model/variabl.h"
+#include "reduction/candidatetest.h"
 #include "support/rowmodel.h"
 
 namespace {
@@ -120,7 +124,10 @@ TEST_F(RowConditions, StreckPercentagesRoundHalfToEven)
 }
 
 // The payout interval's factor of a horse is the same 64-bit value in the construction's
-// preparation and in the reduction's candidate test, however absurd the streck a file brings.
+// preparation and in the reduction's candidate test (which counts a 0 as 1), however absurd the
+// streck a file brings. The candidate test shows its factor in its verdict on row (h, 1, ...):
+// the payout limits are set round the estimate that the factor gives, the other races making
+// the product large enough for the limits' range.
 TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
 {
     struct Case {
@@ -134,7 +141,10 @@ TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
         {"a sum below 0", {5, -10}, {0, 0}},
         {"a tiny share", {1, 1000000000}, {1, 100}},
     };
+    const long double pool = 325000000000.0L;
+    GameType = "v65";
     StreckPresent = 1;
+    const ReductionRestrictions noOtherRestriction{false, false, false, false, false, false};
     for (const Case& c : cases) {
         StreckValues[HorseIndex(1, 1)] = c.streck[0];
         StreckValues[HorseIndex(1, 2)] = c.streck[1];
@@ -143,6 +153,23 @@ TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
         for (int h = 1; h <= 2; ++h) {
             EXPECT_EQ(WholeStreckPercent(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
             EXPECT_EQ(p.streckPercent[1][h], c.percent[h - 1]) << c.name;
+
+            // Horse 1 of races 2-6 has 1 % of the streck, or for a small factor 100 % in races 2-4.
+            const std::int64_t factor = std::max<std::int64_t>(1, c.percent[h - 1]);
+            const bool small = factor < 1000000;
+            for (int r = 2; r <= 6; ++r) {
+                StreckValues[HorseIndex(r, 1)] = 1;
+                StreckValues[HorseIndex(r, 2)] = small && r <= 4 ? 0 : 99;
+            }
+            const long double estimate = pool / (static_cast<long double>(factor) * (small ? 1.0e6L : 1.0L));
+            PayoutMin = static_cast<int32>(std::floor(estimate));
+            PayoutMax = static_cast<int32>(std::ceil(estimate));
+            const auto candidateKeeps = [&] {
+                return CandidateTest(noOtherRestriction, true, {}).Passes(Row({h, 1, 1, 1, 1, 1}));
+            };
+            EXPECT_TRUE(candidateKeeps()) << c.name << ", horse " << h;
+            PayoutMin = PayoutMax + 1;  // an estimate below it removed
+            EXPECT_FALSE(candidateKeeps()) << c.name << ", horse " << h;
         }
     }
 }
