@@ -108,7 +108,6 @@ ConstructionSwitches FiveThousandFiveHundredCoupons()
 // the rows that pass every test are packed into rows.
 void PlainWalk(const ConstructionSwitches& switches, std::vector<int32>& rows)
 {
-    const PreparedRowConditions conditions = PrepareRowConditions(switches, CurrentStartNrGroupSettings());
     const SlotOrder order = ComputeSlotOrder();
     rows.clear();
     for (int p = 1; p <= PatternCount; ++p) {
@@ -129,7 +128,7 @@ void PlainWalk(const ConstructionSwitches& switches, std::vector<int32>& rows)
                 row[order[m]] = lists[m][at[m]];
                 packed = packed * 16 + row[order[m]];
             }
-            if (RowPassesRowConditions(conditions, row))
+            if (ConstructionKeepsRow(switches, row))
                 rows.push_back(packed);
             int m = RaceSlots;
             while (m >= 1 && ++at[m] == lists[m].size())

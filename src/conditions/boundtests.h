@@ -54,11 +54,19 @@ struct SumKind {
 
 // A product multiplies the factors of its positions (0 to 255, so that the product of seven is an
 // exact 64-bit integer) and is tested as a double: the exact product rounded once, which is also
-// what multiplying the factors as doubles in any order gives, the product of six being exact.
+// what multiplying the factors as doubles in any order gives, the product of six being exact. A
+// streck percentage of a file's absurd streck can be far larger: a product stays at Ceiling,
+// above every exact product of seven such factors and every bound of the payout interval, and
+// leaves room for the searches' value + 1.
 struct ProductKind {
     using Bound = double;
     static constexpr std::int64_t None = 1;
-    static std::int64_t With(std::int64_t value, std::int64_t part) { return value * part; }
+    static constexpr std::int64_t Ceiling = std::int64_t{1} << 62;
+    static std::int64_t With(std::int64_t value, std::int64_t part)
+    {
+        std::int64_t product = 0;
+        return __builtin_mul_overflow(value, part, &product) ? Ceiling : std::min(product, Ceiling);
+    }
     static Bound Tested(std::int64_t value) { return static_cast<double>(value); }
 };
 

@@ -226,15 +226,6 @@ void RecordConstructedSystem(GroupSystemResult& result)
 
 }  // namespace
 
-int UnionGroupSetCode(int first, int second)
-{
-    if (first < 1 || first > 15 || second < 1 || second > 15)
-        return 0;
-    const GroupMask a = MaskOfCode[first];
-    const GroupMask b = MaskOfCode[second];
-    return (a & b) != 0 ? 0 : CodeOfMask[a | b];
-}
-
 std::array<int, RaceSlots + 1> GroupSystemRaceOrder(const std::array<int, RaceSlots + 1>& nonEmptyGroups)
 {
     std::array<int, RaceSlots + 1> order{};

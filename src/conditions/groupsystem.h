@@ -11,11 +11,6 @@
 #include "conditions/price.h"
 #include "model/domain.h"
 
-// The TGroupSetCode (1 A, 2 B, 3 C, 4 D, 5 AB, 6 AC, 7 AD, 8 BC, 9 BD, 10 CD, 11 ABC,
-// 12 ABD, 13 ACD, 14 BCD, 15 ABCD) of the union of two disjoint group sets; 0 when the
-// sets share a group or a code lies outside 1..15.
-int UnionGroupSetCode(int first, int second);
-
 // The builder's race order, position 1..7 -> race slot: ascending by the number of
 // non-empty groups of each slot (nonEmptyGroups[1..7]), the lower slot first on a tie.
 std::array<int, RaceSlots + 1> GroupSystemRaceOrder(const std::array<int, RaceSlots + 1>& nonEmptyGroups);

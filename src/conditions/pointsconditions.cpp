@@ -26,15 +26,3 @@ void ComputeProductBounds()
         CondProdMinReal[c] = ProductBound(CondProdMinMantissa[c], CondProdMinExp[c], CondProdMinReal[c]);
     }
 }
-
-bool SumTestRejects(int32 sum, int32 min, int32 max, int32 mode)
-{
-    const bool inside = min <= sum && sum <= max;
-    return (mode == PointsModeRequire && !inside) || (mode == PointsModeRemove && inside);
-}
-
-bool ProductTestRejects(double product, double min, double max, int32 mode)
-{
-    const bool inside = min <= product && product <= max;
-    return (mode == PointsModeRequire && !inside) || (mode == PointsModeRemove && inside);
-}

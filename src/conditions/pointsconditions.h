@@ -24,8 +24,3 @@ constexpr int32 ProductFactor(byte points)
 double ProductBound(int32 mantissa, int32 exponent, double current);
 // CondProdMinReal and CondProdMaxReal of all 100 conditions from their mantissas and exponents.
 void ComputeProductBounds();
-
-// Whether a test with these inclusive bounds and mode removes a row with this value. A mode
-// other than "Krav" and "Ta bort" removes nothing.
-bool SumTestRejects(int32 sum, int32 min, int32 max, int32 mode);
-bool ProductTestRejects(double product, double min, double max, int32 mode);

@@ -22,7 +22,7 @@ void PrepareStreckPercent(PreparedRowConditions& p)
         for (int h = 1; h <= StartNumbers; ++h)
             sum += StreckValues[HorseIndex(r, h)];
         for (int h = 1; h <= StartNumbers; ++h)
-            p.streckPercent[r][h] = StreckPercentAtLeastOne(StreckValues[HorseIndex(r, h)], sum);
+            p.streckPercent[r][h] = WholeStreckPercent(StreckValues[HorseIndex(r, h)], sum);
     }
     p.streckPercent[7][1] = 1;
 }
@@ -157,7 +157,7 @@ StartNrGroupSettings CurrentStartNrGroupSettings()
     return settings;
 }
 
-std::int64_t StreckPercentAtLeastOne(std::int64_t streck, std::int64_t sum)
+std::int64_t WholeStreckPercent(std::int64_t streck, std::int64_t sum)
 {
     if (streck <= 0 || sum <= 0)
         return 0;

@@ -101,10 +101,11 @@ struct PreparedRowConditions {
     bool payoutTest() const { return payoutLowOn || payoutHighOn; }
 };
 
-// A horse's streck as a whole percentage of its race's streck sum, rounded half to even and at
-// least 1, in 64 bits whatever the values; 0 for a horse without streck (0 or less) or a race
-// whose sum is not above 0. The payout interval's factor of a horse in every engine.
-std::int64_t StreckPercentAtLeastOne(std::int64_t streck, std::int64_t sum);
+// A horse's streck as a whole percentage of its race's streck sum, rounded half to even, in 64
+// bits whatever the values: 0 for a horse without streck (0 or less) or in a race whose sum is
+// not above 0, and at least 1 for every other horse. The payout interval's factor of a horse:
+// the construction multiplies by it, the candidate test by it or by 1 where it is 0.
+std::int64_t WholeStreckPercent(std::int64_t streck, std::int64_t sum);
 
 // Reads every condition as it stands and prepares it for the tests; the product bounds are
 // taken from their mantissas and exponents as ComputeProductBounds gives them. Changes nothing.

@@ -87,8 +87,7 @@ bool SetConditionGroupMember(int g, int c, bool member);
 // Whether condition c's member boxes take clicks: only an active condition's do.
 bool ConditionGroupBoxEnabled(int c);
 
-// The limit edits: index 1-6 = E1L, E1H, E2L, E2H, E3L, E3H.
-constexpr int ConditionGroupLimitCount = 6;
+// The limit edits: index 1-ConditionGroupLimitCount = E1L, E1H, E2L, E2H, E3L, E3H.
 // A limit edit's text as its rule takes it: an integer is clamped to 0-100; an empty text or
 // one that is not an integer gives the stored value.
 byte GroupLimitFromText(const QString& text, byte stored);

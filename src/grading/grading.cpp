@@ -502,12 +502,3 @@ NextRaceView ComputeNextRaceView()
     }
     return view;
 }
-
-void CountRowsByCorrectForWinner()
-{
-    NextRaceRowCount = 0;
-    if (!NextRaceReady())
-        return;
-    NextRaceRowCount =
-        static_cast<int32>(NextRaceCounter(NextRaceNo, NextRaceCorrect + 1).Count(NextRaceWinner & 0xFF));
-}

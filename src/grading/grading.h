@@ -101,5 +101,3 @@ struct NextRaceView {
 // For each marked horse of race NextRaceNo: the rows that would have NextRaceCorrect + 1
 // correct races if it won that race.
 NextRaceView ComputeNextRaceView();
-// The count for NextRaceWinner into NextRaceRowCount.
-void CountRowsByCorrectForWinner();

@@ -1,12 +1,6 @@
 #include "marks/groupmarks.h"
 
-#include "model/notify.h"
 #include "model/variabl.h"
-
-void PaintGroupMarksRaces1to3()
-{
-    Events::GroupsReplaced.Emit();
-}
 
 bool IsPaintedInGroup(int race, int group, int horse)
 {

@@ -171,7 +171,7 @@ TStartNrCondCopy StartNrCondClipboard;
 flag StartNrCondClipboardFilled;
 QString StartNrCondClipboardComment;
 int32 ClickedStartNrCode;
-byte ConditionGroupLimits[7];
+byte ConditionGroupLimits[ConditionGroupLimitCount + 1];
 flag GroupFormOpen;
 flag ConditionGroupActive[4];
 flag ConditionGroupMembers[4][ConditionCount + 1];
@@ -198,7 +198,7 @@ void ResetGroupAndStartNrConditions()
     StartNrCondClipboardFilled = 0;
     StartNrCondClipboardComment.clear();
     ClickedStartNrCode = 0;
-    const byte limits[7] = {0, 0, 100, 0, 100, 0, 100};
+    const byte limits[ConditionGroupLimitCount + 1] = {0, 0, 100, 0, 100, 0, 100};
     std::copy(std::begin(limits), std::end(limits), ConditionGroupLimits);
     GroupFormOpen = 0;
     Zero(ConditionGroupActive);

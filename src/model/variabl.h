@@ -156,7 +156,8 @@ extern TStartNrCondCopy StartNrCondClipboard;
 extern flag StartNrCondClipboardFilled;
 extern QString StartNrCondClipboardComment;
 extern int32 ClickedStartNrCode;
-extern byte ConditionGroupLimits[7];  // [1..6]: low, high of groups 1, 2, 3
+constexpr int ConditionGroupLimitCount = 6;  // a low and a high limit of each of the 3 groups
+extern byte ConditionGroupLimits[ConditionGroupLimitCount + 1];  // [1..6]: low, high of groups 1, 2, 3
 extern flag GroupFormOpen;
 // Start-number condition groups: what the group window's boxes show; the construction reads
 // these tables, never the window.

@@ -144,7 +144,7 @@ void CandidateTest::PreparePayoutTest()
                 sum += StreckValues[HorseIndex(r, h)];
             for (int h = 1; h <= StartNumbers; ++h)
                 factors[r][h] =
-                    std::max<std::int64_t>(1, StreckPercentAtLeastOne(StreckValues[HorseIndex(r, h)], sum));
+                    std::max<std::int64_t>(1, WholeStreckPercent(StreckValues[HorseIndex(r, h)], sum));
         }
     const auto [min, max] = PayoutProductBounds(shared_);
     products_.Add(min, max, false, InWalkOrder(factors, CandidateWalkSlots));

@@ -947,8 +947,3 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings, const Red
     Events::ChanceSystemRowsChanged.Emit();
     return result;
 }
-
-bool ReductionRunning()
-{
-    return running;
-}

@@ -104,8 +104,6 @@ inline const QString NoSingleRowsToExtendMessage =
 // window's result labels and the reduced percentages (ShowReducedPercentages).
 ReductionResult RunVaryingReduction(const ReductionSettings& settings,
                                     const ReductionProgress& progress = {});
-// True while RunVaryingReduction runs (for instance while its progress callback handles events).
-bool ReductionRunning();
 
 // Per race slot 1-7 the start numbers that the draws can give, ascending.
 using DrawableHorses = SlotHorses;

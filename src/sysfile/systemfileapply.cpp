@@ -250,7 +250,7 @@ void ApplyConditionGroups(const StagedSystem& s)
             ConditionGroupMembers[g][c] = s.conditionGroupMembers[g][c];
         ConditionGroupActive[g] = s.conditionGroupActive[g];
     }
-    for (int i = 1; i <= PoolRaces; ++i)
+    for (int i = 1; i <= ConditionGroupLimitCount; ++i)
         ConditionGroupLimits[i] =
             GroupLimitFromText(s.conditionGroupLimitTexts[i], s.conditionGroupLimits[i]);
 }

@@ -153,8 +153,8 @@ struct StagedSystem {
     // Sections 40 to 42: TGruppvillkor. The member words say "a" only for a box that is
     // enabled and ticked; limitTexts are the texts of E1L, E1H, E2L, E2H, E3L, E3H ([1..6]).
     flag conditionGroupMembers[4][ConditionCount + 1]{};
-    byte conditionGroupLimits[7]{};
-    QString conditionGroupLimitTexts[7];
+    byte conditionGroupLimits[ConditionGroupLimitCount + 1]{};
+    QString conditionGroupLimitTexts[ConditionGroupLimitCount + 1];
     flag conditionGroupActive[4]{};
     // Section 43.
     QString startNrCondComments[ConditionCount + 1];

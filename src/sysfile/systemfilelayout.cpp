@@ -579,7 +579,7 @@ void WalkConditionGroups(Io& io, S& s)  // sections 40 to 42
             if constexpr (Io::Reading)
                 s.conditionGroupMembers[g][c] = member ? 1 : 0;
         }
-    for (int i = 1; i <= PoolRaces; ++i)
+    for (int i = 1; i <= ConditionGroupLimitCount; ++i)
         io.Byte(s.conditionGroupLimits[i]);
     for (int g = 1; g <= 3; ++g) {
         io.Text(s.conditionGroupLimitTexts[2 * g - 1], LimitEditLength);

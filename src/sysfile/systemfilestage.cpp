@@ -235,7 +235,7 @@ void StageConditionGroupsAndTexts(StagedSystem& s)
                 ConditionGroupMembers[g][c] == 1 && ConditionGroupBoxEnabled(c) ? 1 : 0;
         s.conditionGroupActive[g] = ConditionGroupActive[g];
     }
-    for (int i = 1; i <= PoolRaces; ++i) {
+    for (int i = 1; i <= ConditionGroupLimitCount; ++i) {
         s.conditionGroupLimits[i] = ConditionGroupLimits[i];
         s.conditionGroupLimitTexts[i] = QString::number(ConditionGroupLimits[i]);
     }

@@ -16,10 +16,10 @@
 #include "grading/chance.h"
 #include "model/patterns.h"
 #include "model/variabl.h"
-#include "reduction/candidatetest.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
 #include "support/marks.h"
+#include "support/rowmodel.h"
 
 namespace {
 
@@ -249,7 +249,7 @@ TEST_F(ChanceTest, CancelAtTheFirstReportStopsEvenAShortRun)
     EXPECT_FALSE(ChanceRunning());
 }
 
-// ---- The walk accepts exactly the rows the varying reduction's candidate test accepts ----
+// ---- The walk accepts exactly the rows that the varying reduction's rules keep ----
 
 template <typename T, std::size_t N>
 void Scatter(T (&table)[N], std::mt19937& random, int percent, T value = 1)
@@ -339,8 +339,9 @@ void RandomConditions(std::mt19937& random)
     RecomputePatternPlanes();
 }
 
-// The rows of the marked horses that the candidate test passes, judged one by one: packed, in
-// odometer order, and their weights summed exactly by the hits in races 1-6.
+// The rows of the marked horses that the reduction's rules keep, judged one by one by the
+// reference model: packed, in odometer order, and their weights summed exactly by the hits in
+// races 1-6.
 struct RowByRow {
     std::vector<std::uint32_t> rows;
     int rejected = 0;
@@ -356,7 +357,7 @@ RowByRow JudgeRowByRow(const ChanceBoxes& boxes)
 {
     const ReductionRestrictions on{boxes.winnerCounts, boxes.abcdList, boxes.groupConditions,
                                    boxes.startNumbers, boxes.points,   boxes.otherNumbers};
-    const CandidateTest test(on, boxes.payout && ConditionSwitches.payout, CurrentStartNrGroupSettings());
+    const bool payout = boxes.payout && ConditionSwitches.payout;
     std::array<std::vector<int>, 7> marked;
     for (int r = 1; r <= 6; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
@@ -375,7 +376,7 @@ RowByRow JudgeRowByRow(const ChanceBoxes& boxes)
             weight *= ReductionPoints[HorseIndex(r, row[r])];
             hits += row[r] == ChanceCorrectRow[r];
         }
-        if (test.Passes(row)) {
+        if (ReductionKeepsRow(on, payout, row)) {
             result.rows.push_back(packed);
             result.weightByHits[static_cast<std::size_t>(hits)] += weight;
         } else {
@@ -389,7 +390,7 @@ RowByRow JudgeRowByRow(const ChanceBoxes& boxes)
     }
 }
 
-TEST_F(ChanceTest, AcceptsExactlyTheRowsOfTheReductionsCandidateTest)
+TEST_F(ChanceTest, AcceptsExactlyTheRowsThatTheReductionsRulesKeep)
 {
     std::mt19937 random(20261211);
     int withRows = 0, withRejections = 0;
@@ -498,7 +499,7 @@ void EveryKindOfCondition()
 }
 
 // Frames with start numbers up to 15 and a condition of every kind: the walk, which judges the
-// horses of race 6 together, passes exactly the rows the candidate test passes one by one, and
+// horses of race 6 together, passes exactly the rows the reduction's rules keep one by one, and
 // the evaluation's figures are their exact sums, as they always were.
 TEST_F(ChanceTest, WalkJudgesRaceSixAsTheTestJudgesEachRow)
 {

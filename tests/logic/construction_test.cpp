@@ -34,7 +34,7 @@ int32 Pack(const RowNumbers& row, const SlotOrder& order)
 }
 
 // Every row of the patterns that planes 9-12 allow, tested one by one.
-std::vector<int32> RowByRowOracle(const PreparedRowConditions& p, const SlotOrder& order)
+std::vector<int32> RowByRowOracle(const ConstructionSwitches& switches, const SlotOrder& order)
 {
     std::vector<int32> rows;
     for (int pattern = 1; pattern <= PatternCount; ++pattern) {
@@ -52,7 +52,7 @@ std::vector<int32> RowByRowOracle(const PreparedRowConditions& p, const SlotOrde
             RowNumbers row{};
             for (int r = 1; r <= RaceSlots; ++r)
                 row[r] = lists[r][at[r]];
-            if (RowPassesRowConditions(p, row))
+            if (ConstructionKeepsRow(switches, row))
                 rows.push_back(Pack(row, order));
             int r = RaceSlots;
             while (r >= 1 && ++at[r] == lists[r].size())
@@ -668,8 +668,7 @@ TEST_F(Construction, RandomSystemsMatchTheRowByRowTestAndTheToldMerge)
         RandomSystem system(seed);
         system.Create();
         const SlotOrder order = ComputeSlotOrder();
-        const std::vector<int32> oracle =
-            RowByRowOracle(PrepareRowConditions(system.Switches(), CurrentStartNrGroupSettings()), order);
+        const std::vector<int32> oracle = RowByRowOracle(system.Switches(), order);
 
         const ConstructionResult counted = Count(system.Switches());
         ASSERT_EQ(counted.rowsAccepted, static_cast<int32>(oracle.size())) << "seed " << seed;

@@ -570,9 +570,7 @@ TEST_F(GradingTest, TheNextRaceCouponsTakeEveryCandidateAndSkipZeros)
     const NextRaceView view = ComputeNextRaceView();
     EXPECT_EQ(view.title, QStringLiteral("Antal rader med 5 rätt efter 5 avd."));
     EXPECT_EQ(view.counts[2], QStringLiteral("1"));
-    NextRaceWinner = 3;
-    CountRowsByCorrectForWinner();
-    EXPECT_EQ(NextRaceRowCount, 1);
+    EXPECT_EQ(view.counts[3], QStringLiteral("1"));
 }
 
 // ---- Inputs ----

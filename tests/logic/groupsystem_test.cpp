@@ -158,7 +158,8 @@ bool Mergeable(int a, int b)
         const int y = CouponGroupCodes[r][b];
         if (x != y) {
             ++differing;
-            disjoint = UnionGroupSetCode(x, y) != 0;
+            for (int g = GroupA; g <= GroupD; ++g)
+                disjoint = disjoint && !(CodeHoldsGroup(x, g) && CodeHoldsGroup(y, g));
         }
     }
     return differing == 1 && disjoint;
@@ -266,25 +267,6 @@ std::vector<std::pair<RaceCodes, int32>> ReferenceGroupCoupons()
 }
 
 }  // namespace
-
-TEST(GroupSystemUnion, UnionCodes)
-{
-    EXPECT_EQ(UnionGroupSetCode(1, 8), 11);   // A with BC
-    EXPECT_EQ(UnionGroupSetCode(7, 8), 15);   // AD with BC
-    EXPECT_EQ(UnionGroupSetCode(11, 4), 15);  // ABC with D
-    EXPECT_EQ(UnionGroupSetCode(2, 3), 8);    // B with C
-    EXPECT_EQ(UnionGroupSetCode(5, 6), 0);    // AB and AC share A
-    EXPECT_EQ(UnionGroupSetCode(0, 1), 0);
-    EXPECT_EQ(UnionGroupSetCode(1, 16), 0);
-    int defined = 0;
-    for (int a = 1; a <= 15; ++a)
-        for (int b = 1; b <= 15; ++b)
-            if (const int u = UnionGroupSetCode(a, b); u != 0) {
-                ++defined;
-                EXPECT_EQ(u, UnionGroupSetCode(b, a));
-            }
-    EXPECT_EQ(defined, 50);
-}
 
 TEST(GroupSystemRaceOrder, AscendingByGroupsLowerSlotFirst)
 {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
 #include "model/variabl.h"
+#include "reduction/candidatetest.h"
 #include "support/rowmodel.h"
 
 namespace {
@@ -43,6 +47,13 @@ ConstructionSwitches StartNrOnly()
 {
     ConstructionSwitches s;
     s.startNumbers = true;
+    return s;
+}
+
+ConstructionSwitches PointsOnly()
+{
+    ConstructionSwitches s;
+    s.points = true;
     return s;
 }
 
@@ -113,7 +124,10 @@ TEST_F(RowConditions, StreckPercentagesRoundHalfToEven)
 }
 
 // The payout interval's factor of a horse is the same 64-bit value in the construction's
-// preparation and in the reduction's candidate test, however absurd the streck a file brings.
+// preparation and in the reduction's candidate test (which counts a 0 as 1), however absurd the
+// streck a file brings. The candidate test shows its factor in its verdict on row (h, 1, ...):
+// the payout limits are set round the estimate that the factor gives, the other races making
+// the product large enough for the limits' range.
 TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
 {
     struct Case {
@@ -127,15 +141,35 @@ TEST_F(RowConditions, StreckPercentagesStayWholeForAbsurdStreck)
         {"a sum below 0", {5, -10}, {0, 0}},
         {"a tiny share", {1, 1000000000}, {1, 100}},
     };
+    const long double pool = 325000000000.0L;
+    GameType = "v65";
     StreckPresent = 1;
+    const ReductionRestrictions noOtherRestriction{false, false, false, false, false, false};
     for (const Case& c : cases) {
         StreckValues[HorseIndex(1, 1)] = c.streck[0];
         StreckValues[HorseIndex(1, 2)] = c.streck[1];
         const std::int64_t sum = std::int64_t{c.streck[0]} + c.streck[1];
         const PreparedRowConditions p = PrepareRowConditions({}, CurrentStartNrGroupSettings());
         for (int h = 1; h <= 2; ++h) {
-            EXPECT_EQ(StreckPercentAtLeastOne(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
+            EXPECT_EQ(WholeStreckPercent(c.streck[h - 1], sum), c.percent[h - 1]) << c.name;
             EXPECT_EQ(p.streckPercent[1][h], c.percent[h - 1]) << c.name;
+
+            // Horse 1 of races 2-6 has 1 % of the streck, or for a small factor 100 % in races 2-4.
+            const std::int64_t factor = std::max<std::int64_t>(1, c.percent[h - 1]);
+            const bool small = factor < 1000000;
+            for (int r = 2; r <= 6; ++r) {
+                StreckValues[HorseIndex(r, 1)] = 1;
+                StreckValues[HorseIndex(r, 2)] = small && r <= 4 ? 0 : 99;
+            }
+            const long double estimate = pool / (static_cast<long double>(factor) * (small ? 1.0e6L : 1.0L));
+            PayoutMin = static_cast<int32>(std::floor(estimate));
+            PayoutMax = static_cast<int32>(std::ceil(estimate));
+            const auto candidateKeeps = [&] {
+                return CandidateTest(noOtherRestriction, true, {}).Passes(Row({h, 1, 1, 1, 1, 1}));
+            };
+            EXPECT_TRUE(candidateKeeps()) << c.name << ", horse " << h;
+            PayoutMin = PayoutMax + 1;  // an estimate below it removed
+            EXPECT_FALSE(candidateKeeps()) << c.name << ", horse " << h;
         }
     }
 }
@@ -153,10 +187,15 @@ protected:
     }
     PreparedRowConditions Prepare(bool payoutSwitch = true)
     {
+        return PrepareRowConditions(PayoutOnly(payoutSwitch), CurrentStartNrGroupSettings());
+    }
+    static ConstructionSwitches PayoutOnly(bool payoutSwitch = true)
+    {
         ConstructionSwitches s;
         s.payout = payoutSwitch;
-        return PrepareRowConditions(s, CurrentStartNrGroupSettings());
+        return s;
     }
+    static bool Kept(const RowNumbers& row) { return ConstructionKeepsRow(PayoutOnly(), row); }
 };
 
 TEST_F(PayoutInterval, EstimateExactlyAtTheLowerLimitIsKept)
@@ -164,15 +203,14 @@ TEST_F(PayoutInterval, EstimateExactlyAtTheLowerLimitIsKept)
     GameType = "v64";
     PayoutMin = 1000;
     SetPercentages({50, 40, 26, 50, 10, 10});
-    PreparedRowConditions p = Prepare();
+    const PreparedRowConditions p = Prepare();
     EXPECT_TRUE(p.payoutLowOn);
     EXPECT_FALSE(p.payoutHighOn);  // 100 000 000 is no upper limit
     EXPECT_EQ(p.boundLow, 260000000.0);
-    EXPECT_TRUE(PassesPayoutInterval(p, Row({1, 1, 1, 1, 1, 1})));
+    EXPECT_TRUE(Kept(Row({1, 1, 1, 1, 1, 1})));
 
     SetPercentages({50, 40, 26, 50, 10, 11});
-    p = Prepare();
-    EXPECT_FALSE(PassesPayoutInterval(p, Row({1, 1, 1, 1, 1, 1})));
+    EXPECT_FALSE(Kept(Row({1, 1, 1, 1, 1, 1})));
 }
 
 TEST_F(PayoutInterval, WhenTheLimitsAreOn)
@@ -199,10 +237,10 @@ TEST_F(PayoutInterval, ZeroStreckFailsTheUpperLimitAndPassesTheLowerOne)
     SetPercentages({50, 50, 50, 50, 50, 100});  // horse 2 of race 6 has 0
     GameType = "v64";
     PayoutMax = 1000;
-    EXPECT_FALSE(PassesPayoutInterval(Prepare(), Row({1, 1, 1, 1, 1, 2})));
+    EXPECT_FALSE(Kept(Row({1, 1, 1, 1, 1, 2})));
     PayoutMax = 100000000;
     PayoutMin = 50000000;
-    EXPECT_TRUE(PassesPayoutInterval(Prepare(), Row({1, 1, 1, 1, 1, 2})));
+    EXPECT_TRUE(Kept(Row({1, 1, 1, 1, 1, 2})));
 }
 
 TEST_F(RowConditions, ProductBoundsFromMantissaAndExponent)
@@ -257,15 +295,12 @@ TEST_F(RowConditions, PointsOfTheDummySlotCount)
     CondSumActive[3] = 1;
     CondSumMin[3] = 22;
     CondSumMax[3] = 22;
-    EXPECT_TRUE(RowPassesPointsCondition(3, row));
-    EXPECT_FALSE(RowPassesPointsCondition(3, Row({1, 2, 3, 4, 5, 5})));
+    EXPECT_TRUE(ConstructionKeepsRow(PointsOnly(), row));
+    EXPECT_FALSE(ConstructionKeepsRow(PointsOnly(), Row({1, 2, 3, 4, 5, 5})));
 
-    ConstructionSwitches s;
-    s.points = true;
-    PreparedRowConditions p = PrepareRowConditions(s, CurrentStartNrGroupSettings());
+    const PreparedRowConditions p = PrepareRowConditions(PointsOnly(), CurrentStartNrGroupSettings());
     ASSERT_EQ(p.sums.size(), 1u);
-    EXPECT_TRUE(PassesPointsConditions(p, row));
-    EXPECT_FALSE(PassesPointsConditions(p, Row({2, 2, 3, 4, 5, 6})));
+    EXPECT_EQ(p.sums[0].points[7][1], 1);
 }
 
 TEST_F(RowConditions, DefaultBoundsKeepEveryRow)
@@ -275,9 +310,9 @@ TEST_F(RowConditions, DefaultBoundsKeepEveryRow)
             CondPoints[r][h][1] = 100;
     CondSumActive[1] = CondProdActive[1] = 1;
     ComputeProductBounds();
-    EXPECT_TRUE(RowPassesPointsCondition(1, Row({15, 15, 15, 15, 15, 15})));
+    EXPECT_TRUE(ConstructionKeepsRow(PointsOnly(), Row({15, 15, 15, 15, 15, 15})));
     CondSumMode[1] = CondProdMode[1] = PointsModeRemove;
-    EXPECT_FALSE(RowPassesPointsCondition(1, Row({15, 15, 15, 15, 15, 15})));
+    EXPECT_FALSE(ConstructionKeepsRow(PointsOnly(), Row({15, 15, 15, 15, 15, 15})));
 }
 
 TEST_F(RowConditions, ProductConditionStoresZeroPointsAsOne)
@@ -306,9 +341,9 @@ TEST_F(RowConditions, StartNrConditionBeyondItsReachTakesNoPart)
     EXPECT_EQ(p.startNr[0].number, 2);
 
     // As the only member of an active group with limits 1-1 it is never met: every row goes.
-    const PreparedRowConditions grouped = PrepareRowConditions(StartNrOnly(), Groups(1, {1}, 1, 1));
-    EXPECT_FALSE(PassesStartNrConditions(grouped, Row({1, 1, 1, 1, 1, 1})));
-    EXPECT_FALSE(PassesStartNrConditions(grouped, Row({2, 3, 2, 3, 2, 3})));
+    Groups(1, {1}, 1, 1);
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 3, 2, 3, 2, 3})));
 }
 
 TEST_F(RowConditions, MemberOfAnInactiveGroupIsTestedAlone)
@@ -320,8 +355,8 @@ TEST_F(RowConditions, MemberOfAnInactiveGroupIsTestedAlone)
     const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), CurrentStartNrGroupSettings());
     ASSERT_EQ(p.startNr.size(), 1u);
     EXPECT_EQ(p.startNr[0].groups, 0);
-    EXPECT_FALSE(PassesStartNrConditions(p, Row({2, 1, 1, 1, 1, 1})));
-    EXPECT_TRUE(PassesStartNrConditions(p, Row({1, 2, 2, 2, 2, 2})));
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 1, 1, 1, 1, 1})));
+    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 2, 2, 2, 2, 2})));
 }
 
 TEST_F(RowConditions, GroupRejectsOnlyOutsideItsLimits)
@@ -330,11 +365,11 @@ TEST_F(RowConditions, GroupRejectsOnlyOutsideItsLimits)
     MarkFirstHorses(3);
     for (int c = 1; c <= 3; ++c)
         SetStartNrCondition(c, {{c, 1}}, {0});
-    const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), Groups(1, {1, 2, 3}, 2, 3));
-    EXPECT_FALSE(PassesStartNrConditions(p, Row({2, 2, 2, 2, 2, 2})));  // none met
-    EXPECT_FALSE(PassesStartNrConditions(p, Row({1, 2, 2, 2, 2, 2})));  // one met
-    EXPECT_TRUE(PassesStartNrConditions(p, Row({1, 1, 2, 2, 2, 2})));   // two met
-    EXPECT_TRUE(PassesStartNrConditions(p, Row({1, 1, 1, 2, 2, 2})));   // all three met
+    Groups(1, {1, 2, 3}, 2, 3);
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 2, 2, 2, 2, 2})));  // none met
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 2, 2, 2, 2, 2})));  // one met
+    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 2, 2, 2, 2})));   // two met
+    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 2, 2, 2})));   // all three met
 }
 
 TEST_F(RowConditions, GroupLimitsAreTheStoredOnes)
@@ -344,26 +379,25 @@ TEST_F(RowConditions, GroupLimitsAreTheStoredOnes)
     const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), Groups(1, {1}, 1, 100));
     EXPECT_EQ(p.groupLow[1], 1);
     EXPECT_EQ(p.groupHigh[1], 100);
-    EXPECT_FALSE(PassesStartNrConditions(p, Row({2, 1, 1, 1, 1, 1})));
-    EXPECT_TRUE(PassesStartNrConditions(p, Row({1, 1, 1, 1, 1, 1})));
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 1, 1, 1, 1, 1})));
+    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
 }
 
 TEST_F(RowConditions, ActiveGroupWithoutMembers)
 {
-    EXPECT_TRUE(PassesStartNrConditions(PrepareRowConditions(StartNrOnly(), Groups(3, {}, 0, 5)),
-                                        Row({1, 1, 1, 1, 1, 1})));
-    EXPECT_FALSE(PassesStartNrConditions(PrepareRowConditions(StartNrOnly(), Groups(3, {}, 1, 5)),
-                                         Row({1, 1, 1, 1, 1, 1})));
-    EXPECT_FALSE(PassesStartNrConditions(PrepareRowConditions(StartNrOnly(), Groups(3, {}, 3, 2)),
-                                         Row({1, 1, 1, 1, 1, 1})));
+    Groups(3, {}, 0, 5);
+    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
+    Groups(3, {}, 1, 5);
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
+    Groups(3, {}, 3, 2);
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
 }
 
 TEST_F(RowConditions, DummyMarkHitsEveryRow)
 {
     MarkFirstHorses(2);
     SetStartNrCondition(5, {{7, 1}}, {1});
-    const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), CurrentStartNrGroupSettings());
-    EXPECT_FALSE(PassesStartNrConditions(p, Row({2, 2, 2, 2, 2, 2})));
+    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 2, 2, 2, 2, 2})));
 }
 
 TEST_F(RowConditions, NumberCountsLeaveTheDummyOut)

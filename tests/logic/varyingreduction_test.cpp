@@ -1217,31 +1217,14 @@ ReductionSettings EveryConditionOn15Horses()
     return settings;
 }
 
-// The verdict on a row straight from the tables: the construction's plain row test of every
-// condition (RowPassesRowConditions) and the ABCD group conditions counted here.
-bool PlainVerdict(const PreparedRowConditions& conditions, const Row& row)
-{
-    for (int c = 1; c <= ConditionCount; ++c) {
-        int hits = 0;
-        for (int r = 1; r <= RaceSlots; ++r)
-            hits += GroupCondCells[r][HorseGroups[r][0][row[r]]][c];
-        if (GroupCondForbiddenHits[hits][c] == 1)
-            return false;
-    }
-    return RowPassesRowConditions(conditions, row);
-}
-
 // With a condition of every kind, on frames whose races 1 and 6 take all 15 horses: the verdict
 // of AllowedRows's walk (which records the rows below a level that a sum, a product or the payout
 // interval removes at once, and judges race 6's horses together) is the candidate test's verdict
-// on each row alone and the verdict of the plain row test.
+// on each row alone and the reference model's (ReductionKeepsRow).
 TEST_F(ReductionTest, TheWalkWithEveryConditionGivesEachRowsOwnVerdict)
 {
     const ReductionSettings settings = EveryConditionOn15Horses();
     const CandidateTest test(settings.restrictions, settings.payoutSwitch, settings.groups);
-    ConstructionSwitches switches;
-    switches.startNumbers = switches.points = switches.otherNumbers = switches.payout = true;
-    const PreparedRowConditions plain = PrepareRowConditions(switches, settings.groups);
     for (const std::vector<std::uint8_t>& middle : {std::vector<std::uint8_t>{1, 2}, {5, 11}}) {
         DrawableHorses horses;
         for (const int r : {1, 6})
@@ -1255,7 +1238,7 @@ TEST_F(ReductionTest, TheWalkWithEveryConditionGivesEachRowsOwnVerdict)
         EXPECT_EQ(walked.RowsTested(), walked.Count());
         std::int64_t rows = 0, passing = 0;
         ForEachRow(horses, [&](const Row& row) {
-            const bool passes = PlainVerdict(plain, row);
+            const bool passes = ReductionKeepsRow(settings.restrictions, settings.payoutSwitch, row);
             ASSERT_EQ(test.Passes(row), passes) << "row " << rows;
             ASSERT_EQ(walked.Judge(row), passes) << "row " << rows;
             ++rows;

@@ -173,13 +173,9 @@ TEST_F(Views, ChanceFieldKeepsTheOldValueUnlessGivenZeroToHundred)
 
 TEST_F(Views, GroupMarksRepaintPaintsOnlyFlagsOfExactlyOne)
 {
-    int replaced = 0;
-    Events::GroupsReplaced.Subscribe(nullptr, [&replaced] { ++replaced; });
     HorseGroups[4][GroupB][7] = 1;
     HorseGroups[4][GroupD][7] = 1;
     HorseGroups[5][GroupA][2] = 2;
-    PaintGroupMarksRaces1to3();
-    EXPECT_EQ(replaced, 1);
     EXPECT_TRUE(IsPaintedInGroup(4, GroupB, 7));
     EXPECT_TRUE(IsPaintedInGroup(4, GroupD, 7));
     EXPECT_EQ(PaintedGroupOf(4, 7), GroupD);

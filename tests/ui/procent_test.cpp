@@ -12,6 +12,7 @@
 
 #include "core/ui/infoomreduc.h"
 #include "marks/groupmarks.h"
+#include "model/notify.h"
 #include "marks/marking.h"
 #include "racedata/ui/datavisa.h"
 #include "reduction/ui/reducrader.h"
@@ -230,7 +231,7 @@ TEST_F(ProcentTest, ReplacedMarksRepaintEveryHorseFromTheMembershipFlags)
     HorseGroups[6][GroupA][15] = 1;
     HorseGroups[5][0][1] = GroupD;
     HorseGroups[5][GroupD][1] = 1;
-    PaintGroupMarksRaces1to3();
+    Events::GroupsReplaced.Emit();
     ExpectWindowsShowGroups();
     EXPECT_EQ(Text("R4310"), "10");
     EXPECT_EQ(BackgroundOf(Find("R4310")), Aqua);
@@ -242,7 +243,7 @@ TEST_F(ProcentTest, ReplacedMarksRepaintEveryHorseFromTheMembershipFlags)
     // A horse flagged in two groups: both grid cells, the streck cells in the later group.
     HorseGroups[3][GroupB][5] = 1;
     HorseGroups[3][GroupC][5] = 1;
-    PaintGroupMarksRaces1to3();
+    Events::GroupsReplaced.Emit();
     EXPECT_EQ(Text("R3205"), "5");
     EXPECT_EQ(Text("R3305"), "5");
     EXPECT_EQ(BackgroundOf(Cell("s", 3, 5)), Aqua);

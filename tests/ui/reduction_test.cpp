@@ -25,6 +25,7 @@
 #include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/runguard.h"
 #include "racedata/ui/startlistwindow.h"
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reduc.h"
@@ -142,7 +143,7 @@ protected:
         bool calledDuringRun = false;
         const QObject duringRun;  // a run that ended before any pass leaves during() uncalled
         QTimer::singleShot(0, &duringRun, [&] {
-            calledDuringRun = ReductionRunning();
+            calledDuringRun = RunGuard::Active();
             during();
         });
         RunWithFailSafe();
@@ -160,7 +161,7 @@ TEST_F(ReductionWindowTest, RunFromTheWindowBlocksInputUntilAvbrytAndShowsTheRow
     }));
 
     EXPECT_EQ(HorseGroups[1][0][3], 0);
-    EXPECT_FALSE(ReductionRunning());
+    EXPECT_FALSE(RunGuard::Active());
     EXPECT_TRUE(ReduceraF->KnAvbryt->isHidden());
     EXPECT_EQ(ReduceraF->LRader->text(), "1");
     EXPECT_EQ(ReduceraF->Editradantal->text(), "1");
@@ -201,7 +202,7 @@ TEST_F(ReductionWindowTest, CloseOfAnyWindowDuringARunStopsItFirst)
                              (!closes || c.window->isVisible());
         })) << name;
         EXPECT_TRUE(shownDuringRun) << name;
-        EXPECT_FALSE(ReductionRunning()) << name;
+        EXPECT_FALSE(RunGuard::Active()) << name;
         EXPECT_EQ(ReduceAbort, 1) << name;
         EXPECT_EQ(SingleRowCount, 1) << name;
         EXPECT_TRUE(TestDialogs().questions.isEmpty()) << name;
@@ -230,7 +231,7 @@ TEST_F(ReductionWindowTest, DuringARunNoPopupStaysOpenAndEscapeStopsIt)
         });
     }));
     EXPECT_FALSE(popupOpen);
-    EXPECT_FALSE(ReductionRunning());
+    EXPECT_FALSE(RunGuard::Active());
     EXPECT_EQ(ReduceAbort, 1);
     EXPECT_EQ(SingleRowCount, 1);
     EXPECT_EQ(ReduceraF->LRader->text(), "1");
