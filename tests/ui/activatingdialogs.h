@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
@@ -12,6 +14,7 @@
 
 #include "pdfprinting.h"
 #include "platform/ui/dialogs.h"
+#include "windowsystem.h"
 
 // The window system's moves as the platform reports them to the program, each delivered at once.
 // The tests also take the activation where the platform has no part in it (the seam's dialogs,
@@ -38,6 +41,16 @@ inline void WindowSystemActivates(QWidget* window)
     QWindowSystemInterface::handleWindowActivated<Delivery>(window->windowHandle(),
                                                             Qt::ActiveWindowFocusReason);
     QApplication::setActiveWindow(window);
+}
+
+// Until the platform has reported window as the active one. A window manager answers the
+// program's showing of a window, and the hiding of the active one, in its own time: a move that
+// a test makes before the answer has come is undone by it. The moves made here set the
+// platform's focus window too, so a test waits only where no move of its own put it there.
+inline bool WaitUntilReportedActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); },
+                           WindowSystemPatience);
 }
 
 class ActivatingDialogsTest : public PdfPrintingTest {

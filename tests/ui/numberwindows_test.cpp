@@ -156,6 +156,27 @@ TEST_F(NumberWindowsTest, HorsesInNoGroupShowWhiteOnWhiteAndTakeNoPress)
     EXPECT_EQ(BackgroundOf(unmarked), Aqua);
 }
 
+// Race slot 7 and count 7 stay out of view however wide a long caption makes the window:
+// nothing shows right of the client area, where a press would mark a start number.
+TEST_F(NumberWindowsTest, AWidenedWindowShowsNothingRightOfItsClientArea)
+{
+    MarkHorses(1);
+    OpenStartNrWindow();
+    const int width = Radvillkor->width();
+    const int clientRight = Radvillkor->Button2->geometry().right();  // the rightmost control
+    Radvillkor->setFixedWidth(clientRight + 200);
+    QStringList shown;
+    for (const QWidget* control : Radvillkor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(Radvillkor) && control->geometry().right() > clientRight &&
+            control->geometry().intersects(Radvillkor->rect())) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            shown
+                << QStringLiteral("%1 \"%2\"").arg(control->objectName(), label ? label->text() : QString());
+        }
+    Radvillkor->setFixedWidth(width);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1String(", ")).toStdString();
+}
+
 TEST_F(NumberWindowsTest, ActivationAfterNothingChangedLeavesTheSystem)
 {
     MarkHorses(2);

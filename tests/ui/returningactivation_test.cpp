@@ -51,11 +51,35 @@ protected:
         WindowSystemActivates(window);
     }
 
+    // The window shown, and active once the window system has answered the showing. The moves
+    // of earlier steps may have left the platform's focus window on this very window: another
+    // program takes the activation first, so that only the answer to this showing ends the wait.
     static void ShowActive(VForm* window)
     {
         QCoreApplication::processEvents();
+        AnotherProgramTakesActivation();
         window->Show();
+        ASSERT_TRUE(WaitUntilReportedActive(window)) << window->objectName().toStdString();
         MakeActive(window);
+    }
+
+    // The window active again after its help window, the active one, was hidden: a window
+    // manager activates it in its own time; offscreen no window is activated, and the move is
+    // made here.
+    static void ActivationComesBack(VForm* window)
+    {
+        if (WindowManagerTakesPart()) {
+            ASSERT_TRUE(WaitUntilReportedActive(window)) << window->objectName().toStdString();
+        }
+        MakeActive(window);
+    }
+
+    // Whether a window manager takes part: it activates a window of its own choice when the
+    // active one is hidden, and it has the last word on where a window stands (in its own time,
+    // and a frame margin or more off the point that the program moved it to).
+    static bool WindowManagerTakesPart()
+    {
+        return QGuiApplication::platformName() != QLatin1String("offscreen");
     }
 };
 
@@ -70,13 +94,6 @@ struct ActivatedWindow {
     bool stateIsPlace = false;  // what its activation changes is where the window stands
 };
 
-// On a real screen the window manager has the last word on where a window stands: in its own
-// time, and a frame margin or more off the point that the program moved it to.
-bool PlacesStayAsMoved()
-{
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
-
 // A way from the window and back to it; a new activation or the one it had given back.
 struct Way {
     const char* name;
@@ -89,9 +106,8 @@ struct Way {
 void OpenHelp(const ActivatedWindow& w)
 {
     w.helpButton()->click();
-    QCoreApplication::processEvents();
     ASSERT_TRUE(w.help()->isVisible()) << w.name;
-    WindowSystemActivates(w.help());  // as the window system does with a window it shows
+    ASSERT_TRUE(WaitUntilReportedActive(w.help())) << w.name;  // the window system activates what it shows
 }
 
 void CloseHelp(const ActivatedWindow& w)
@@ -120,7 +136,7 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
          [](VForm* window, const ActivatedWindow& w) {
              OpenHelp(w);
              CloseHelp(w);
-             MakeActive(window);  // the window system gives the activation back
+             ActivationComesBack(window);
          }},
         {"its help window, left open, and back to it and to the window again", false, true, true,
          [](VForm* window, const ActivatedWindow& w) {
@@ -135,7 +151,7 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
              OtherProgram();
              MakeActive(w.help());
              CloseHelp(w);
-             MakeActive(window);
+             ActivationComesBack(window);
          }},
         {"a message box", true, false, false,
          [](VForm*, const ActivatedWindow&) {
@@ -254,7 +270,7 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
     for (const ActivatedWindow& w : windows)
         for (const Way& way : ways) {
             if ((way.needsHelp && !w.help) || (way.needsModelessHelp && !w.helpModeless) ||
-                (w.stateIsPlace && !PlacesStayAsMoved()))
+                (w.stateIsPlace && WindowManagerTakesPart()))
                 continue;
             const std::string name = std::string(w.name) + ", " + way.name;
             StartClean();

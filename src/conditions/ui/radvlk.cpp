@@ -24,7 +24,7 @@
 namespace {
 
 // The grid of a panel: one column per race slot, one row per start number, 1-pixel maroon
-// lines between the labels. Race slot 7 and count 7 lie beyond the client area.
+// lines between the labels. Race slot 7 and count 7 lie beyond the client area, hidden.
 constexpr int ClientWidth = 436;
 constexpr int ClientHeight = 524;
 constexpr int PanelLeft[] = {0, 8, 222};
@@ -151,6 +151,7 @@ TRadvillkor::TRadvillkor() : VForm(QStringLiteral("Villkor på startnummer"), QS
         NewLabel(this, QStringLiteral("Laktiva"), QStringLiteral("aktiva: 0 st"), {222, 40, 150, 16}, bold);
     for (int panel = 1; panel <= Panels; ++panel)
         BuildPanel(panel);
+    HideBeyondClientArea();
     BuildFooter();
     Connect();
     // The marks of the grid show the horses' present groups while the window is open.
@@ -179,7 +180,7 @@ void TRadvillkor::BuildPanel(int panel)
         NewCentredLabel(this, QString(), QString::number(race), {cell.left(), 82, CellWidth, 15}, cellFont);
     }
     // The labels of races 1-6 lie on the maroon grid, which repaints as one block; those of
-    // race slot 7 lie on the window, beyond its client area.
+    // race slot 7 lie on the window, beyond its client area, hidden.
     grids_[panel] = NewBox(this, QString(), QString(),
                            {left, GridTop - 1, PoolRaces * ColumnPitch + 1, StartNumbers * RowPitch + 1},
                            WindowFont(), Maroon);
@@ -204,6 +205,15 @@ void TRadvillkor::BuildPanel(int panel)
                                    QStringLiteral("Klistra in"), {left + 68, 388, 64, 23});
     DeleteButton[panel] = NewButton(this, QStringLiteral("Button%1").arg(panel == 1 ? 7 : 8),
                                     QStringLiteral("Radera"), {left + 136, 388, 64, 23});
+}
+
+// Race slot 7 and count 7 lie beyond the client area and stay hidden: a caption that widens
+// the window would otherwise bring them into view, where they would take presses and clicks.
+void TRadvillkor::HideBeyondClientArea()
+{
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->x() >= ClientWidth)
+            control->hide();
 }
 
 void TRadvillkor::BuildFooter()

@@ -6,8 +6,8 @@
 // and the group window.
 //
 // Component names: mark labels v<p>a<r><n> (panel, race slot, start number), count labels
-// v<p><k>; race slot 7 and count 7 lie outside the client area. The window repaints from the
-// tables whenever the start-number conditions change.
+// v<p><k>; race slot 7 and count 7 lie outside the client area, hidden. The window repaints
+// from the tables whenever the start-number conditions change.
 
 #include "model/domain.h"
 #include "platform/ui/form.h"
@@ -55,6 +55,7 @@ protected:
 
 private:
     void BuildPanel(int panel);
+    void HideBeyondClientArea();
     void BuildFooter();
     void Connect();
 
