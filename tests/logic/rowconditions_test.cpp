@@ -492,6 +492,14 @@ TEST_F(RowConditions, OtherNumberConditions)
          },
          {1, 2, 3, 4, 5, 6},
          true},
+        {"set Ta bort 0-6 removes every row",
+         [] {
+             NrSetCondMarks[1][4] = 1;
+             NrSetCondRemove[4] = 1;
+             NrSetCondHigh[4] = 6;
+         },
+         {2, 3, 5, 6, 7, 8},
+         false},
         {"set Krav without numbers takes no part",
          [] {
              NrSetCondRequire[2] = 1;
