@@ -38,6 +38,7 @@
 #include "support/marks.h"
 #include "sysfile/systemfileformat.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -333,7 +334,10 @@ TEST_F(FieldLeaveTest, ACloseBoxClickedDuringARunTakesTheTypedValueWhenTheCloseC
             Mark(race, GroupA, horse);
     V65x->Vlkovrigt->setChecked(true);
     V65x->Bereknaerader->click();
-    DeliverPendingEvents();  // the window's activation as it shows
+    // The window system activates the window that shows in its own time; an answer that came
+    // only after the moves below would be a new activation of it, which puts the points back
+    // from the tables over the typed value.
+    ASSERT_TRUE(WaitUntilActive(ReduceraF));
     QApplication::setActiveWindow(ReduceraF);
     ClickInto(ReduceraF->p[1][1]);
     TypeOver(QStringLiteral("42"));
