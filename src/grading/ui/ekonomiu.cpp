@@ -1,7 +1,6 @@
 #include "grading/ui/ekonomiu.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "platform/filenames.h"
 #include "platform/linebreaks.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 
@@ -322,31 +322,6 @@ void TEkonomi::Button1Click()
     close();
 }
 
-namespace {
-
-// The lines of the ledger file at path, or nothing after telling the user why there are none.
-std::optional<QStringList> ReadLedgerFile(const QString& path)
-{
-    if (!QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
-        return std::nullopt;
-    }
-    const FileRead file = ReadBoundedFile(path, LedgerFileMaxBytes);
-    switch (file.outcome) {
-        case FileRead::Outcome::TooLarge:
-            ShowMessage(LargeLedgerFileMessage(path));
-            return std::nullopt;
-        case FileRead::Outcome::Unreadable:
-            ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
-            return std::nullopt;
-        case FileRead::Outcome::Read:
-            break;
-    }
-    return TextFileLines(file.bytes);
-}
-
-}  // namespace
-
 // "Hämta": the grid changes only once a whole ledger file has been read, and unsaved cells
 // only after the question; the dialog proposes the file read last.
 void TEkonomi::Button2Click()
@@ -355,7 +330,8 @@ void TEkonomi::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString path = LedgerFileName(chosen);
-    const std::optional<QStringList> lines = ReadLedgerFile(path);
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, LedgerFileMaxBytes, [&path] { ShowMessage(LargeLedgerFileMessage(path)); });
     if (!lines)
         return;
     openDialogName_ = path;

@@ -1,7 +1,6 @@
 #include "racedata/ui/datavisa_columns.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +9,7 @@
 #include "platform/filenames.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "racedata/ownorderfile.h"
@@ -42,34 +42,6 @@ void ShowRankLabels(TData& data, bool shown)
     for (int r = 1; r <= RaceSlots; ++r)
         for (int s = 1; s <= StartNumbers; ++s)
             data.RankLabels[r][s]->setVisible(shown);
-}
-
-// The notice of a file that is not there.
-void ReportMissingFile(const QString& path)
-{
-    ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
-}
-
-// The chosen file's lines when it holds at most maxBytes, or nothing after telling the user why
-// there are none: a larger file with tooLarge.
-std::optional<QStringList> ReadChosenFile(const QString& path, qint64 maxBytes, const QString& tooLarge)
-{
-    if (!QFileInfo::exists(path)) {
-        ReportMissingFile(path);
-        return std::nullopt;
-    }
-    const FileRead file = ReadBoundedFile(path, maxBytes);
-    switch (file.outcome) {
-        case FileRead::Outcome::TooLarge:
-            ShowErrorMessage(tooLarge);
-            return std::nullopt;
-        case FileRead::Outcome::Unreadable:
-            ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
-            return std::nullopt;
-        case FileRead::Outcome::Read:
-            break;
-    }
-    return TextFileLines(file.bytes);
 }
 
 QString LargePointsFileMessage(const QString& path)
@@ -187,7 +159,8 @@ void LoadPointsClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".str"));
-    const std::optional<QStringList> lines = ReadChosenFile(path, PointsFileMaxBytes, LargePointsFileMessage(path));
+    const std::optional<QStringList> lines = ReadChosenTextFile(
+        path, PointsFileMaxBytes, [&path] { ShowErrorMessage(LargePointsFileMessage(path)); });
     if (!lines)
         return;
     data.PointsOpenName = path;
@@ -260,7 +233,8 @@ void LoadOwnOrderClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".odg"));
-    const std::optional<QStringList> lines = ReadChosenFile(path, OwnOrderFileMaxBytes, OwnOrderFileTooLargeMessage());
+    const std::optional<QStringList> lines = ReadChosenTextFile(
+        path, OwnOrderFileMaxBytes, [] { ShowErrorMessage(OwnOrderFileTooLargeMessage()); });
     if (!lines)
         return;
     data.OwnOrderOpenName = path;
