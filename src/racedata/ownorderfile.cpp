@@ -52,7 +52,8 @@ OwnOrderFileResult ParseOwnOrderFile(const QStringList& lines)
 
 QString OwnOrderFileTooLargeMessage()
 {
-    return Refused(QStringLiteral("filen har mer än %1 byte.").arg(WithThousandsBlanks(OwnOrderFileMaxBytes))).error;
+    return Refused(QStringLiteral("filen har mer än %1 byte.").arg(WithThousandsBlanks(OwnOrderFileMaxBytes)))
+        .error;
 }
 
 void PutOwnOrderInForce(const OwnOrderTable& table)

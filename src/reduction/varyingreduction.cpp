@@ -444,8 +444,8 @@ private:
         const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
         const std::int64_t kept = Kept() - keptBefore_;
         const std::int64_t wanted = SingleRowTarget - Kept();
-        allowed_.WalkAfterRowsAlone(wanted <= 0 || kept >= wanted ? dearest
-                                                                  : std::min(dearest, dearest * kept / wanted));
+        allowed_.WalkAfterRowsAlone(
+            wanted <= 0 || kept >= wanted ? dearest : std::min(dearest, dearest * kept / wanted));
     }
 
     // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
@@ -875,7 +875,8 @@ bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
         subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
     const auto end =
         subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
-    return std::any_of(first, end, [this, packed](const Subset& subset) { return Held(subset, packed) != 0; });
+    return std::any_of(first, end,
+                       [this, packed](const Subset& subset) { return Held(subset, packed) != 0; });
 }
 
 bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const

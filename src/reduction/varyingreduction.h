@@ -162,10 +162,7 @@ public:
         return counted_ && passingIn_[static_cast<std::size_t>(block)] == 0;
     }
     // Fetches the verdict of the row at `place` into the cache ahead of its judgement.
-    void Prefetch(Place place) const
-    {
-        __builtin_prefetch(&verdicts_[WordOf(place.index)]);
-    }
+    void Prefetch(Place place) const { __builtin_prefetch(&verdicts_[WordOf(place.index)]); }
     // Tests every row not yet tested; false when stopped.
     bool TestAll();
     // The rows given to the candidate test so far.

@@ -127,10 +127,9 @@ double ProductBoundOf(int32 mantissa, int32 exponent, double otherwise)
 // Product condition c with its bounds; an exponent out of range leaves the bound at `otherwise`.
 bool ProductRejects(int c, const RowNumbers& row, double otherwiseMin, double otherwiseMax)
 {
-    return ProductTestRejects(PointsRowProduct(c, row),
-                              ProductBoundOf(CondProdMinMantissa[c], CondProdMinExp[c], otherwiseMin),
-                              ProductBoundOf(CondProdMaxMantissa[c], CondProdMaxExp[c], otherwiseMax),
-                              CondProdMode[c]);
+    return ProductTestRejects(
+        PointsRowProduct(c, row), ProductBoundOf(CondProdMinMantissa[c], CondProdMinExp[c], otherwiseMin),
+        ProductBoundOf(CondProdMaxMantissa[c], CondProdMaxExp[c], otherwiseMax), CondProdMode[c]);
 }
 
 // The construction: the tests switched on with 1, a sum over the seven slots, a product's bound

@@ -68,7 +68,8 @@ TEST_F(LargeFiles, EveryReaderRefusesAFileOverItsLimitAndChangesNothing)
          Data->Button12,
          [] { return BytesOf(HorsePoints) + BytesOf(PointsLoaded) + Data->Pfil->text().toUtf8(); },
          {},
-         {QStringLiteral("Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")}},
+         {QStringLiteral(
+             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")}},
         {"race data's own order",
          "egen.odg",
          OwnOrderFile(),
@@ -91,7 +92,8 @@ TEST_F(LargeFiles, EveryReaderRefusesAFileOverItsLimitAndChangesNothing)
         MakeSparseFile(path, r.file, r.limit + 1);
         TestDialogs().fileNames.push_back(path);
         r.button->click();
-        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(), withPath(r.messages).join('|').toStdString())
+        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(),
+                  withPath(r.messages).join('|').toStdString())
             << r.reader;
         EXPECT_EQ(TestDialogs().errors.join('|').toStdString(), withPath(r.errors).join('|').toStdString())
             << r.reader;

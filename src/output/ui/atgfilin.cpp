@@ -178,7 +178,7 @@ void TATGFilform::WriteBetFile()
         return;
     if (!WriteWithHourglass(fileName, content.lines)) {
         ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
-                         QStringLiteral(" kunde inte skrivas."));
+                             QStringLiteral(" kunde inte skrivas."));
         return;
     }
     saveDialogName_ = fileName;

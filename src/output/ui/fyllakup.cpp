@@ -240,7 +240,7 @@ void TFyllikup::KnappsparaClick()
     TakeChoices();
     if (!WriteCouponFormSettings(SettingsDir()))
         ShowSaveOrPrintError(QStringLiteral("Filen ") + CouponFormSettingsFileName +
-                         QStringLiteral(" kunde inte skrivas."));
+                             QStringLiteral(" kunde inte skrivas."));
 }
 
 void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)

@@ -188,7 +188,7 @@ void TTextfil::SparaClick()
         return;
     if (!WriteTextLines(fileName, Lines()))
         ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
-                         QStringLiteral(" kunde inte skrivas."));
+                             QStringLiteral(" kunde inte skrivas."));
 }
 
 void TTextfil::Button2Click()

@@ -142,7 +142,8 @@ QString PrintIntoTargetAgain()
 // Puts the whole file part in place of the file behind target in one step.
 bool ReplaceWith(const QString& part, const QString& target)
 {
-    return std::rename(QFile::encodeName(part).constData(), QFile::encodeName(FileBehind(target)).constData()) == 0;
+    return std::rename(QFile::encodeName(part).constData(),
+                       QFile::encodeName(FileBehind(target)).constData()) == 0;
 }
 
 // The file that a window's printer dialog chose for the shared printer, with that window: its
