@@ -84,6 +84,20 @@ protected:
 
     static void ShowSixRowsWithPayouts();
 
+    // "Spara omgången" into path, then a fresh program loads it and shows the grading window.
+    static void SaveRoundAndLoadItFresh(const QString& path)
+    {
+        TestDialogs().fileNames.push_back(path);
+        Retta2->Button9->click();  // "Spara omgången"
+        ASSERT_TRUE(QFile::exists(path));
+        StartClean();
+        TestDialogs().fileNames.push_back(path);
+        Click("Button8");  // "Hämta system"
+        ASSERT_EQ(SingleRowCount, 6);
+        Click("Button5");  // "Rätta"
+        Activate(Retta2);
+    }
+
     static void SetWinners(std::initializer_list<int> winners)
     {
         int race = 1;
@@ -345,16 +359,7 @@ TEST_F(GradingWindowTest, ASavedRoundGradesAsBeforeOnceLoaded)
     ASSERT_EQ(graded, (QStringList{"1 st", "    5000", "3 st", "     900", "2 st", "      50", "    5950",
                                    "6 vinstrader"}));
     const QString path = dir_.filePath(QStringLiteral("omgang.SV6"));
-    TestDialogs().fileNames.push_back(path);
-    Retta2->Button9->click();  // "Spara omgången"
-    ASSERT_TRUE(QFile::exists(path));
-
-    StartClean();
-    TestDialogs().fileNames.push_back(path);
-    Click("Button8");  // "Hämta system"
-    ASSERT_EQ(SingleRowCount, 6);
-    Click("Button5");
-    Activate(Retta2);
+    ASSERT_NO_FATAL_FAILURE(SaveRoundAndLoadItFresh(path));
     EXPECT_EQ(Retta2->ScratchBoxes[5][2]->text(), QStringLiteral("2"));
     EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("      25"));
     Retta2->Button1->click();
@@ -390,15 +395,7 @@ TEST_F(GradingWindowTest, ASavedRoundKeepsTheOfficialOrderItWasGradedWith)
     ASSERT_EQ(graded, (QStringList{"1 st", "    2000", "3 st", "     150", "2 st", "       0", "    2150",
                                    "6 vinstrader"}));
     const QString path = dir_.filePath(QStringLiteral("turordning.SV6"));
-    TestDialogs().fileNames.push_back(path);
-    Retta2->Button9->click();  // "Spara omgången"
-
-    StartClean();
-    TestDialogs().fileNames.push_back(path);
-    Click("Button8");  // "Hämta system"
-    ASSERT_EQ(SingleRowCount, 6);
-    Click("Button5");
-    Activate(Retta2);
+    ASSERT_NO_FATAL_FAILURE(SaveRoundAndLoadItFresh(path));
     EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("5"));
     EXPECT_EQ(Retta2->OrderBoxes[1][5]->text(), QStringLiteral("4"));
     Retta2->Button1->click();

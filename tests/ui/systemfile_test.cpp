@@ -174,6 +174,28 @@ protected:
         return close.isAccepted();
     }
 
+    // Every window but the main one.
+    static QList<VForm*> WindowsBesideTheMain()
+    {
+        QList<VForm*> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
+                windows << form;
+        return windows;
+    }
+
+    // The window opened, activated and closed: closing the program then asks nothing.
+    static void ExpectALookIntoItLeavesNothingToSave(VForm* window)
+    {
+        window->Show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        window->close();
+        DeliverPendingEvents();
+        EXPECT_TRUE(CloseIsAccepted());
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -239,9 +261,8 @@ TEST_F(SystemFileWindowsTest, FileDialogsOpenWhereTheSystemWasLastSavedOrLoaded)
     Mark(1, GroupD, 9);
     TestDialogs().answers.push_back(true);  // save before closing: the save dialog is cancelled
     EXPECT_FALSE(CloseIsAccepted());
-    EXPECT_EQ(TestDialogs().proposedNames,
-              (QStringList{QString(), PathOf("lordag"), PathOf("lordag"), PathOf("sondag"),
-                           PathOf("sondag/kopia.SV6")}));
+    EXPECT_EQ(TestDialogs().proposedNames, (QStringList{QString(), PathOf("lordag"), PathOf("lordag"),
+                                                        PathOf("sondag"), PathOf("sondag/kopia.SV6")}));
     EXPECT_TRUE(TestDialogs().errors.isEmpty() && TestDialogs().messages.isEmpty());
 }
 
@@ -836,10 +857,7 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
          it.hasNext();)
         files << it.next();
     ASSERT_FALSE(files.isEmpty());
-    QList<VForm*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
-            windows << form;
+    const QList<VForm*> windows = WindowsBesideTheMain();
     for (const QString& file : files)
         for (VForm* window : windows) {
             SCOPED_TRACE((file + QLatin1Char(' ') + window->objectName()).toStdString());
@@ -848,13 +866,7 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
             Click("Button8");  // "Hämta system"
             ASSERT_TRUE(TestDialogs().errors.isEmpty());
             TestDialogs().Reset();
-            window->Show();
-            QEvent activate(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(window, &activate);
-            window->close();
-            DeliverPendingEvents();
-            EXPECT_TRUE(CloseIsAccepted());
-            EXPECT_TRUE(TestDialogs().questions.isEmpty());
+            ExpectALookIntoItLeavesNothingToSave(window);
         }
 }
 
@@ -1028,10 +1040,7 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
 // every window opened and closed without a change leaves nothing to save.
 TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeavesNothingToSave)
 {
-    QList<VForm*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<VForm*>(window); form && form != V65x)
-            windows << form;
+    const QList<VForm*> windows = WindowsBesideTheMain();
     for (VForm* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         StartClean();
@@ -1042,13 +1051,7 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeaves
         Click("Button9");  // "Spara system"
         ASSERT_TRUE(TestDialogs().errors.isEmpty());
         TestDialogs().Reset();
-        window->Show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-        window->close();
-        DeliverPendingEvents();
-        EXPECT_TRUE(CloseIsAccepted());
-        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        ExpectALookIntoItLeavesNothingToSave(window);
     }
 }
 
