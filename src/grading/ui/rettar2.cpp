@@ -634,9 +634,7 @@ void TRetta2::Button4Click()
 // The orientation chosen in the printer dialog is the result print-out's from then on.
 void TRetta2::Button5Click()
 {
-    QPageLayout::Orientation orientation = OrientationOf(GradingWindowFlags == 1);
-    ChoosePrinter(this, orientation);
-    GradingWindowFlags = orientation == QPageLayout::Portrait ? 1 : 0;
+    GradingWindowFlags = PortraitAfterPrinterDialog(this, GradingWindowFlags == 1) ? 1 : 0;
 }
 
 void TRetta2::Button6Click()

@@ -224,9 +224,7 @@ void TFyllikup::TakeChoices()
 // The orientation chosen in the printer dialog is the forms' from then on.
 void TFyllikup::Button1Click()
 {
-    QPageLayout::Orientation orientation = OrientationOf(CouponFormSettings.portrait);
-    ChoosePrinter(this, orientation);
-    CouponFormSettings.portrait = orientation == QPageLayout::Portrait;
+    CouponFormSettings.portrait = PortraitAfterPrinterDialog(this, CouponFormSettings.portrait);
 }
 
 // The dialog's font, chosen or kept, is the forms' print font.

@@ -246,9 +246,7 @@ void TSkriva::Button1Click()
 // The orientation chosen in the printer dialog is the print-out's from then on.
 void TSkriva::Button3Click()
 {
-    QPageLayout::Orientation orientation = OrientationOf(PrintPortrait == 1);
-    ChoosePrinter(this, orientation);
-    PrintPortrait = orientation == QPageLayout::Portrait ? 1 : 0;
+    PrintPortrait = PortraitAfterPrinterDialog(this, PrintPortrait == 1) ? 1 : 0;
 }
 
 void TSkriva::Button2Click()

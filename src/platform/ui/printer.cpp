@@ -366,6 +366,13 @@ bool ChoosePrinter(QWidget* window, QPageLayout::Orientation& orientation)
     return true;
 }
 
+bool PortraitAfterPrinterDialog(QWidget* window, bool portrait)
+{
+    QPageLayout::Orientation orientation = OrientationOf(portrait);
+    ChoosePrinter(window, orientation);
+    return orientation == QPageLayout::Portrait;
+}
+
 bool MayPrintFrom(QWidget* window)
 {
     return PrintsToPrinter() || ChoseFileInDialog(window, SharedPrinter().outputFileName()) ||

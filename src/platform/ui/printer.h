@@ -61,6 +61,9 @@ double PrinterTextWidth(const QFont& font, const QString& text);
 // the window's own, and the orientation chosen there becomes the window's; the printer keeps
 // its own for the other windows' prints.
 bool ChoosePrinter(QWidget* window, QPageLayout::Orientation& orientation);
+// The printer dialog of a window that keeps its own orientation as a portrait flag: whether its
+// print is portrait after the dialog (as before when the user cancels).
+bool PortraitAfterPrinterDialog(QWidget* window, bool portrait);
 
 // Whether a print from window may go where the shared printer prints: to a printer, or into the
 // file that window chose in its own printer dialog. Into any other file (one that another
