@@ -1,7 +1,5 @@
 #include "platform/memotext.h"
 
-#include <QFileInfo>
-
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -28,13 +26,12 @@ std::optional<QStringList> MemoTextLines(const QByteArray& bytes, qsizetype maxL
 
 MemoFileRead ReadMemoFile(const QString& path, qsizetype maxLength)
 {
-    const QFileInfo file(path);
-    if (file.isFile() && file.size() > MemoFileMaxBytes(maxLength))
+    const FileRead file = ReadBoundedFile(path, MemoFileMaxBytes(maxLength));
+    if (file.outcome == FileRead::Outcome::TooLarge)
         return {MemoFileRead::Outcome::TooLong, {}};
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes)
+    if (file.outcome == FileRead::Outcome::Unreadable)
         return {MemoFileRead::Outcome::Unreadable, {}};
-    std::optional<QStringList> lines = MemoTextLines(*bytes, maxLength);
+    std::optional<QStringList> lines = MemoTextLines(file.bytes, maxLength);
     if (!lines)
         return {MemoFileRead::Outcome::TooLong, {}};
     return {MemoFileRead::Outcome::Read, std::move(*lines)};

@@ -1,6 +1,6 @@
 #include "racedata/columnsettings.h"
 
-#include "platform/textfile.h"
+#include "platform/settingsfile.h"
 
 ColumnSettings ParseColumnSettings(const QStringList& lines)
 {
@@ -26,6 +26,6 @@ ColumnSettings ParseColumnSettings(const QStringList& lines)
 
 ColumnSettings ReadColumnSettings(const QString& folder)
 {
-    const std::optional<QStringList> lines = ReadTextLines(folder + ColumnSettingsFileName);
+    const std::optional<QStringList> lines = ReadTextLines(folder + ColumnSettingsFileName, SettingsFileMaxBytes);
     return lines ? ParseColumnSettings(*lines) : ColumnSettings();
 }
