@@ -355,21 +355,17 @@ public:
     bool Run(std::int64_t& candidates)
     {
         std::int64_t turnedAway = 0;  // since the last row kept
-        Candidate next = DrawFrom(RandSeed());
+        DrawAheadFrom(RandSeed());
         while (Kept() < SingleRowTarget) {
             if (candidates >= maxCandidates_) {
                 ++searches_;
                 return KeepTheLikeliestLeft();
             }
-            if (next.seedBefore != RandSeed())  // the generator was used meanwhile
-                next = DrawFrom(RandSeed());
-            const Candidate candidate = next;
+            if (ahead_[nextAhead_].seedBefore != RandSeed())  // the generator was used meanwhile
+                DrawAheadFrom(RandSeed());
+            const Candidate candidate = TakeTheNextDrawnAhead();
             RandSeed() = candidate.seedAfter;
             ++candidates;
-            // The next candidate's verdict is on its way while this one is judged; the generator
-            // moves on only when it is drawn.
-            next = DrawFrom(candidate.seedAfter);
-            allowed_.Prefetch(next.place);
             if (KeepIfAllowed(candidate)) {
                 turnedAway = 0;
             } else if (++turnedAway == drawable_.Count()) {
@@ -402,6 +398,31 @@ private:
         std::uint32_t packed = 0;
         AllowedRows::Place place;
     };
+
+    // The next DrawnAhead candidates are drawn ahead of their judgement, so that their verdicts are
+    // on their way from memory while the candidates before them are judged (one look-up takes the
+    // time of several judgements); the generator moves on only as each is taken.
+    static constexpr std::size_t DrawnAhead = 8;
+
+    void DrawAheadFrom(std::uint32_t seed)
+    {
+        for (Candidate& candidate : ahead_) {
+            candidate = DrawFrom(seed);
+            allowed_.Prefetch(candidate.place);
+            seed = candidate.seedAfter;
+        }
+        nextAhead_ = 0;
+    }
+
+    Candidate TakeTheNextDrawnAhead()
+    {
+        const Candidate taken = ahead_[nextAhead_];
+        const std::uint32_t seedAfterTheLast = ahead_[(nextAhead_ + DrawnAhead - 1) % DrawnAhead].seedAfter;
+        ahead_[nextAhead_] = DrawFrom(seedAfterTheLast);
+        allowed_.Prefetch(ahead_[nextAhead_].place);
+        nextAhead_ = (nextAhead_ + 1) % DrawnAhead;
+        return taken;
+    }
 
     Candidate DrawFrom(std::uint32_t seed) const
     {
@@ -587,6 +608,8 @@ private:
     const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
+    std::array<Candidate, DrawnAhead> ahead_{};  // a ring, the next to take at nextAhead_
+    std::size_t nextAhead_ = 0;
 };
 
 }  // namespace
