@@ -355,15 +355,15 @@ public:
     bool Run(std::int64_t& candidates)
     {
         std::int64_t turnedAway = 0;  // since the last row kept
-        DrawAheadFrom(RandSeed());
+        CandidatesAhead ahead(*this, RandSeed());
         while (Kept() < SingleRowTarget) {
             if (candidates >= maxCandidates_) {
                 ++searches_;
                 return KeepTheLikeliestLeft();
             }
-            if (ahead_[nextAhead_].seedBefore != RandSeed())  // the generator was used meanwhile
-                DrawAheadFrom(RandSeed());
-            const Candidate candidate = TakeTheNextDrawnAhead();
+            if (ahead.SeedBefore() != RandSeed())  // the generator was used meanwhile
+                ahead.DrawAnewFrom(RandSeed());
+            const Candidate candidate = ahead.Take();
             RandSeed() = candidate.seedAfter;
             ++candidates;
             if (KeepIfAllowed(candidate)) {
@@ -394,40 +394,58 @@ private:
 
     // A candidate: the row of seven draws below 100 from a seed, one per race slot in slot order.
     struct Candidate {
-        std::uint32_t seedBefore = 0, seedAfter = 0;
+        std::uint32_t seedAfter = 0;
         std::uint32_t packed = 0;
         AllowedRows::Place place;
     };
 
-    // The next DrawnAhead candidates are drawn ahead of their judgement, so that their verdicts are
-    // on their way from memory while the candidates before them are judged (one look-up takes the
-    // time of several judgements); the generator moves on only as each is taken.
+    // The next DrawnAhead candidates, drawn ahead of their judgement so that their verdicts are on
+    // their way from memory while the candidates before them are judged (one look-up from memory
+    // takes the time of several judgements). The generator moves on only as each is taken.
     static constexpr std::size_t DrawnAhead = 8;
-
-    void DrawAheadFrom(std::uint32_t seed)
-    {
-        for (Candidate& candidate : ahead_) {
-            candidate = DrawFrom(seed);
-            allowed_.Prefetch(candidate.place);
-            seed = candidate.seedAfter;
+    class CandidatesAhead {
+    public:
+        CandidatesAhead(const RowDrawing& drawing, std::uint32_t seed) : drawing_(drawing)
+        {
+            DrawAnewFrom(seed);
         }
-        nextAhead_ = 0;
-    }
+        void DrawAnewFrom(std::uint32_t seed)
+        {
+            seedBefore_ = seedAhead_ = seed;
+            for (Candidate& candidate : ring_)
+                candidate = DrawOne();
+            next_ = 0;
+        }
+        // The seed that the next candidate to take was drawn from.
+        std::uint32_t SeedBefore() const { return seedBefore_; }
+        Candidate Take()
+        {
+            const Candidate taken = ring_[next_];
+            ring_[next_] = DrawOne();
+            next_ = (next_ + 1) % DrawnAhead;
+            seedBefore_ = taken.seedAfter;
+            return taken;
+        }
 
-    Candidate TakeTheNextDrawnAhead()
-    {
-        const Candidate taken = ahead_[nextAhead_];
-        const std::uint32_t seedAfterTheLast = ahead_[(nextAhead_ + DrawnAhead - 1) % DrawnAhead].seedAfter;
-        ahead_[nextAhead_] = DrawFrom(seedAfterTheLast);
-        allowed_.Prefetch(ahead_[nextAhead_].place);
-        nextAhead_ = (nextAhead_ + 1) % DrawnAhead;
-        return taken;
-    }
+    private:
+        Candidate DrawOne()
+        {
+            const Candidate candidate = drawing_.DrawFrom(seedAhead_);
+            drawing_.allowed_.Prefetch(candidate.place);
+            seedAhead_ = candidate.seedAfter;
+            return candidate;
+        }
+
+        const RowDrawing& drawing_;
+        std::array<Candidate, DrawnAhead> ring_;
+        std::size_t next_ = 0;
+        std::uint32_t seedBefore_ = 0;
+        std::uint32_t seedAhead_ = 0;  // after the last candidate drawn
+    };
 
     Candidate DrawFrom(std::uint32_t seed) const
     {
         Candidate candidate;
-        candidate.seedBefore = seed;
         // Each race slot's draw from its own seed (SlotSeeds), so that the seven draws are made
         // side by side; they are the draws of one after the other.
         DrawPart row = 0;
@@ -608,8 +626,6 @@ private:
     const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
-    std::array<Candidate, DrawnAhead> ahead_{};  // a ring, the next to take at nextAhead_
-    std::size_t nextAhead_ = 0;
 };
 
 }  // namespace
