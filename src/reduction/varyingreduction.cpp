@@ -412,51 +412,62 @@ private:
         void DrawAnewFrom(std::uint32_t seed)
         {
             seedBefore_ = seedAhead_ = seed;
-            for (Candidate& candidate : ring_)
-                candidate = DrawOne();
+            for (DrawPart& row : ring_)
+                row = DrawOne();
             next_ = 0;
         }
-        // The seed that the next candidate to take was drawn from.
+        // The seed that the next candidate to take is drawn from.
         std::uint32_t SeedBefore() const { return seedBefore_; }
         Candidate Take()
         {
-            const Candidate taken = ring_[next_];
+            const DrawPart taken = ring_[next_];
             ring_[next_] = DrawOne();
             next_ = (next_ + 1) % DrawnAhead;
-            seedBefore_ = taken.seedAfter;
-            return taken;
+            seedBefore_ = SlotSeeds.After(seedBefore_, RaceSlots);
+            return CandidateOf(taken, seedBefore_);
         }
 
     private:
-        Candidate DrawOne()
+        DrawPart DrawOne()
         {
-            const Candidate candidate = drawing_.DrawFrom(seedAhead_);
-            drawing_.allowed_.Prefetch(candidate.place);
-            seedAhead_ = candidate.seedAfter;
-            return candidate;
+            const DrawPart row = drawing_.DrawnRow(seedAhead_);
+            drawing_.allowed_.Prefetch(PlaceOf(row));
+            seedAhead_ = SlotSeeds.After(seedAhead_, RaceSlots);
+            return row;
         }
 
         const RowDrawing& drawing_;
-        std::array<Candidate, DrawnAhead> ring_;
+        std::array<DrawPart, DrawnAhead> ring_;
         std::size_t next_ = 0;
         std::uint32_t seedBefore_ = 0;
         std::uint32_t seedAhead_ = 0;  // after the last candidate drawn
     };
 
-    Candidate DrawFrom(std::uint32_t seed) const
+    // The sum of the parts of a candidate's seven draws from `seed`. Each race slot's draw is made
+    // from its own seed (SlotSeeds), so that the seven are made side by side; they are the draws of
+    // one after the other.
+    DrawPart DrawnRow(std::uint32_t seed) const
     {
-        Candidate candidate;
-        // Each race slot's draw from its own seed (SlotSeeds), so that the seven draws are made
-        // side by side; they are the draws of one after the other.
         DrawPart row = 0;
         for (int r = 1; r <= RaceSlots; ++r)
             row += parts_[r][DrawOfAdvancedSeed(SlotSeeds.After(seed, r), DrawRange)];
-        candidate.seedAfter = SlotSeeds.After(seed, RaceSlots);
-        candidate.packed =
-            (static_cast<std::uint32_t>(row >> DrawRacesShift) << NibbleShift(PoolRaces)) | DummyRaceNibble;
-        candidate.place = {static_cast<std::int64_t>((row >> DrawIndexBits) & ((1u << DrawBlockBits) - 1)),
-                           static_cast<std::int64_t>(row & ((1u << DrawIndexBits) - 1))};
-        return candidate;
+        return row;
+    }
+
+    // Where a drawn row lies among the drawable rows.
+    static AllowedRows::Place PlaceOf(DrawPart row)
+    {
+        return {static_cast<std::int64_t>((row >> DrawIndexBits) & ((1u << DrawBlockBits) - 1)),
+                static_cast<std::int64_t>(row & ((1u << DrawIndexBits) - 1))};
+    }
+
+    // The candidate of a drawn row, with the generator's seed after its draws.
+    static Candidate CandidateOf(DrawPart row, std::uint32_t seedAfter)
+    {
+        return {
+            seedAfter,
+            (static_cast<std::uint32_t>(row >> DrawRacesShift) << NibbleShift(PoolRaces)) | DummyRaceNibble,
+            PlaceOf(row)};
     }
 
     bool KeepIfAllowed(const Candidate& candidate)
