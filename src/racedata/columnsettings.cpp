@@ -26,6 +26,7 @@ ColumnSettings ParseColumnSettings(const QStringList& lines)
 
 ColumnSettings ReadColumnSettings(const QString& folder)
 {
-    const std::optional<QStringList> lines = ReadTextLines(folder + ColumnSettingsFileName, SettingsFileMaxBytes);
+    const std::optional<QStringList> lines =
+        ReadTextLines(folder + ColumnSettingsFileName, SettingsFileMaxBytes);
     return lines ? ParseColumnSettings(*lines) : ColumnSettings();
 }

@@ -60,7 +60,8 @@ private:
 QStringList NodesIn(const QString& folder)
 {
     QStringList nodes;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& entry :
+         QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         struct stat node {};
         const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + entry);
         if (lstat(name.constData(), &node) != 0)
@@ -95,7 +96,7 @@ public:
 
     struct Kind {
         const char* what;
-        QString words;                          // what the refusal calls it
+        QString words;                             // what the refusal calls it
         std::function<bool(const QString&)> make;  // at a path; false when it cannot be made
     };
     std::vector<Kind> Kinds()
@@ -185,7 +186,8 @@ TEST_F(NonFileTargets, EverySaveAndPrintLeavesWhatIsNoRegularFileAndSaysWhy)
             w.write(path);
             EXPECT_EQ(NodesIn(dir_.path()).join('|').toStdString(), before) << what;
             EXPECT_EQ(TestDialogs().questions.join('|').toStdString(), "") << what;
-            EXPECT_EQ(TestDialogs().errors.join('|').toStdString(), Refusal(path, kind.words).toStdString()) << what;
+            EXPECT_EQ(TestDialogs().errors.join('|').toStdString(), Refusal(path, kind.words).toStdString())
+                << what;
             EXPECT_EQ(TestDialogs().messages.join('|').toStdString(), "") << what;
             RemoveNode(path);
         }
@@ -202,7 +204,8 @@ TEST_F(NonFileTargets, ALoadSaysWhatStandsInPlaceOfTheFile)
         TestDialogs().fileNames.push_back(path);
         Click("Button8");
         EXPECT_EQ(TestDialogs().messages.join('|').toStdString(),
-                  (path + QStringLiteral(" är ") + kind.words + QStringLiteral(", ingen fil som programmet kan läsa."))
+                  (path + QStringLiteral(" är ") + kind.words +
+                   QStringLiteral(", ingen fil som programmet kan läsa."))
                       .toStdString())
             << kind.what;
         RemoveNode(path);
@@ -226,7 +229,8 @@ TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkReplacesTheFileItLeadsTo)
         ASSERT_TRUE(QFile::link(file, path)) << w.writer;
         TestDialogs().answers = {true, true};
         w.write(path);
-        EXPECT_EQ(TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
+        EXPECT_EQ(
+            TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
             << w.writer;
         EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
         EXPECT_GT(QFileInfo(file).size(), 7) << w.writer;

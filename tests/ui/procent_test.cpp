@@ -12,8 +12,8 @@
 
 #include "core/ui/infoomreduc.h"
 #include "marks/groupmarks.h"
-#include "model/notify.h"
 #include "marks/marking.h"
+#include "model/notify.h"
 #include "racedata/ui/datavisa.h"
 #include "reduction/ui/reducrader.h"
 #include "reduction/ui/reducu.h"
