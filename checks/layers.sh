@@ -1,7 +1,7 @@
 #!/bin/bash
 # The layering of src/, as the build cannot see it: a logic file (anything outside the ui/
-# folders and app/) includes no window header and no header of Qt's GUI modules, and no folder
-# includes a folder that includes it back.
+# folders and app/) includes no window header and no header of Qt's GUI modules, and each
+# folder includes only folders of the layers below its own.
 # Usage: layers.sh <src dir> <Qt's include dir>
 set -u
 src=$1
@@ -28,22 +28,53 @@ violations=$(awk -v headers="$gui_headers" '
             print file ": logic includes the GUI header " name
     }' <<<"$includes")
 
-# Folder -> folder edges of the include graph; tsort names any circle.
-edges=$(awk '$2 ~ /^".*\/.*"$/ {
-        from = $1; sub(/\/[^\/]*$/, "", from)
-        to = substr($2, 2, length($2) - 2); sub(/\/[^\/]*$/, "", to)
-        if (from != to) print from, to
+# The folders from the ground up, one layer a line: a folder includes only folders of the lines
+# above its own, so folders on one line include neither the other. Every window lies above
+# every subsystem's logic, the main window above the other windows, app/ on top.
+layers='
+platform
+model
+conditions racedata
+marks output reduction
+views grading sysfile
+core
+platform/ui
+marks/ui racedata/ui sysfile/ui
+conditions/ui views/ui
+output/ui reduction/ui
+grading/ui
+core/ui
+app
+'
+
+# "file: reason" for every include of a folder not below the including file's own, and for
+# every folder with no layer.
+upward=$(awk -v layers="$layers" '
+    BEGIN {
+        n = split(layers, line, "\n")
+        for (i = 1; i <= n; ++i) {
+            m = split(line[i], folders, " ")
+            for (j = 1; j <= m; ++j) layer[folders[j]] = i
+        }
+    }
+    function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
+    function placed(dir) {
+        if (!(dir in layer)) { print dir "/: a folder without a layer"; layer[dir] = 0 }
+        return layer[dir]
+    }
+    $2 ~ /^".*\/.*"$/ {
+        name = substr($2, 2, length($2) - 2); from = folder($1); to = folder(name)
+        if (from != to && placed(to) >= placed(from))
+            print $1 ": includes " name ", of a layer not below its own"
     }' <<<"$includes" | sort -u)
-loop=$(tsort <<<"$edges" 2>&1 >/dev/null)
 
 failed=0
 if [ -n "$violations" ]; then
     echo "$violations"
     failed=1
 fi
-if [ -n "$loop" ]; then
-    echo "folders include each other:"
-    echo "$loop"
+if [ -n "$upward" ]; then
+    echo "$upward"
     failed=1
 fi
 exit $failed

@@ -95,20 +95,6 @@ QString OfficialOrderCaption(int race, int position)
     return IsRace(race) && IsHorse(position) ? QString::number(OfficialOrder[race][position]) : QString();
 }
 
-bool IsOfficialOrder(const byte (&order)[StartNumbers + 1])
-{
-    bool held[StartNumbers + 1] = {};
-    for (int p = 1; p <= StartNumbers; ++p) {
-        const int startNr = order[p];
-        if (startNr == 0 && p > OfficialOrderFilledPositions)
-            continue;
-        if (!IsHorse(startNr) || held[startNr])
-            return false;
-        held[startNr] = true;
-    }
-    return true;
-}
-
 bool SavedRoundWaiting()
 {
     return SaveRoundInFile == 1 && SavedRoundAux == 0;

@@ -33,9 +33,6 @@ QString StorePayoutText(int entry, const QString& text);
 void ClickOfficialOrder(int race, int position);
 // The caption of an official-order box.
 QString OfficialOrderCaption(int race, int position);
-// Whether a race's official order (positions 1-15) is one that the clicks can make: positions
-// 1-9 hold a start number, positions 10-15 one or none (0), and no start number stands twice.
-bool IsOfficialOrder(const byte (&order)[StartNumbers + 1]);
 
 // Whether a round staged by a load waits to be shown in the grading window.
 bool SavedRoundWaiting();

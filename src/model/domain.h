@@ -46,6 +46,23 @@ constexpr bool IsGroup(int group)
     return group >= GroupA && group <= GroupD;
 }
 
+// Whether a race's official order (positions 1-15) is one that the grading window's clicks can
+// make: positions 1-9 hold a start number, positions 10-15 one or none (0), and no start number
+// stands twice. The clicks keep it so; a system file's round is checked against it.
+constexpr bool IsOfficialOrder(const byte (&order)[StartNumbers + 1])
+{
+    bool held[StartNumbers + 1] = {};
+    for (int p = 1; p <= StartNumbers; ++p) {
+        const int startNr = order[p];
+        if (startNr == 0 && p > OfficialOrderFilledPositions)
+            continue;
+        if (!IsHorse(startNr) || held[startNr])
+            return false;
+        held[startNr] = true;
+    }
+    return true;
+}
+
 // Flat per-horse index (race - 1) * 15 + start number, 1-105.
 constexpr int HorseIndex(int race, int startNr)
 {

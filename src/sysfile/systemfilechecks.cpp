@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "conditions/pointsedit.h"
-#include "grading/gradinginputs.h"
 
 namespace {
 
