@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conditions/construction.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/rowconditions.h"
 #include "conditions/startnrconditions.h"
+#include "marks/marking.h"
 #include "model/variabl.h"
 #include "reduction/candidatetest.h"
+#include "support/marks.h"
 #include "support/rowmodel.h"
 
 namespace {
@@ -22,16 +25,55 @@ RowNumbers Row(std::array<int, 6> races)
     return row;
 }
 
-// Marks start numbers 1..n of races 1-6 in group A (only what the preparation reads).
+// Marks start numbers 1..n of races 1-6 in group A.
 void MarkFirstHorses(int n)
 {
-    for (int r = 1; r <= 6; ++r)
-        for (int h = 1; h <= n; ++h)
-            HorseGroups[r][0][h] = 1;
+    MarkRangeInEveryRace(1, n, GroupA);
 }
 
-// A start-number condition c, used and active, with marks (slot, start number) and
-// forbidden counts.
+// The row's horses of races 1-6 in group A and no other horse: the system of this row alone.
+void MarkOnly(const RowNumbers& row)
+{
+    for (int r = 1; r <= PoolRaces; ++r)
+        for (int h = 1; h <= StartNumbers; ++h) {
+            const int group = HorseGroupOf(r, h);
+            const int wanted = h == row[r] ? GroupA : 0;
+            if (group != wanted && group != 0)
+                MarkHorse(r, group, h);
+            if (group != wanted && wanted != 0)
+                MarkHorse(r, wanted, h);
+        }
+}
+
+// Whether the construction keeps a row and whether the varying reduction's candidate test
+// passes it, with the restrictions that match the construction's switches.
+struct Verdicts {
+    bool construction;
+    bool reduction;
+};
+
+// The program's verdicts on the row and the reference model's, each as expected: the
+// construction of the system of this row alone (its horses marked, no other) and the candidate
+// test, with the conditions as the tables hold them. The marks are left so.
+void ExpectVerdicts(const ConstructionSwitches& switches, const RowNumbers& row, Verdicts expected)
+{
+    MarkOnly(row);
+    BuildCouponsAfterRows = 0;
+    const ConstructionResult built = ConstructSystemRows(switches);
+    ASSERT_EQ(built.outcome, ConstructionOutcome::RowsCounted);
+    EXPECT_EQ(built.rowsAccepted == 1, expected.construction) << "the construction";
+    EXPECT_EQ(ConstructionKeepsRow(switches, row), expected.construction) << "the model of the construction";
+
+    const ReductionRestrictions on{
+        false, false, false, switches.startNumbers, switches.points, switches.otherNumbers};
+    const CandidateTest test(on, switches.payout, CurrentStartNrGroupSettings());
+    EXPECT_EQ(test.Passes(row), expected.reduction) << "the candidate test";
+    EXPECT_EQ(ReductionKeepsRow(on, switches.payout, row), expected.reduction)
+        << "the model of the reduction";
+}
+
+// A start-number condition c, active, with marks (slot, start number) and forbidden counts; it is
+// used and its unreachable counts are those beyond its marked slots, as the window leaves them.
 void SetStartNrCondition(int c, std::initializer_list<std::pair<int, int>> marks,
                          std::initializer_list<int> forbidden)
 {
@@ -39,7 +81,7 @@ void SetStartNrCondition(int c, std::initializer_list<std::pair<int, int>> marks
         StartNrCondMarks[r][h][c] = 1;
     for (int k : forbidden)
         StartNrCondForbiddenCounts[k][c] = 1;
-    StartNrCondUsed[c] = 1;
+    UpdateStartNrConditionUsage(c);
     StartNrCondActive[c] = 1;
 }
 
@@ -195,7 +237,6 @@ protected:
         s.payout = payoutSwitch;
         return s;
     }
-    static bool Kept(const RowNumbers& row) { return ConstructionKeepsRow(PayoutOnly(), row); }
 };
 
 TEST_F(PayoutInterval, EstimateExactlyAtTheLowerLimitIsKept)
@@ -207,10 +248,10 @@ TEST_F(PayoutInterval, EstimateExactlyAtTheLowerLimitIsKept)
     EXPECT_TRUE(p.payoutLowOn);
     EXPECT_FALSE(p.payoutHighOn);  // 100 000 000 is no upper limit
     EXPECT_EQ(p.boundLow, 260000000.0);
-    EXPECT_TRUE(Kept(Row({1, 1, 1, 1, 1, 1})));
+    ExpectVerdicts(PayoutOnly(), Row({1, 1, 1, 1, 1, 1}), {true, true});
 
     SetPercentages({50, 40, 26, 50, 10, 11});
-    EXPECT_FALSE(Kept(Row({1, 1, 1, 1, 1, 1})));
+    ExpectVerdicts(PayoutOnly(), Row({1, 1, 1, 1, 1, 1}), {false, false});
 }
 
 TEST_F(PayoutInterval, WhenTheLimitsAreOn)
@@ -232,15 +273,17 @@ TEST_F(PayoutInterval, WhenTheLimitsAreOn)
     EXPECT_FALSE(Prepare().payoutTest());
 }
 
+// In the construction a horse without streck makes the product 0, an estimate beyond every
+// limit; the candidate test counts it as 1 (here a product of 50^5, an estimate of 832 kr).
 TEST_F(PayoutInterval, ZeroStreckFailsTheUpperLimitAndPassesTheLowerOne)
 {
     SetPercentages({50, 50, 50, 50, 50, 100});  // horse 2 of race 6 has 0
     GameType = "v64";
     PayoutMax = 1000;
-    EXPECT_FALSE(Kept(Row({1, 1, 1, 1, 1, 2})));
+    ExpectVerdicts(PayoutOnly(), Row({1, 1, 1, 1, 1, 2}), {false, true});
     PayoutMax = 100000000;
     PayoutMin = 50000000;
-    EXPECT_TRUE(Kept(Row({1, 1, 1, 1, 1, 2})));
+    ExpectVerdicts(PayoutOnly(), Row({1, 1, 1, 1, 1, 2}), {true, false});
 }
 
 TEST_F(RowConditions, ProductBoundsFromMantissaAndExponent)
@@ -260,6 +303,9 @@ TEST_F(RowConditions, ProductBoundsFromMantissaAndExponent)
     EXPECT_EQ(CondProdMinReal[6], 17.0);
 }
 
+// Each case as the model's test on a value, and as condition 1 on the row (1, 1, 1, 1, 1, 1)
+// whose horse in race 1 has the value as its points and every other horse none: its sum and
+// its product are the value.
 TEST_F(RowConditions, SumAndProductTestsIncludeTheirBounds)
 {
     struct Case {
@@ -276,12 +322,32 @@ TEST_F(RowConditions, SumAndProductTestsIncludeTheirBounds)
         {30, 20, 40, 7, false},
         {50, 20, 40, 7, false},
     };
+    const RowNumbers row = Row({1, 1, 1, 1, 1, 1});
     for (const Case& c : cases) {
-        EXPECT_EQ(SumTestRejects(c.value, c.min, c.max, c.mode), c.rejects) << c.value << " " << c.mode;
-        EXPECT_EQ(ProductTestRejects(c.value, c.min, c.max, c.mode), c.rejects) << c.value << " " << c.mode;
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.min << "-" << c.max << ", mode " << c.mode);
+        EXPECT_EQ(SumTestRejects(c.value, c.min, c.max, c.mode), c.rejects);
+        EXPECT_EQ(ProductTestRejects(c.value, c.min, c.max, c.mode), c.rejects);
+
+        ResetGlobals();
+        CondPoints[1][1][1] = static_cast<byte>(c.value);
+        CondActive[1] = CondSumActive[1] = 1;
+        CondSumMin[1] = c.min;
+        CondSumMax[1] = c.max;
+        CondSumMode[1] = c.mode;
+        ExpectVerdicts(PointsOnly(), row, {!c.rejects, !c.rejects});
+
+        CondSumActive[1] = 0;
+        CondProdActive[1] = 1;
+        CondProdMinMantissa[1] = c.min;
+        CondProdMaxMantissa[1] = c.max;
+        CondProdMinExp[1] = CondProdMaxExp[1] = 0;
+        CondProdMode[1] = c.mode;
+        ExpectVerdicts(PointsOnly(), row, {!c.rejects, !c.rejects});
     }
 }
 
+// The construction adds the dummy slot's points to a row sum; the candidate test adds those
+// of races 1-6 alone.
 TEST_F(RowConditions, PointsOfTheDummySlotCount)
 {
     for (int r = 1; r <= RaceSlots; ++r)
@@ -292,11 +358,13 @@ TEST_F(RowConditions, PointsOfTheDummySlotCount)
     EXPECT_EQ(PointsRowProduct(3, row), 720.0);
     EXPECT_EQ(PointsRowProduct(4, row), 1.0);  // all points 0
 
-    CondSumActive[3] = 1;
+    CondActive[3] = CondSumActive[3] = 1;
     CondSumMin[3] = 22;
     CondSumMax[3] = 22;
-    EXPECT_TRUE(ConstructionKeepsRow(PointsOnly(), row));
-    EXPECT_FALSE(ConstructionKeepsRow(PointsOnly(), Row({1, 2, 3, 4, 5, 5})));
+    ExpectVerdicts(PointsOnly(), row, {true, false});
+    ExpectVerdicts(PointsOnly(), Row({1, 2, 3, 4, 5, 5}), {false, false});
+    CondSumMin[3] = CondSumMax[3] = 21;
+    ExpectVerdicts(PointsOnly(), row, {false, true});
 
     const PreparedRowConditions p = PrepareRowConditions(PointsOnly(), CurrentStartNrGroupSettings());
     ASSERT_EQ(p.sums.size(), 1u);
@@ -308,11 +376,11 @@ TEST_F(RowConditions, DefaultBoundsKeepEveryRow)
     for (int r = 1; r <= RaceSlots; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
             CondPoints[r][h][1] = 100;
-    CondSumActive[1] = CondProdActive[1] = 1;
+    CondActive[1] = CondSumActive[1] = CondProdActive[1] = 1;
     ComputeProductBounds();
-    EXPECT_TRUE(ConstructionKeepsRow(PointsOnly(), Row({15, 15, 15, 15, 15, 15})));
+    ExpectVerdicts(PointsOnly(), Row({15, 15, 15, 15, 15, 15}), {true, true});
     CondSumMode[1] = CondProdMode[1] = PointsModeRemove;
-    EXPECT_FALSE(ConstructionKeepsRow(PointsOnly(), Row({15, 15, 15, 15, 15, 15})));
+    ExpectVerdicts(PointsOnly(), Row({15, 15, 15, 15, 15, 15}), {false, false});
 }
 
 TEST_F(RowConditions, ProductConditionStoresZeroPointsAsOne)
@@ -341,9 +409,11 @@ TEST_F(RowConditions, StartNrConditionBeyondItsReachTakesNoPart)
     EXPECT_EQ(p.startNr[0].number, 2);
 
     // As the only member of an active group with limits 1-1 it is never met: every row goes.
+    // The candidate test tests every active condition: condition 1 is met (0 or 2 hits), and
+    // condition 2 removes the rows with a 1 in race 2.
     Groups(1, {1}, 1, 1);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 3, 2, 3, 2, 3})));
+    ExpectVerdicts(StartNrOnly(), Row({1, 1, 1, 1, 1, 1}), {false, false});
+    ExpectVerdicts(StartNrOnly(), Row({2, 3, 2, 3, 2, 3}), {false, true});
 }
 
 TEST_F(RowConditions, MemberOfAnInactiveGroupIsTestedAlone)
@@ -355,8 +425,8 @@ TEST_F(RowConditions, MemberOfAnInactiveGroupIsTestedAlone)
     const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), CurrentStartNrGroupSettings());
     ASSERT_EQ(p.startNr.size(), 1u);
     EXPECT_EQ(p.startNr[0].groups, 0);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 1, 1, 1, 1, 1})));
-    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 2, 2, 2, 2, 2})));
+    ExpectVerdicts(StartNrOnly(), Row({2, 1, 1, 1, 1, 1}), {false, false});
+    ExpectVerdicts(StartNrOnly(), Row({1, 2, 2, 2, 2, 2}), {true, true});
 }
 
 TEST_F(RowConditions, GroupRejectsOnlyOutsideItsLimits)
@@ -366,10 +436,20 @@ TEST_F(RowConditions, GroupRejectsOnlyOutsideItsLimits)
     for (int c = 1; c <= 3; ++c)
         SetStartNrCondition(c, {{c, 1}}, {0});
     Groups(1, {1, 2, 3}, 2, 3);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 2, 2, 2, 2, 2})));  // none met
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 2, 2, 2, 2, 2})));  // one met
-    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 2, 2, 2, 2})));   // two met
-    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 2, 2, 2})));   // all three met
+    const struct {
+        std::array<int, 6> row;
+        int met;
+        bool kept;
+    } cases[] = {
+        {{2, 2, 2, 2, 2, 2}, 0, false},
+        {{1, 2, 2, 2, 2, 2}, 1, false},
+        {{1, 1, 2, 2, 2, 2}, 2, true},
+        {{1, 1, 1, 2, 2, 2}, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.met << " met");
+        ExpectVerdicts(StartNrOnly(), Row(c.row), {c.kept, c.kept});
+    }
 }
 
 TEST_F(RowConditions, GroupLimitsAreTheStoredOnes)
@@ -379,25 +459,29 @@ TEST_F(RowConditions, GroupLimitsAreTheStoredOnes)
     const PreparedRowConditions p = PrepareRowConditions(StartNrOnly(), Groups(1, {1}, 1, 100));
     EXPECT_EQ(p.groupLow[1], 1);
     EXPECT_EQ(p.groupHigh[1], 100);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 1, 1, 1, 1, 1})));
-    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
+    ExpectVerdicts(StartNrOnly(), Row({2, 1, 1, 1, 1, 1}), {false, false});
+    ExpectVerdicts(StartNrOnly(), Row({1, 1, 1, 1, 1, 1}), {true, true});
 }
 
+// No member is met: the group keeps every row when its low limit is 0, and none otherwise.
 TEST_F(RowConditions, ActiveGroupWithoutMembers)
 {
-    Groups(3, {}, 0, 5);
-    EXPECT_TRUE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
-    Groups(3, {}, 1, 5);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
-    Groups(3, {}, 3, 2);
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({1, 1, 1, 1, 1, 1})));
+    const struct {
+        byte low, high;
+        bool kept;
+    } cases[] = {{0, 5, true}, {1, 5, false}, {3, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limits " << int{c.low} << "-" << int{c.high});
+        Groups(3, {}, c.low, c.high);
+        ExpectVerdicts(StartNrOnly(), Row({1, 1, 1, 1, 1, 1}), {c.kept, c.kept});
+    }
 }
 
 TEST_F(RowConditions, DummyMarkHitsEveryRow)
 {
     MarkFirstHorses(2);
     SetStartNrCondition(5, {{7, 1}}, {1});
-    EXPECT_FALSE(ConstructionKeepsRow(StartNrOnly(), Row({2, 2, 2, 2, 2, 2})));
+    ExpectVerdicts(StartNrOnly(), Row({2, 2, 2, 2, 2, 2}), {false, false});
 }
 
 TEST_F(RowConditions, NumberCountsLeaveTheDummyOut)
@@ -415,6 +499,8 @@ struct OtherCase {
     bool passes;
 };
 
+// Each case as the construction's preparation and test of the counts, and as the program's
+// verdicts on the row.
 TEST_F(RowConditions, OtherNumberConditions)
 {
     const OtherCase cases[] = {
@@ -526,6 +612,8 @@ TEST_F(RowConditions, OtherNumberConditions)
         EXPECT_TRUE(PassesOtherNumberConditions(PrepareRowConditions({}, CurrentStartNrGroupSettings()),
                                                 CountNumbers(Row(c.row))))
             << c.name << " with the switch off";
+        SCOPED_TRACE(c.name);
+        ExpectVerdicts(s, Row(c.row), {c.passes, c.passes});
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "model/patterns.h"
-#include "platform/numbers.h"
 
 namespace {
 
@@ -164,6 +163,16 @@ bool ReductionPointsKeep(const RowNumbers& row)
 
 // ---- Payout interval ----
 
+// part / whole in per cent, for part and whole above 0: the whole number nearest, a half to the
+// even one.
+std::int64_t PercentRoundedHalfToEven(std::int64_t part, std::int64_t whole)
+{
+    const std::int64_t quotient = part * 100 / whole;
+    const std::int64_t twiceRest = 2 * (part * 100 % whole);
+    const bool up = twiceRest > whole || (twiceRest == whole && quotient % 2 == 1);
+    return quotient + (up ? 1 : 0);
+}
+
 // Horse h's streck as a whole percentage of its race's streck, rounded half to even and 1 where
 // that gives 0; 0 for a horse without streck (0 or less) or in a race whose streck adds up to 0
 // or less.
@@ -175,7 +184,7 @@ std::int64_t StreckPercent(int r, int h)
     const std::int64_t streck = StreckValues[HorseIndex(r, h)];
     if (streck <= 0 || sum <= 0)
         return 0;
-    return std::max<std::int64_t>(1, PercentHalfEven(streck, sum));
+    return std::max<std::int64_t>(1, PercentRoundedHalfToEven(streck, sum));
 }
 
 // What slot r's horse h multiplies the payout product by. The construction: the percentage in
@@ -345,7 +354,9 @@ int32 PointsRowSum(int c, const RowNumbers& row)
 double PointsRowProduct(int c, const RowNumbers& row)
 {
     double product = 1.0;
-    for (int r = 1; r <= RaceSlots; ++r)
-        product *= ProductFactor(CondPoints[r][row[r]][c]);
+    for (int r = 1; r <= RaceSlots; ++r) {
+        const int points = CondPoints[r][row[r]][c];
+        product *= points == 0 ? 1 : points;
+    }
     return product;
 }
