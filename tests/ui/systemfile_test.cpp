@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
 #include <functional>
 
 #include "conditions/startnrconditions.h"
@@ -1110,6 +1111,59 @@ TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrder
     Click("Button13");
     Reserver->close();
     EXPECT_TRUE(V65x->ResF->isHidden());
+}
+
+// "Reducerat system [%]" shows the single rows' shares only while the single rows are built:
+// once a load without single rows, a mark or "Flerkupong" has given them up, the reduction
+// window opens with every share at 0, as at start.
+TEST_F(SystemFileWindowsTest, ReducedSharesShowOnlyWhileTheSingleRowsAreBuilt)
+{
+    BuildSystem();
+    TestDialogs().fileNames.push_back(PathOf("kuponger"));
+    Click("Button9");
+    ASSERT_TRUE(QFile::exists(PathOf("kuponger.SV6")));
+    const auto sharesShown = [] {
+        QStringList shown;
+        for (int race = 1; race <= RaceSlots; ++race)
+            for (int horse = 1; horse <= StartNumbers; ++horse)
+                if (ReduceraF->r[race][horse]->text() != QStringLiteral("0"))
+                    shown << QStringLiteral("r%1%2=%3")
+                                 .arg(race)
+                                 .arg(horse)
+                                 .arg(ReduceraF->r[race][horse]->text());
+        return shown;
+    };
+    // Each way with the answers to the questions it and the reopening ask.
+    const struct {
+        const char* what;
+        std::function<void()> giveUp;
+        std::deque<bool> answers;
+    } ways[] = {
+        {"a load without single rows",
+         [this] {
+             TestDialogs().fileNames.push_back(PathOf("kuponger.SV6"));
+             Click("Button8");
+             ASSERT_EQ(CouponsBuilt, 1);
+         },
+         {false, true}},  // not saved first; the coupons may go
+        {"a mark", [] { Mark(6, GroupB, 5); }, {}},
+        {"Flerkupong", [] { Click("Berekna"); }, {true, true}},  // the single rows, then the coupons may go
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        StartClean();
+        ReduceToSingleRows(QStringLiteral("1"));
+        Click("Bereknaerader");
+        EXPECT_FALSE(sharesShown().isEmpty());
+        ReduceraF->close();
+        TestDialogs().answers = way.answers;
+        way.giveUp();
+        ASSERT_EQ(SingleRowsBuilt, 0);
+        Click("Bereknaerader");
+        ASSERT_TRUE(ReduceraF->isVisible());
+        EXPECT_EQ(sharesShown(), QStringList{});
+        ReduceraF->close();
+    }
 }
 
 }  // namespace
