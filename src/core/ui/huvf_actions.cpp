@@ -91,23 +91,18 @@ constexpr SignalShape SignalShapes[] = {
     {&TV65x::Signalodds, &TColumnSignals::odds},
 };
 
-const QString CouponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
-
-// Asks CouponsQuestion when coupons exist that were not saved; true when there are none or the
-// user answers Yes.
-bool MayGiveUpUnsavedCoupons()
+// Asks whether the built coupons may go, saved or not: a saved system is gone from the tables
+// all the same, and a later save would write it over. True when none are built or the user
+// answers Yes.
+bool MayGiveUpBuiltCoupons()
 {
-    return !UnsavedCouponsExist() || AskYesNo(CouponsQuestion);
+    return CouponsBuilt == 0 || AskYesNo(QStringLiteral("Kupongerna raderas. Är det OK?    "));
 }
 
-// Asks whether the built single rows or coupons may go, saved or not: a saved system is gone
-// from the tables all the same, and a later save would write it over. True when none is built
-// or the user answers Yes.
+// The built single rows or coupons, whichever the system is.
 bool MayGiveUpBuiltSystem()
 {
-    if (SingleRowsBuilt == 1)
-        return AskYesNo(SingleRowsQuestion);
-    return CouponsBuilt == 0 || AskYesNo(CouponsQuestion);
+    return SingleRowsBuilt == 1 ? MayGiveUpBuiltSingleRows() : MayGiveUpBuiltCoupons();
 }
 
 // A condition button ticks its unticked switch, and the tick resets the results: a built system
@@ -319,7 +314,7 @@ void TV65x::Button5Click()
 void TV65x::BereknaeraderClick()
 {
     DetachGradedRound();
-    if (!MayGiveUpUnsavedCoupons())
+    if (!MayGiveUpBuiltCoupons())
         return;
     BeginVaryingReduction();
     PaintResultLabels();
