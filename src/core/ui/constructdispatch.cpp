@@ -80,7 +80,7 @@ void ShowWaitSign(bool shown)
 
 void TV65x::ConnectConstructDispatch()
 {
-    connect(Berekna, &QPushButton::clicked, this, &TV65x::BereknaClick);
+    OnClick(Berekna, [this] { BereknaClick(); });
 }
 
 // The one place where the windows below this one get their way to it; the condition windows'

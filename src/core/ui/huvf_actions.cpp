@@ -127,7 +127,7 @@ void TV65x::ConnectActions()
     ConnectConditionSwitches();
     ConnectAbcdPanels();
     const auto click = [this](QPushButton* button, void (TV65x::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
+        OnClick(button, [this, handler] { (this->*handler)(); });
     };
     click(Button8, &TV65x::Button8Click);
     click(Button9, &TV65x::Button9Click);
@@ -136,10 +136,10 @@ void TV65x::ConnectActions()
     click(Bereknaerader, &TV65x::BereknaeraderClick);
     click(Button4, &TV65x::Button4Click);
     click(Button29, &TV65x::Button29Click);
-    click(Avbrytknapp, &TV65x::AvbrytknappClick);
     click(Button10, &TV65x::Button10Click);
     click(Button1, &TV65x::Button1Click);
     click(CKnapp, &TV65x::CKnappClick);
+    connect(Avbrytknapp, &QPushButton::clicked, this, &TV65x::AvbrytknappClick);
     connect(Namn, &QLineEdit::textChanged, this, &TV65x::NamnChange);
     connect(Datum, &QLineEdit::textChanged, this, &TV65x::DatumChange);
     for (const SignalShape& s : SignalShapes)
@@ -173,8 +173,7 @@ void TV65x::ConnectWindowOpeners()
         {KnReducera, []() -> VForm* { return Reducera; }, Shown::Modal},
     };
     for (const Opener& opener : openers)
-        connect(opener.button, &QPushButton::clicked, this,
-                [window = opener.window, shown = opener.shown] { Open(window, shown); });
+        OnClick(opener.button, [window = opener.window, shown = opener.shown] { Open(window, shown); });
 }
 
 // Every change of a switch's state, by the user or by code, marks the results stale; the
@@ -198,7 +197,7 @@ void TV65x::ConnectConditionSwitches()
         {Button17, Vlkovrigt, []() -> VForm* { return ovrigavillkor; }},
     };
     for (const SwitchOpener& opener : openers)
-        connect(opener.button, &QPushButton::clicked, this, [box = opener.box, window = opener.window] {
+        OnClick(opener.button, [box = opener.box, window = opener.window] {
             TickSwitchUnlessDeclined(box);
             Open(window, Shown::Modeless);
         });
@@ -217,11 +216,14 @@ void TV65x::ConnectAbcdPanels()
                         [this, column, hits] { HitCountMouseDown(column, hits); });
     }
     // A quick second click on the list arrives as a double click and toggles again.
-    connect(ABClista, &QTableWidget::cellPressed, this, &TV65x::ABClistaMouseDown);
-    connect(ABClista, &QTableWidget::cellDoubleClicked, this, &TV65x::ABClistaMouseDown);
-    connect(Allanej, &QPushButton::clicked, this, &TV65x::AllanejClick);
-    connect(Button12, &QPushButton::clicked, this, &TV65x::Button12Click);
-    connect(Button7, &QPushButton::clicked, this, &TV65x::Button7Click);
+    const auto listPressed = [this](int row, int column) {
+        ActOnTypedValues([this, row, column] { ABClistaMouseDown(row, column); });
+    };
+    connect(ABClista, &QTableWidget::cellPressed, this, listPressed);
+    connect(ABClista, &QTableWidget::cellDoubleClicked, this, listPressed);
+    OnClick(Allanej, [this] { AllanejClick(); });
+    OnClick(Button12, [this] { Button12Click(); });
+    OnClick(Button7, [this] { Button7Click(); });
 }
 
 void TV65x::Button8Click()
@@ -232,7 +234,6 @@ void TV65x::Button8Click()
 
 void TV65x::Button9Click()
 {
-    TakeEveryTypedValue();
     const HourglassCursor hourglass;
     PrepareSystemSave();
     SaveSystem();
