@@ -226,6 +226,8 @@ void TV65x::ConnectAbcdPanels()
     OnClick(Button7, [this] { Button7Click(); });
 }
 
+// The load replaces the table of every typed value: a value typed before the click is taken,
+// asked about and saved on "Ja"; then the loaded value wins, as the user chose to load.
 void TV65x::Button8Click()
 {
     if (SaveOrGiveUpUnsavedSystem(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
