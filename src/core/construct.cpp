@@ -41,11 +41,6 @@ bool AnySwitchOn(const TConditionSwitches& s)
 
 }  // namespace
 
-bool UnsavedSingleRowsExist()
-{
-    return SingleRowsBuilt == 1 && SingleRowsSaved == 0;
-}
-
 void BeginCouponConstruction()
 {
     SingleRowsBuilt = 0;

@@ -12,9 +12,6 @@ enum class Builder {
     GroupSystem,  // SplitGroupSystemIntoCoupons: no switch is on
 };
 
-// Single rows exist that were never saved: a construction asks before it replaces them.
-bool UnsavedSingleRowsExist();
-
 // A construction with coupons begins: the single rows end, LReducgrad shows again, the row
 // builder is told to merge coupons, and the result labels show no system ("x", no price).
 void BeginCouponConstruction();

@@ -9,11 +9,6 @@ bool UnsavedSystemExists()
     return SystemDigest() != SavedSystemDigest;
 }
 
-bool UnsavedCouponsExist()
-{
-    return CouponsBuilt == 1 && CouponsSaved == 0;
-}
-
 void DetachGradedRound()
 {
     SaveRoundInFile = 0;

@@ -7,8 +7,6 @@
 // window changed it (sysfile/systemfile.h's SystemDigest against SavedSystemDigest). Closing
 // and loading ask to save it first.
 bool UnsavedSystemExists();
-// Coupons exist that were not saved since they were built.
-bool UnsavedCouponsExist();
 
 // A graded round no longer belongs to the system (SaveRoundInFile := 0): a construction and
 // a varying reduction make a new system.
@@ -19,9 +17,10 @@ void PrepareSystemSave();
 // "Rätta": the grading starts over (Graded := 0). True when there is a system to grade.
 bool BeginGrading();
 
-// "Varierande reducering", once the user agreed: the coupons are given up, and with them their
-// counts and price on the main window ("x", no price); LReducgrad is hidden until the next
-// construction. Single rows stay shown: they are still held.
+// "Varierande reducering", once the user agreed to give up built coupons, saved or not: the
+// coupons are given up, and with them their counts and price on the main window ("x", no
+// price); LReducgrad is hidden until the next construction. Single rows stay shown: they are
+// still held.
 void BeginVaryingReduction();
 
 // "Se kuponger": the viewer starts at the first kept coupon, or at none without coupons.

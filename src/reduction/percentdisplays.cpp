@@ -23,3 +23,8 @@ void ShowReducedPercentages()
     }
     Events::SystemStreckPercentChanged.Emit();
 }
+
+QString ShownReducedPercent(int race, int startNr)
+{
+    return QString::number(SingleRowsBuilt == 1 ? SystemStreckPercent[HorseIndex(race, startNr)] : 0);
+}

@@ -13,22 +13,19 @@ protected:
     void SetUp() override { ResetGlobals(); }
 };
 
-TEST_F(MainActionLogic, UnsavedCouponsMeansCouponsNotSaved)
+TEST_F(MainActionLogic, GradingStartsOverAndNeedsABuiltSystem)
 {
     struct Case {
         flag coupons, singleRows, saved;
-        bool unsavedCoupons;
     };
     const Case cases[] = {
-        {0, 0, 0, false}, {1, 0, 0, true},  {0, 1, 0, false},
-        {1, 1, 1, false}, {1, 0, 1, false}, {0, 1, 1, false},
+        {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}, {1, 0, 1}, {0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.coupons) << int(c.singleRows) << int(c.saved));
         CouponsBuilt = c.coupons;
         SingleRowsBuilt = c.singleRows;
         CouponsSaved = c.saved;
-        EXPECT_EQ(UnsavedCouponsExist(), c.unsavedCoupons);
         Graded = 1;
         EXPECT_EQ(BeginGrading(), c.coupons == 1 || c.singleRows == 1);
         EXPECT_EQ(Graded, 0);
@@ -112,7 +109,6 @@ TEST_F(MainActionLogic, ABeginningConstructionShowsNoSystemAndMergesCoupons)
 {
     SingleRowsBuilt = 1;
     SingleRowsSaved = 0;
-    EXPECT_TRUE(UnsavedSingleRowsExist());
     ResultLabels = {"12", "12", "3", "25 %", true};
     BeginCouponConstruction();
     EXPECT_EQ(SingleRowsBuilt, 0);

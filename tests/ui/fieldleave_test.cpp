@@ -30,9 +30,11 @@
 #include "grading/ui/chanser.h"
 #include "grading/ui/ekonomiu.h"
 #include "grading/ui/rettar2.h"
+#include "marks/marking.h"
 #include "model/notify.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
+#include "racedata/ui/datavisa.h"
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reducu.h"
 #include "support/marks.h"
@@ -376,6 +378,57 @@ TEST_F(FieldLeaveTest, AButtonPressedByItsShortcutTakesTheTypedValueFirst)
     EXPECT_EQ(taken, QStringLiteral("50"));
     ASSERT_TRUE(clicks.wait(60000));  // the shortcut's click follows its press
     EXPECT_EQ(actedOn, QStringLiteral("50"));
+}
+
+// The user types into a field of some window and, without leaving it, clicks a mark of race 6,
+// in the main window or in the race-data window: the click activates that window, which is no
+// leave, and its recount closes the varying-reduction window and repaints the others. The mark
+// takes the typed value first: it is in force for the next run, the window shows it when it
+// opens again, and the file keeps it.
+TEST_F(FieldLeaveTest, AMarkClickedInAnotherRaceKeepsTheValueTypedInAnyWindow)
+{
+    const QString path = dir_.filePath(QStringLiteral("system.SV6"));
+    const struct {
+        const char* where;
+        VForm* window;
+        QWidget* mark;
+    } marks[] = {
+        {"the main window", V65x, V65x->MarkCells[6][GroupB][5]},
+        {"the race-data window", Data, Data->R[6][GroupB][5]},
+    };
+    for (const auto& mark : marks)
+        for (const TypedValueField& field : TypedValueFields()) {
+            SCOPED_TRACE(std::string(field.what) + ", a mark in " + mark.where);
+            SetUp();
+            QFile::remove(path);
+            field.prepare();
+            TypeOver(QString::fromUtf8(field.typed));
+            QWidget* edit = QApplication::focusWidget();  // a line edit or a spin box
+            auto* window = qobject_cast<VForm*>(edit->window());
+            if (mark.window == window)
+                continue;  // a field of the window itself is left by the click
+            ShowActive(mark.window);
+            MouseClick(mark.mark);
+            ASSERT_EQ(HorseGroupOf(6, 5), GroupB);
+            if (window != V65x) {
+                window->close();
+                ShowActive(window);
+                DeliverPendingEvents();
+                EXPECT_EQ(edit->property("text").toString().trimmed(), QString::fromUtf8(field.typed));
+                // The mark gave up the single rows; the next run draws them again with the typed
+                // point, and the file carries the points with them.
+                if (window == ReduceraF)
+                    ReduceraF->Konstrueraknapp->click();
+                window->close();
+            }
+            EXPECT_TRUE(field.carriesTyped(StageCurrentSystem(false)));
+            QApplication::setActiveWindow(V65x);
+            TestDialogs().fileNames.push_back(path);
+            Click("Button9");
+            const std::optional<QByteArray> bytes = ReadFileBytes(path);
+            const std::optional<StagedSystem> saved = bytes ? ParseSystemFile(*bytes) : std::nullopt;
+            EXPECT_TRUE(saved && field.carriesTyped(*saved));
+        }
 }
 
 }  // namespace

@@ -361,7 +361,7 @@ TEST_F(ReductionWindowTest, ExtendingCouponsIsRefusedWithAMessage)
     MarkOneAHorsePerRace();
     V65x->Berekna->click();
     ASSERT_EQ(CouponsBuilt, 1);
-    CouponsSaved = 1;
+    TestDialogs().answers.push_back(true);  // the coupons may go
     GivePointsToHorseOne();
     OpenReductionWindow();
     ReduceraF->RadioButton4->setChecked(true);

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
 #include <functional>
 
 #include "conditions/startnrconditions.h"
@@ -1055,8 +1056,8 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeaves
     }
 }
 
-// "Varierande reducering" on a saved coupon system gives its coupons up: the main window then
-// shows no system, as "Rätta" finds none.
+// "Varierande reducering" on a saved coupon system, once the user agreed, gives its coupons up:
+// the main window then shows no system, as "Rätta" finds none.
 TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShowsNoSystem)
 {
     BuildSystem();
@@ -1066,8 +1067,9 @@ TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShow
     ASSERT_NE(Text("LabelKup"), QStringLiteral("x"));
     ASSERT_FALSE(V65x->Prisrader->isHidden());
 
+    TestDialogs().answers.push_back(true);
     Click("Bereknaerader");
-    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Kupongerna raderas. Är det OK?    ")});
     EXPECT_TRUE(ReduceraF->isVisible());
     for (const char* name : {"LabelRadantal", "LabelKup", "LRaderoreduc"})
         EXPECT_EQ(Text(name), QStringLiteral("x")) << name;
@@ -1110,6 +1112,190 @@ TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrder
     Click("Button13");
     Reserver->close();
     EXPECT_TRUE(V65x->ResF->isHidden());
+}
+
+// Every action of the main window that gives up a built system asks before, whether the system
+// was built and saved, loaded, or cut by hand and saved: "Varierande reducering" about coupons
+// (on "Nej" it opens nothing), "Flerkupong" about single rows, the condition buttons about
+// either. "Nej" keeps the system as the file holds it, so closing the program asks nothing and
+// leaves the file as it was; where an action only looks at a system, it asks nothing and keeps
+// it all the same.
+TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
+{
+    const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+    const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+    const auto save = [this] {
+        QFile::remove(PathOf("byggt.SV6"));
+        TestDialogs().fileNames.push_back(PathOf("byggt"));
+        Click("Button9");
+        ASSERT_TRUE(QFile::exists(PathOf("byggt.SV6")));
+    };
+    const auto load = [this] {
+        StartClean();
+        TestDialogs().fileNames.push_back(PathOf("byggt.SV6"));
+        Click("Button8");
+    };
+    const auto cutOneCoupon = [] {
+        const int32 kept = RowsKept;
+        Click("KnReducera");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Reducera, &activate);
+        Reducera->KnTB->click();  // "Ta bort kupongen"
+        Reducera->close();
+        ASSERT_LT(RowsKept, kept);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> build;
+        bool singleRows;
+    } systems[] = {
+        {"coupons built and saved",
+         [&] {
+             BuildSystem();
+             save();
+         },
+         false},
+        {"coupons loaded",
+         [&] {
+             BuildSystem();
+             save();
+             load();
+         },
+         false},
+        {"coupons cut by hand and saved",
+         [&] {
+             BuildSystem();
+             cutOneCoupon();
+             save();
+         },
+         false},
+        {"single rows saved",
+         [&] {
+             ReduceToSingleRows(QStringLiteral("1"));
+             save();
+         },
+         true},
+    };
+    // "Flerkupong" over coupons builds them anew, as the user asks of it; it gives up no
+    // other kind of system than the one it builds again.
+    enum class Effect { AsksFirst, LooksOnly, BuildsAnew };
+    const struct {
+        const char* button;
+        QWidget* window;  // the window it opens, if any
+        bool opensOnNo;
+        Effect onCoupons;
+        Effect onSingleRows;
+    } actions[] = {
+        {"Bereknaerader", ReduceraF, false, Effect::AsksFirst, Effect::LooksOnly},
+        {"Berekna", nullptr, false, Effect::BuildsAnew, Effect::AsksFirst},
+        {"Button16", Radvillkor, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button14", Chansvillkor, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button29", Infoutd, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button17", ovrigavillkor, true, Effect::AsksFirst, Effect::AsksFirst},
+    };
+    for (const auto& system : systems)
+        for (const auto& action : actions) {
+            const Effect effect = system.singleRows ? action.onSingleRows : action.onCoupons;
+            if (effect == Effect::BuildsAnew)
+                continue;
+            for (const bool yes : {true, false}) {
+                if (effect == Effect::LooksOnly && yes)
+                    continue;  // nothing is asked
+                SCOPED_TRACE(std::string(system.name) + ", " + action.button + (yes ? ", Ja" : ", Nej"));
+                StartClean();
+                for (int race = 1; race <= 6; ++race)
+                    StreckValues[HorseIndex(race, 4)] = 25;
+                system.build();
+                ASSERT_TRUE(TestDialogs().errors.isEmpty());
+                flag& built = system.singleRows ? SingleRowsBuilt : CouponsBuilt;
+                ASSERT_EQ(built, 1);
+                const QString shownRows = Text("LabelRadantal");
+                QFile file(PathOf("byggt.SV6"));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray saved = file.readAll();
+                file.close();
+                TestDialogs().Reset();
+                TestDialogs().answers.push_back(yes);
+
+                MouseClick(Find<QPushButton>(action.button));
+                DeliverPendingEvents();
+                const QStringList asked{system.singleRows ? singleRowsQuestion : couponsQuestion};
+                EXPECT_EQ(TestDialogs().questions, effect == Effect::AsksFirst ? asked : QStringList{});
+                if (action.window) {
+                    EXPECT_EQ(action.window->isVisible(),
+                              yes || action.opensOnNo || effect == Effect::LooksOnly);
+                    action.window->close();
+                    DeliverPendingEvents();
+                }
+                if (yes) {
+                    EXPECT_EQ(built, 0);
+                    continue;
+                }
+                EXPECT_EQ(built, 1);
+                EXPECT_EQ(Text("LabelRadantal"), shownRows);
+                // Were closing to ask, "Ja" would save over the file.
+                TestDialogs().Reset();
+                TestDialogs().answers = {true, true};
+                TestDialogs().fileNames.push_back(PathOf("byggt"));
+                EXPECT_TRUE(CloseIsAccepted());
+                EXPECT_TRUE(TestDialogs().questions.isEmpty());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), saved);
+            }
+        }
+}
+
+// "Reducerat system [%]" shows the single rows' shares only while the single rows are built:
+// once a load without single rows, a mark or "Flerkupong" has given them up, the reduction
+// window opens with every share at 0, as at start.
+TEST_F(SystemFileWindowsTest, ReducedSharesShowOnlyWhileTheSingleRowsAreBuilt)
+{
+    BuildSystem();
+    TestDialogs().fileNames.push_back(PathOf("kuponger"));
+    Click("Button9");
+    ASSERT_TRUE(QFile::exists(PathOf("kuponger.SV6")));
+    const auto sharesShown = [] {
+        QStringList shown;
+        for (int race = 1; race <= RaceSlots; ++race)
+            for (int horse = 1; horse <= StartNumbers; ++horse)
+                if (ReduceraF->r[race][horse]->text() != QStringLiteral("0"))
+                    shown << QStringLiteral("r%1%2=%3")
+                                 .arg(race)
+                                 .arg(horse)
+                                 .arg(ReduceraF->r[race][horse]->text());
+        return shown;
+    };
+    // Each way with the answers to the questions it and the reopening ask.
+    const struct {
+        const char* what;
+        std::function<void()> giveUp;
+        std::deque<bool> answers;
+    } ways[] = {
+        {"a load without single rows",
+         [this] {
+             TestDialogs().fileNames.push_back(PathOf("kuponger.SV6"));
+             Click("Button8");
+             ASSERT_EQ(CouponsBuilt, 1);
+         },
+         {false, true}},  // not saved first; the coupons may go
+        {"a mark", [] { Mark(6, GroupB, 5); }, {}},
+        {"Flerkupong", [] { Click("Berekna"); }, {true, true}},  // the single rows, then the coupons may go
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        StartClean();
+        ReduceToSingleRows(QStringLiteral("1"));
+        Click("Bereknaerader");
+        EXPECT_FALSE(sharesShown().isEmpty());
+        ReduceraF->close();
+        TestDialogs().answers = way.answers;
+        way.giveUp();
+        ASSERT_EQ(SingleRowsBuilt, 0);
+        Click("Bereknaerader");
+        ASSERT_TRUE(ReduceraF->isVisible());
+        EXPECT_EQ(sharesShown(), QStringList{});
+        ReduceraF->close();
+    }
 }
 
 }  // namespace

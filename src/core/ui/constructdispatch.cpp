@@ -65,14 +65,12 @@ void ConstructWith(Builder builder)
         ShowErrorMessage(message);
 }
 
-// Asks SingleRowsQuestion when unsaved single rows exist; true when there are none or the user
-// answers Yes.
-bool MayGiveUpSingleRows()
-{
-    return !UnsavedSingleRowsExist() || AskYesNo(SingleRowsQuestion);
-}
-
 }  // namespace
+
+bool MayGiveUpBuiltSingleRows()
+{
+    return SingleRowsBuilt == 0 || AskYesNo(QStringLiteral("Enkelraderna raderas. Är det OK?    "));
+}
 
 void ShowWaitSign(bool shown)
 {
@@ -82,7 +80,7 @@ void ShowWaitSign(bool shown)
 
 void TV65x::ConnectConstructDispatch()
 {
-    connect(Berekna, &QPushButton::clicked, this, &TV65x::BereknaClick);
+    OnClick(Berekna, [this] { BereknaClick(); });
 }
 
 // The one place where the windows below this one get their way to it; the condition windows'
@@ -131,7 +129,7 @@ void ConfirmAndConstruct()
     if (RunGuard::Active())
         return;
     DetachGradedRound();
-    if (!MayGiveUpSingleRows())
+    if (!MayGiveUpBuiltSingleRows())
         return;
     BeginCouponConstruction();
     V65x->PaintResultLabels();

@@ -10,14 +10,15 @@
 // first, no second run starts, no mark or condition changes under the running one, and no box
 // opens.
 
-#include <QString>
-
 #include "conditions/construction.h"
 
-inline const QString SingleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+// Asks whether the built single rows may go, saved or not: a saved system is gone from the
+// tables all the same, and a later save would write it over. True when none are built or the
+// user answers Yes to "Enkelraderna raderas. Är det OK?    ".
+bool MayGiveUpBuiltSingleRows();
 
 // Constructs the system with coupons, as "Flerkupong" does after its check of the marks:
-// asks whether unsaved single rows may be given up (SingleRowsQuestion; No stops),
+// asks whether built single rows may be given up (MayGiveUpBuiltSingleRows; No stops),
 // ends the single-rows state and any graded round, shows "x" as the counts and runs
 // ConstructSystem. The callers check the marks. Does nothing while a run is under way.
 void ConfirmAndConstruct();

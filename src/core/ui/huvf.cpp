@@ -439,10 +439,22 @@ void TV65x::BuildOutsideControls()
     Button18->hide();
 }
 
+void TV65x::ActOnTypedValues(const std::function<void()>& action)
+{
+    TakeEveryTypedValue();
+    action();
+}
+
 void TV65x::OnMouseDown(QWidget* control, std::function<void()> handler)
 {
     mouseDownHandlers_.insert(control, std::move(handler));
     control->installEventFilter(this);
+}
+
+void TV65x::OnClick(QPushButton* button, std::function<void()> handler)
+{
+    connect(button, &QPushButton::clicked, this,
+            [handler = std::move(handler)] { ActOnTypedValues(handler); });
 }
 
 // Any mouse button; a quick second click arrives as a double click and counts as another
@@ -452,7 +464,7 @@ bool TV65x::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         const auto handler = mouseDownHandlers_.constFind(watched);
         if (handler != mouseDownHandlers_.constEnd()) {
-            (*handler)();
+            ActOnTypedValues(*handler);
             return true;
         }
     }

@@ -42,8 +42,18 @@ public:
     void FormCreate() override;
     void ResetToStartState() override;
 
-    // Runs handler when the control gets a mouse press of any button.
+    // Every action of the main window, whether it recounts, closes or fills other windows or
+    // reads what they hold, first has each shown window take the value typed in its focused
+    // field (TakeEveryTypedValue), as a save does: a value the user typed before the click is
+    // in force when the action runs, and a window that the action closes keeps it. Where the
+    // action itself changes the table of such a value, its own change comes after and wins, as
+    // it would had the user left the field before the click. "Avbryt" takes nothing: it only
+    // stops a run, under which nothing may change.
+    static void ActOnTypedValues(const std::function<void()>& action);
+    // Runs handler (through ActOnTypedValues) when the control gets a mouse press of any button.
     void OnMouseDown(QWidget* control, std::function<void()> handler);
+    // Runs handler (through ActOnTypedValues) when the button is clicked.
+    void OnClick(QPushButton* button, std::function<void()> handler);
 
     // Repaints: each reads the global tables and the logic's display texts.
     void PaintHorseCells(int race, int horse);

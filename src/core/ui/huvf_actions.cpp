@@ -91,23 +91,18 @@ constexpr SignalShape SignalShapes[] = {
     {&TV65x::Signalodds, &TColumnSignals::odds},
 };
 
-const QString CouponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
-
-// Asks CouponsQuestion when coupons exist that were not saved; true when there are none or the
-// user answers Yes.
-bool MayGiveUpUnsavedCoupons()
+// Asks whether the built coupons may go, saved or not: a saved system is gone from the tables
+// all the same, and a later save would write it over. True when none are built or the user
+// answers Yes.
+bool MayGiveUpBuiltCoupons()
 {
-    return !UnsavedCouponsExist() || AskYesNo(CouponsQuestion);
+    return CouponsBuilt == 0 || AskYesNo(QStringLiteral("Kupongerna raderas. Är det OK?    "));
 }
 
-// Asks whether the built single rows or coupons may go, saved or not: a saved system is gone
-// from the tables all the same, and a later save would write it over. True when none is built
-// or the user answers Yes.
+// The built single rows or coupons, whichever the system is.
 bool MayGiveUpBuiltSystem()
 {
-    if (SingleRowsBuilt == 1)
-        return AskYesNo(SingleRowsQuestion);
-    return CouponsBuilt == 0 || AskYesNo(CouponsQuestion);
+    return SingleRowsBuilt == 1 ? MayGiveUpBuiltSingleRows() : MayGiveUpBuiltCoupons();
 }
 
 // A condition button ticks its unticked switch, and the tick resets the results: a built system
@@ -132,7 +127,7 @@ void TV65x::ConnectActions()
     ConnectConditionSwitches();
     ConnectAbcdPanels();
     const auto click = [this](QPushButton* button, void (TV65x::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
+        OnClick(button, [this, handler] { (this->*handler)(); });
     };
     click(Button8, &TV65x::Button8Click);
     click(Button9, &TV65x::Button9Click);
@@ -141,10 +136,10 @@ void TV65x::ConnectActions()
     click(Bereknaerader, &TV65x::BereknaeraderClick);
     click(Button4, &TV65x::Button4Click);
     click(Button29, &TV65x::Button29Click);
-    click(Avbrytknapp, &TV65x::AvbrytknappClick);
     click(Button10, &TV65x::Button10Click);
     click(Button1, &TV65x::Button1Click);
     click(CKnapp, &TV65x::CKnappClick);
+    connect(Avbrytknapp, &QPushButton::clicked, this, &TV65x::AvbrytknappClick);
     connect(Namn, &QLineEdit::textChanged, this, &TV65x::NamnChange);
     connect(Datum, &QLineEdit::textChanged, this, &TV65x::DatumChange);
     for (const SignalShape& s : SignalShapes)
@@ -178,8 +173,7 @@ void TV65x::ConnectWindowOpeners()
         {KnReducera, []() -> VForm* { return Reducera; }, Shown::Modal},
     };
     for (const Opener& opener : openers)
-        connect(opener.button, &QPushButton::clicked, this,
-                [window = opener.window, shown = opener.shown] { Open(window, shown); });
+        OnClick(opener.button, [window = opener.window, shown = opener.shown] { Open(window, shown); });
 }
 
 // Every change of a switch's state, by the user or by code, marks the results stale; the
@@ -203,7 +197,7 @@ void TV65x::ConnectConditionSwitches()
         {Button17, Vlkovrigt, []() -> VForm* { return ovrigavillkor; }},
     };
     for (const SwitchOpener& opener : openers)
-        connect(opener.button, &QPushButton::clicked, this, [box = opener.box, window = opener.window] {
+        OnClick(opener.button, [box = opener.box, window = opener.window] {
             TickSwitchUnlessDeclined(box);
             Open(window, Shown::Modeless);
         });
@@ -222,13 +216,18 @@ void TV65x::ConnectAbcdPanels()
                         [this, column, hits] { HitCountMouseDown(column, hits); });
     }
     // A quick second click on the list arrives as a double click and toggles again.
-    connect(ABClista, &QTableWidget::cellPressed, this, &TV65x::ABClistaMouseDown);
-    connect(ABClista, &QTableWidget::cellDoubleClicked, this, &TV65x::ABClistaMouseDown);
-    connect(Allanej, &QPushButton::clicked, this, &TV65x::AllanejClick);
-    connect(Button12, &QPushButton::clicked, this, &TV65x::Button12Click);
-    connect(Button7, &QPushButton::clicked, this, &TV65x::Button7Click);
+    const auto listPressed = [this](int row, int column) {
+        ActOnTypedValues([this, row, column] { ABClistaMouseDown(row, column); });
+    };
+    connect(ABClista, &QTableWidget::cellPressed, this, listPressed);
+    connect(ABClista, &QTableWidget::cellDoubleClicked, this, listPressed);
+    OnClick(Allanej, [this] { AllanejClick(); });
+    OnClick(Button12, [this] { Button12Click(); });
+    OnClick(Button7, [this] { Button7Click(); });
 }
 
+// The load replaces the table of every typed value: a value typed before the click is taken,
+// asked about and saved on "Ja"; then the loaded value wins, as the user chose to load.
 void TV65x::Button8Click()
 {
     if (SaveOrGiveUpUnsavedSystem(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
@@ -237,7 +236,6 @@ void TV65x::Button8Click()
 
 void TV65x::Button9Click()
 {
-    TakeEveryTypedValue();
     const HourglassCursor hourglass;
     PrepareSystemSave();
     SaveSystem();
@@ -319,7 +317,7 @@ void TV65x::Button5Click()
 void TV65x::BereknaeraderClick()
 {
     DetachGradedRound();
-    if (!MayGiveUpUnsavedCoupons())
+    if (!MayGiveUpBuiltCoupons())
         return;
     BeginVaryingReduction();
     PaintResultLabels();

@@ -589,8 +589,11 @@ void TData::ParseClipboardStartList()
 
 // ---- Marking ----
 
+// A mark's recount closes or repaints other windows: as the main window's marks do, it first
+// takes the values typed in any window (TV65x::ActOnTypedValues).
 void TData::MarkBoxMouseDown(int race, int group, int horse)
 {
+    TakeEveryTypedValue();
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);
 }

@@ -262,9 +262,13 @@ void TReduceraF::Subscribe()
     Events::MarksCleared.Subscribe(this, [this] { PaintAllColours(); });
     Events::GroupsReplaced.Subscribe(this, [this] { PaintAllColours(); });
     Events::SystemStreckPercentChanged.Subscribe(this, [this] { PaintReduced(); });
+    // The reduced shares show only while the single rows are built.
+    Events::ResultsStale.Subscribe(this, [this] { PaintReduced(); });
+    Events::KeptCouponsChanged.Subscribe(this, [this] { PaintReduced(); });
     Events::StreckPresentRecomputed.Subscribe(this, [this] { PaintStreck(); });
     Events::SystemLoaded.Subscribe(this, [this] {
         PaintUnreduced();
+        PaintReduced();
         ShowLoadedRows();
     });
     Events::ReductionInputsChanged.Subscribe(this, [this](bool unreducedShown) {
@@ -337,7 +341,7 @@ void TReduceraF::PaintReduced()
 {
     for (int race = 1; race <= RaceSlots; ++race)
         for (int h = 1; h <= StartNumbers; ++h)
-            r[race][h]->setText(QString::number(SystemStreckPercent[HorseIndex(race, h)]));
+            r[race][h]->setText(ShownReducedPercent(race, h));
 }
 
 void TReduceraF::PaintUnreduced()
@@ -370,6 +374,7 @@ void TReduceraF::FormActivate()
     for (int race = 1; race <= PoolRaces; ++race)
         for (int h = 1; h <= StartNumbers; ++h)
             p[race][h]->setText(QString::number(ReductionPoints[HorseIndex(race, h)]));
+    PaintReduced();
     RecomputeStreckPresent();
     Ecvnr->setValue(1);
     EcvnrChange();
