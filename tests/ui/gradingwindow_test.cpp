@@ -403,9 +403,10 @@ TEST_F(GradingWindowTest, ASavedRoundKeepsTheOfficialOrderItWasGradedWith)
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
 }
 
-// An older file's round carries neither scratched horses nor an official order: loaded after a
-// grading with a scratched horse and a changed order, it grades with neither.
-TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndTheOrderOneToFifteen)
+// An older file's round carries neither a "4 rätt" payout, scratched horses nor an official
+// order: loaded after a grading with all three, it grades with none of them, as a fresh program
+// does.
+TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoFourRightPayoutScratchedHorseOrOrder)
 {
     ShowSixRowsWithPayouts();
     SetWinners({2, 1, 1, 1, 2, 3});
@@ -422,6 +423,7 @@ TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndT
 
     Press(Retta2->OrderBoxes[1][1]);    // race 1: 2, 1, 3, ...
     Press(Retta2->ScratchBoxes[1][1]);  // every row: 2 stands in and wins
+    TypePayout(0, QStringLiteral("777"));
     Retta2->Button1->click();
     ASSERT_NE(ShownGrading(), unscratched);
     Retta2->Button2->click();  // "Tillbaka"
@@ -431,8 +433,9 @@ TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndT
     Activate(Retta2);
     EXPECT_EQ(Retta2->ScratchBoxes[1][1]->text(), QString());
     EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("       0"));
     Retta2->Button1->click();
-    EXPECT_EQ(ShownGrading(), unscratched);
+    EXPECT_EQ(ShownGrading(), unscratched);  // row 3's four right at 0 kr
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
 }
 
