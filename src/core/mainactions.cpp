@@ -19,7 +19,7 @@ void DetachGradedRound()
     SaveRoundInFile = 0;
 }
 
-void PrepareSystemSave()
+void DetachRoundFromSavedSystem()
 {
     SaveRoundInFile = 0;
     RoundDataInFile = 0;

@@ -239,8 +239,8 @@ void TV65x::Button9Click()
 {
     TakeEveryTypedValue();
     const HourglassCursor hourglass;
-    PrepareSystemSave();
-    SaveSystem();
+    if (WriteSystemFile(this, GradedRound::LeftOut))
+        DetachRoundFromSavedSystem();
 }
 
 bool TV65x::SaveSystem()
