@@ -14,7 +14,7 @@ void DetachGradedRound()
     SaveRoundInFile = 0;
 }
 
-void PrepareSystemSave()
+void DetachRoundFromSavedSystem()
 {
     SaveRoundInFile = 0;
     RoundDataInFile = 0;

@@ -11,8 +11,9 @@ bool UnsavedSystemExists();
 // A graded round no longer belongs to the system (SaveRoundInFile := 0): a construction and
 // a varying reduction make a new system.
 void DetachGradedRound();
-// "Spara system": the system is saved without the graded round and its round data.
-void PrepareSystemSave();
+// "Spara system" wrote the system without the graded round and its round data: from now on
+// neither belongs to the system. A save that did not happen leaves both as they were.
+void DetachRoundFromSavedSystem();
 
 // "Rätta": the grading starts over (Graded := 0). True when there is a system to grade.
 bool BeginGrading();

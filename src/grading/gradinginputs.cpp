@@ -107,8 +107,7 @@ void RestoreSavedRound()
         CorrectRow[race] = static_cast<byte>(SavedRoundWinners[race] & 0xFF);
         WinnerMarkGroup[race] = PresentGroup(race, CorrectRow[race]);
     }
-    const int firstPayout = SavedRoundComplete == 1 ? 0 : 1;
-    for (int entry = firstPayout; entry <= 3; ++entry)
+    for (int entry = 0; entry <= 3; ++entry)
         if (SavedRoundPayouts[entry] >= 0 && SavedRoundPayouts[entry] <= PayoutCeiling)
             PayoutPerHits[entry] = SavedRoundPayouts[entry];
     std::copy(std::begin(SavedRoundScratched), std::end(SavedRoundScratched), ScratchedInGrading);

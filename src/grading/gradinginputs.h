@@ -36,11 +36,11 @@ QString OfficialOrderCaption(int race, int position);
 
 // Whether a round staged by a load waits to be shown in the grading window.
 bool SavedRoundWaiting();
-// Puts the staged round into the correct row, payouts 1-3, the scratched horses and the
-// official order of races 1-6 (an older file's round has no scratched horse and, without its
-// order, the order 1-15), and where the file carried it into payout 0 ("4 rätt"), which an
-// older file's round leaves as it is (Graded := 0, SavedRoundAux := 1). The chance window
-// shows the payouts it now values with (Events::GradingInputsChanged).
+// Puts the staged round into the correct row, the payouts 0-3, the scratched horses and the
+// official order of races 1-6 (an older file's round has the "4 rätt" payout 0, no scratched
+// horse and, without its order, the order 1-15), so that no round graded before the load
+// stays in force (Graded := 0, SavedRoundAux := 1). The chance window shows the payouts it
+// now values with (Events::GradingInputsChanged).
 void RestoreSavedRound();
 // "Spara omgången": the next system file written carries the round.
 void BeginRoundSave();

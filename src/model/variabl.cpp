@@ -496,7 +496,6 @@ byte GradingWindowFlags;
 int32 SavedRoundWinners[8];
 int32 SavedRoundPayouts[4];
 THorseTable<flag> SavedRoundScratched;
-flag SavedRoundComplete;
 byte SavedRoundOrder[RaceSlots + 1][StartNumbers + 1];
 byte ChanceCorrectRow[RaceSlots + 1];
 
@@ -552,7 +551,6 @@ void ResetReservesAndGrading()
     Zero(SavedRoundWinners);
     Zero(SavedRoundPayouts);
     Zero(SavedRoundScratched);
-    SavedRoundComplete = 0;
     Zero(ChanceCorrectRow);
 
     PrintPortrait = 1;

@@ -346,13 +346,12 @@ extern byte NextRaceNo, NextRaceCorrect;
 extern byte GradingWindowFlags;
 // The round a load staged for the grading window: winners of race slots 1-7 (slot 7 none),
 // payouts [0] 4 right ... [3] 7 slots, the horses scratched in races 1-6 and the official
-// start order of races 1-6. SavedRoundComplete: the file carried the "4 rätt" payout and the
-// scratched horses, which an older file's round lacks (it has no scratched horse then); a
-// round without the order has the order 1-15.
+// start order of races 1-6. An older file's round, which lacks the "4 rätt" payout and the
+// scratched horses, has the payout 0 and no scratched horse; a round without the order has the
+// order 1-15.
 extern int32 SavedRoundWinners[8];
 extern int32 SavedRoundPayouts[4];
 extern THorseTable<flag> SavedRoundScratched;
-extern flag SavedRoundComplete;
 extern byte SavedRoundOrder[RaceSlots + 1][StartNumbers + 1];
 extern byte ChanceCorrectRow[RaceSlots + 1];
 

@@ -79,7 +79,8 @@ QString SystemFilePath(const QString& chosenPath)
     return WithExtension(chosenPath, SystemFileExtension);
 }
 
-SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite)
+SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite,
+                                 GradedRound round)
 {
     if (CouponsBuilt == 0)
         CouponCount = 0;
@@ -90,7 +91,8 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     if (QFileInfo::exists(path) &&
         !askOverwrite(QStringLiteral("Ska systemet ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
         return {};
-    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(SaveRoundInFile == 1));
+    const bool withRound = round == GradedRound::AsFlagged && SaveRoundInFile == 1;
+    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(withRound));
     if (!WriteFileBytes(path, bytes))
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};

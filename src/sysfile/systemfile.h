@@ -38,14 +38,18 @@ QString SystemFilePath(const QString& chosenPath);
 // Asked before an existing file is replaced, with the question's text; true goes on.
 using OverwriteQuestion = std::function<bool(const QString& question)>;
 
-// Saves the system to the chosen path with the extension ".SV6", with the graded round when
-// SaveRoundInFile is 1. An unbuilt system is saved with CouponCount 0, which stays in memory.
+// Whether a save writes the graded round: when SaveRoundInFile is 1, or never ("Spara system").
+enum class GradedRound { AsFlagged, LeftOut };
+
+// Saves the system to the chosen path with the extension ".SV6", with the graded round as round
+// says. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
 // whole. done: written, CouponsSaved := 1, the tables derived as a load of the file leaves them
 // (DeriveWhatWindowsDeriveWhenShown) and the system kept as saved (KeepSystemAsSaved). Not
 // done without a message: the user declined to replace the file. What stands at the path and is
 // not a regular file is left as it is, unasked, with RefusalToReplace's message.
-SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
+SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite,
+                                 GradedRound round = GradedRound::AsFlagged);
 
 // What a load leaves for the window to do.
 struct SystemLoadOutcome {

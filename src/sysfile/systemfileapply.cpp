@@ -210,10 +210,7 @@ void ApplyRound(const StagedSystem& s)
     if (s.saveRound) {
         for (int r = 1; r <= RaceSlots; ++r)
             SavedRoundWinners[r] = s.roundWinners[r];
-        for (int i = 1; i <= 3; ++i)
-            SavedRoundPayouts[i] = s.roundPayouts[i];
-        SavedRoundComplete = s.roundGradingLines ? 1 : 0;
-        SavedRoundPayouts[0] = s.roundPayouts[0];
+        std::copy(std::begin(s.roundPayouts), std::end(s.roundPayouts), SavedRoundPayouts);
         std::copy(std::begin(s.roundScratched) + 1, std::end(s.roundScratched), SavedRoundScratched + 1);
         for (int r = 1; r <= PoolRaces; ++r)
             std::copy(std::begin(s.roundOrder[r]) + 1, std::end(s.roundOrder[r]), SavedRoundOrder[r] + 1);

@@ -167,7 +167,8 @@ struct StagedSystem {
     // (roundPayouts[0]) and the horses scratched in the grading of races 1-6, one 0/1 line a
     // horse; then a marker line and the official start order of races 1-6, position 1-15 of
     // each race a line (0 an empty position). An older file's round lacks the one or both
-    // (roundGradingLines, roundOrderLines false): it has no scratched horse and the order 1-15.
+    // (roundGradingLines, roundOrderLines false): it has the "4 rätt" payout 0, no scratched
+    // horse and the order 1-15.
     // A file without a round is as it was.
     bool roundGradingLines = false;
     THorseTable<flag> roundScratched{};

@@ -157,8 +157,7 @@ void StageNumberConditionsAndSettings(StagedSystem& s)
 }
 
 // The round of the grading window; a round that a load staged and the grading window has not
-// shown yet is still the round of the system, so it is the one written. Of an older file's
-// staged round, the "4 rätt" payout is the one the window will keep.
+// shown yet is still the round of the system, so it is the one written.
 void StageRound(StagedSystem& s, bool withRound)
 {
     s.saveRound = withRound;
@@ -169,10 +168,8 @@ void StageRound(StagedSystem& s, bool withRound)
     const bool stagedRoundWaiting = SaveRoundInFile == 1 && SavedRoundAux == 0;
     for (int r = 1; r <= PoolRaces; ++r)
         s.roundWinners[r] = stagedRoundWaiting ? static_cast<byte>(SavedRoundWinners[r]) : CorrectRow[r];
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 0; i <= 3; ++i)
         s.roundPayouts[i] = stagedRoundWaiting ? SavedRoundPayouts[i] : PayoutPerHits[i];
-    const bool stagedGradingWaiting = stagedRoundWaiting && SavedRoundComplete == 1;
-    s.roundPayouts[0] = stagedGradingWaiting ? SavedRoundPayouts[0] : PayoutPerHits[0];
     for (int r = 1; r <= PoolRaces; ++r)
         for (int n = 1; n <= StartNumbers; ++n) {
             const int i = HorseIndex(r, n);

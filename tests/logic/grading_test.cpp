@@ -662,7 +662,7 @@ TEST_F(GradingTest, TheSavedRoundIsRestoredOnce)
     EXPECT_EQ(WinnerMarkGroup[1], GroupC);
     EXPECT_EQ(CorrectRow[3], 300 & 0xFF);
     EXPECT_EQ(CorrectRow[7], 1);
-    EXPECT_EQ(PayoutPerHits[0], 40);
+    EXPECT_EQ(PayoutPerHits[0], 0);  // the round's own, not the one entered before
     EXPECT_EQ(PayoutPerHits[1], 100);
     EXPECT_EQ(PayoutPerHits[2], 2000);
     EXPECT_EQ(PayoutPerHits[3], 0);  // a negative payout from a file is not taken

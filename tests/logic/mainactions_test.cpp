@@ -100,7 +100,7 @@ TEST_F(MainActionLogic, SavingAndConstructingDetachTheGradedRound)
     EXPECT_EQ(SaveRoundInFile, 0);
     EXPECT_EQ(RoundDataInFile, 1);
     SaveRoundInFile = 1;
-    PrepareSystemSave();
+    DetachRoundFromSavedSystem();
     EXPECT_EQ(SaveRoundInFile, 0);
     EXPECT_EQ(RoundDataInFile, 0);
 }

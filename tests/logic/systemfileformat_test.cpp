@@ -534,7 +534,6 @@ TEST_F(SystemFileFormat, AHandWrittenFileReadsIntoItsTablesAndWritesBackByteForB
         {"41: high of group 2", ConditionGroupLimits[4], 3},
         {"42: group 1 active", ConditionGroupActive[1], 0},
         {"42: group 2 active", ConditionGroupActive[2], 1},
-        {"after 44: the round's grading lines", SavedRoundComplete, 1},
         {"after 44: payout for four right", SavedRoundPayouts[0], 40},
         {"after 44: 2-6 scratched in the grading", SavedRoundScratched[h25 + 1], 1},
         {"after 44: 2-5 not scratched in the grading", SavedRoundScratched[h25], 0},
@@ -907,12 +906,12 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAndOrderAfterSection44)
     EXPECT_EQ(withoutRound.count("Sparaomgturordning"), 0);
 
     // The tables hold a "4 rätt" payout (60), a scratched horse (2-2) and an edited order of
-    // race 4 before each load.
+    // race 4 before each load; an older round replaces all three, with the payout 0.
     const QByteArray withoutOrder = FirstLines(withRound, orderEnd);
     const QByteArray older = FirstLines(withRound, end);
     const Lines defaultOrder = lines.mid(orderLine(1, 1) - 1, 15);
     Lines olderLines = LinesOf(withRound);
-    olderLines[end + 1] = "60";
+    olderLines[end + 1] = "0";
     for (int i = end + 2; i < orderEnd; ++i)
         olderLines[i] = "0";
     for (int p = 1; p <= StartNumbers; ++p)
@@ -948,7 +947,7 @@ TEST_F(SystemFileFormat, TheRoundCarriesItsGradingAndOrderAfterSection44)
         EXPECT_EQ(CorrectRow[6], 8);
         EXPECT_EQ(CorrectRow[RaceSlots], 0);
         EXPECT_EQ(PayoutPerHits[3], 2000000);
-        EXPECT_EQ(PayoutPerHits[0], grading ? 35 : 60);
+        EXPECT_EQ(PayoutPerHits[0], grading ? 35 : 0);
         EXPECT_EQ(ScratchedInGrading[HorseIndex(1, 3)], grading ? 1 : 0);
         EXPECT_EQ(ScratchedInGrading[HorseIndex(6, 15)], grading ? 1 : 0);
         EXPECT_EQ(ScratchedInGrading[HorseIndex(2, 2)], 0);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "grading/ui/nestaavd.h"
 #include "grading/ui/rettar2.h"
@@ -403,9 +404,10 @@ TEST_F(GradingWindowTest, ASavedRoundKeepsTheOfficialOrderItWasGradedWith)
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
 }
 
-// An older file's round carries neither scratched horses nor an official order: loaded after a
-// grading with a scratched horse and a changed order, it grades with neither.
-TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndTheOrderOneToFifteen)
+// An older file's round carries neither a "4 rätt" payout, scratched horses nor an official
+// order: loaded after a grading with all three, it grades with none of them, as a fresh program
+// does.
+TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoFourRightPayoutScratchedHorseOrOrder)
 {
     ShowSixRowsWithPayouts();
     SetWinners({2, 1, 1, 1, 2, 3});
@@ -422,6 +424,7 @@ TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndT
 
     Press(Retta2->OrderBoxes[1][1]);    // race 1: 2, 1, 3, ...
     Press(Retta2->ScratchBoxes[1][1]);  // every row: 2 stands in and wins
+    TypePayout(0, QStringLiteral("777"));
     Retta2->Button1->click();
     ASSERT_NE(ShownGrading(), unscratched);
     Retta2->Button2->click();  // "Tillbaka"
@@ -431,9 +434,75 @@ TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoScratchedHorseAndT
     Activate(Retta2);
     EXPECT_EQ(Retta2->ScratchBoxes[1][1]->text(), QString());
     EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("       0"));
     Retta2->Button1->click();
-    EXPECT_EQ(ShownGrading(), unscratched);
+    EXPECT_EQ(ShownGrading(), unscratched);  // row 3's four right at 0 kr
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
+}
+
+// What the grading window shows of its inputs: the winner, scratched and order boxes of every
+// race and the payouts.
+QStringList ShownRound()
+{
+    QStringList shown;
+    for (int race = 1; race <= RaceSlots; ++race)
+        for (int n = 1; n <= StartNumbers; ++n)
+            shown << Retta2->WinnerBoxes[race][n]->text() << Retta2->ScratchBoxes[race][n]->text()
+                  << Retta2->OrderBoxes[race][n]->text();
+    for (const QLineEdit* edit : Retta2->PayoutEdits)
+        shown << edit->text();
+    return shown;
+}
+
+// Only a written file gives the loaded round up: after "Spara system" cancelled or failed, the
+// grading window shows the hand-written system's round and grades it as after a fresh load,
+// though another round was entered before the load.
+TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
+{
+    const auto loadHandWrittenSystem = [] {
+        TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
+        Click("Button8");  // "Hämta system"
+    };
+    const auto showRound = [] {
+        Click("Button5");  // "Rätta"
+        Activate(Retta2);
+    };
+    loadHandWrittenSystem();
+    showRound();
+    ASSERT_EQ((std::vector<int>(CorrectRow + 1, CorrectRow + PoolRaces + 1)),
+              (std::vector<int>{4, 9, 5, 12, 8, 2}));
+    ASSERT_EQ(Retta2->ScratchBoxes[2][6]->text(), QStringLiteral("6"));
+    ASSERT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("      40"));
+    ASSERT_EQ(Retta2->PayoutEdits[2]->text(), QStringLiteral("    2150"));
+    const QStringList loaded = ShownRound();
+    Retta2->Button1->click();
+    const QStringList graded = ShownGrading();
+
+    const struct {
+        const char* what;
+        QString chosen;  // empty: the dialog is cancelled
+    } saves[] = {
+        {"cancelled", QString()},
+        {"failed", dir_.filePath(QStringLiteral("saknas/helg.SV6"))},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        SetWinners({1, 1, 1, 1, 1, 1});
+        Press(Retta2->ScratchBoxes[2][6]);
+        Press(Retta2->OrderBoxes[3][1]);
+        TypePayout(0, QStringLiteral("777"));
+        Retta2->Button2->click();  // "Tillbaka"
+        loadHandWrittenSystem();
+        if (!save.chosen.isEmpty())
+            TestDialogs().fileNames.push_back(save.chosen);
+        Click("Button9");  // "Spara system"
+        ASSERT_TRUE(TestDialogs().fileNames.empty());
+        showRound();
+        EXPECT_EQ(ShownRound(), loaded);
+        Retta2->Button1->click();
+        EXPECT_EQ(ShownGrading(), graded);
+    }
+    EXPECT_EQ(TestDialogs().errors.size(), 1);
 }
 
 // The hand-written system's saved round grades races 1-6 only: its four single rows have 5, 3,

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "app/forms.h"
 #include "conditions/ui/cvillkor.h"
@@ -473,16 +475,36 @@ TEST_F(MainActionsTest, SeeCouponsOpensTheViewerOfTheSystem)
     }
 }
 
-// "Spara system" saves without the graded round (here the dialog is cancelled).
+// "Spara system" writes the system without the graded round; the round belongs to the system
+// until the file is written.
 TEST_F(MainActionsTest, SavingTheSystemLeavesTheGradedRoundOut)
 {
-    TestDialogs().Reset();
-    SaveRoundInFile = RoundDataInFile = 1;
-    Click("Button9");
-    EXPECT_TRUE(TestDialogs().messages.isEmpty());
-    EXPECT_EQ(SaveRoundInFile, 0);
-    EXPECT_EQ(RoundDataInFile, 0);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("utan.SV6"));
+    const struct {
+        const char* what;
+        QString chosen;  // empty: the dialog is cancelled
+        flag roundAfter;
+    } saves[] = {
+        {"cancelled", QString(), 1},
+        {"failed", dir.filePath(QStringLiteral("saknas/utan.SV6")), 1},
+        {"written", path, 0},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        TestDialogs().Reset();
+        SaveRoundInFile = RoundDataInFile = 1;
+        if (!save.chosen.isEmpty())
+            TestDialogs().fileNames.push_back(save.chosen);
+        Click("Button9");
+        EXPECT_EQ(SaveRoundInFile, save.roundAfter);
+        EXPECT_EQ(RoundDataInFile, save.roundAfter);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\nEjSparaomg\r\n"));
 }
 
 TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)

@@ -237,8 +237,8 @@ void TV65x::Button8Click()
 void TV65x::Button9Click()
 {
     const HourglassCursor hourglass;
-    PrepareSystemSave();
-    SaveSystem();
+    if (WriteSystemFile(this, GradedRound::LeftOut))
+        DetachRoundFromSavedSystem();
 }
 
 bool TV65x::SaveSystem()

@@ -21,16 +21,19 @@ void OfferSystemFile(const QString& file)
 
 }  // namespace
 
-bool WriteSystemFile(QWidget* parent)
+bool WriteSystemFile(QWidget* parent, GradedRound round)
 {
     const QString chosen = ChooseSaveFileName(parent, SystemFileFilter, SaveDialogName);
     if (chosen.isEmpty())
         return false;
     SaveDialogName = chosen;
-    const SystemFileOutcome outcome = SaveSystemFile(chosen, [](const QString& question) {
-        const OwnDialog overwriteQuestion;  // part of the save, as the dialog is
-        return AskYesNo(question);
-    });
+    const SystemFileOutcome outcome = SaveSystemFile(
+        chosen,
+        [](const QString& question) {
+            const OwnDialog overwriteQuestion;  // part of the save, as the dialog is
+            return AskYesNo(question);
+        },
+        round);
     if (!outcome.message.isEmpty())
         ShowSaveOrPrintError(outcome.message);
     if (outcome.done)

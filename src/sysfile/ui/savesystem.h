@@ -3,9 +3,12 @@
 // an existing file is replaced, and the message of a failed write, each one of the calling
 // window's own dialogs, which leave the window as it was. The main window's
 // "Spara system", its questions before a load and at closing, and the grading window's
-// "Spara omgången" call it; each sets SaveRoundInFile first as it needs.
+// "Spara omgången" call it; "Spara omgången" sets SaveRoundInFile first, "Spara system" leaves
+// the round out and changes the round's flags only once the file is written.
 
 #include <QString>
+
+#include "sysfile/systemfile.h"
 
 class QWidget;
 
@@ -13,7 +16,7 @@ class QWidget;
 // replace the file, or the write failed (its message shown). The dialog offers the name last
 // chosen in it, or the file with ".SV6" that the system was last saved into or loaded from.
 // Every file dialog without a name of its own opens in that file's folder from then on.
-bool WriteSystemFile(QWidget* parent);
+bool WriteSystemFile(QWidget* parent, GradedRound round = GradedRound::AsFlagged);
 
 // The open dialog of "Hämta system"; empty when cancelled. Like the save dialog it offers the
 // name last chosen in it, or the file with ".SV6" once a load has found it.
