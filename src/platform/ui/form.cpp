@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
@@ -75,6 +76,7 @@ VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent)
 
 void VForm::Show()
 {
+    StandOnItsOwn();
     RunShowing([this] {
         show();
         raise();
@@ -85,6 +87,17 @@ void VForm::Show()
 void VForm::ShowModal()
 {
     RunShowing([this] { ::ShowModal(this); });
+}
+
+// A window shown modeless after a modal showing is a window of its own again, transient for none
+// (KeepAboveTheWindowItBlocks).
+void VForm::StandOnItsOwn()
+{
+    if (windowType() != Qt::Dialog || isVisible())
+        return;
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    if (windowHandle())
+        windowHandle()->setTransientParent(nullptr);
 }
 
 void VForm::RunShowing(const std::function<void()>& show)

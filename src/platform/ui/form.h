@@ -71,6 +71,7 @@ protected:
 private:
     // Runs show, which shows the window, as an own dialog of the active window where it is one.
     void RunShowing(const std::function<void()>& show);
+    void StandOnItsOwn();
     // The window on the screen, title bar included where it has one (placement.h's OuterRect),
     // and a move that puts its top-left at topLeft.
     QRect OuterGeometry() const;
