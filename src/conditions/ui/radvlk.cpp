@@ -151,7 +151,6 @@ TRadvillkor::TRadvillkor() : VForm(QStringLiteral("Villkor på startnummer"), QS
         NewLabel(this, QStringLiteral("Laktiva"), QStringLiteral("aktiva: 0 st"), {222, 40, 150, 16}, bold);
     for (int panel = 1; panel <= Panels; ++panel)
         BuildPanel(panel);
-    HideBeyondClientArea();
     BuildFooter();
     Connect();
     // The marks of the grid show the horses' present groups while the window is open.
@@ -205,15 +204,6 @@ void TRadvillkor::BuildPanel(int panel)
                                    QStringLiteral("Klistra in"), {left + 68, 388, 64, 23});
     DeleteButton[panel] = NewButton(this, QStringLiteral("Button%1").arg(panel == 1 ? 7 : 8),
                                     QStringLiteral("Radera"), {left + 136, 388, 64, 23});
-}
-
-// Race slot 7 and count 7 lie beyond the client area and stay hidden: a caption that widens
-// the window would otherwise bring them into view, where they would take presses and clicks.
-void TRadvillkor::HideBeyondClientArea()
-{
-    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (control->x() >= ClientWidth)
-            control->hide();
 }
 
 void TRadvillkor::BuildFooter()

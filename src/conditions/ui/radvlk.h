@@ -55,7 +55,6 @@ protected:
 
 private:
     void BuildPanel(int panel);
-    void HideBeyondClientArea();
     void BuildFooter();
     void Connect();
 

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
 #include "platform/textfile.h"
 #include "platform/ui/activation.h"
+#include "platform/ui/form.h"
 #include "platform/ui/kit.h"
 
 DialogSeam& TestDialogs()
@@ -156,6 +158,7 @@ int ExecBox(QMessageBox& box, QMessageBox::StandardButton seamAnswer, std::funct
 {
     if (TestDialogs().active)
         new AnswerWhenActive(box, seamAnswer, std::move(whileOpen));
+    KeepAboveTheWindowItBlocks(&box);
     return box.exec();
 }
 
@@ -387,8 +390,35 @@ void ForgetFileDialogFolder()
     FileDialogFolder().clear();
 }
 
+namespace {
+
+QWidget* WindowBlockedBy(const QWidget* modal)
+{
+    QWidget* active = QApplication::activeWindow();
+    QWidget* blocked = active && active != modal ? active : MainFormWidget();
+    return blocked != modal ? blocked : nullptr;
+}
+
+}  // namespace
+
+// Only a window of a dialog's type is transient for another on X (WM_TRANSIENT_FOR); the type is
+// set while the window is hidden, and its platform window is made first so that it has one to
+// record its transient parent in.
+void KeepAboveTheWindowItBlocks(QWidget* modal)
+{
+    QWidget* blocked = WindowBlockedBy(modal);
+    if (blocked == nullptr)
+        return;
+    if (modal->windowType() != Qt::Dialog && !modal->isVisible())
+        modal->setWindowFlags((modal->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    blocked->winId();
+    modal->winId();
+    modal->windowHandle()->setTransientParent(blocked->windowHandle());
+}
+
 void ShowModal(QWidget* window)
 {
+    KeepAboveTheWindowItBlocks(window);
     DialogSeam& seam = TestDialogs();
     if (seam.active) {
         seam.modalWindows << window->metaObject()->className();

@@ -76,6 +76,12 @@ struct TFileDialog {
 // Shows a window modally; returns when it is closed.
 void ShowModal(QWidget* window);
 
+// A modal window stays above the window it blocks (the active window, else the main window),
+// also when that one is activated from outside the program (a task bar): it is made a dialog
+// transient for it, which the window manager keeps above it and gives its activation to. Run
+// before each modal showing: ShowModal and the message boxes run it.
+void KeepAboveTheWindowItBlocks(QWidget* modal);
+
 // While active, no dialog is shown: notices and questions are recorded, questions take the
 // next queued answer (No when none is queued), file dialogs the next queued name (cancel when
 // none), and modal windows are shown modeless and the call returns at once. With activating

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
@@ -65,7 +66,8 @@ QWidget*& MainFormWidget()
     return main;
 }
 
-VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent) : QDialog(parent)
+VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent), clientSize_(clientSize)
 {
     setFixedSize(clientSize);
     setWindowTitle(caption);  // after the size, which the caption may widen
@@ -74,6 +76,7 @@ VForm::VForm(const QString& caption, QSize clientSize, QWidget* parent) : QDialo
 
 void VForm::Show()
 {
+    StandOnItsOwn();
     RunShowing([this] {
         show();
         raise();
@@ -84,6 +87,17 @@ void VForm::Show()
 void VForm::ShowModal()
 {
     RunShowing([this] { ::ShowModal(this); });
+}
+
+// A window shown modeless after a modal showing is a window of its own again, transient for none
+// (KeepAboveTheWindowItBlocks).
+void VForm::StandOnItsOwn()
+{
+    if (windowType() != Qt::Dialog || isVisible())
+        return;
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    if (windowHandle())
+        windowHandle()->setTransientParent(nullptr);
 }
 
 void VForm::RunShowing(const std::function<void()>& show)
@@ -130,6 +144,7 @@ QScrollArea* VForm::ClientScrollArea()
     for (auto* area : findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
         if (area->geometry() == rect())
             return area;
+    HideControlsOutsideClientArea();  // before the client area takes the window's whole size
     auto* client = new QWidget;
     client->setFixedSize(size());
     client->setAutoFillBackground(true);
@@ -249,8 +264,31 @@ void VForm::KeepFocusOffUnseenControls()
             control->setFocusPolicy(Qt::NoFocus);
 }
 
+// The windows keep controls that the user never sees wholly outside the client area they are
+// built with (the dummy race slot's, with their values). A caption that widens the window would
+// bring them into view, where a click would change what the window never shows, and a window's
+// own code shows and hides them with their race's: they move into a child that stays hidden, where
+// each keeps its own shown or hidden state, its place and its value.
+void VForm::HideControlsOutsideClientArea()
+{
+    const QRect client(QPoint(0, 0), clientSize_);
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control == outsideClientArea_ || control->isWindow() || client.intersects(control->geometry()))
+            continue;
+        if (!outsideClientArea_) {
+            outsideClientArea_ = new QWidget(this);
+            outsideClientArea_->setObjectName(QStringLiteral("OutsideClientArea"));
+            outsideClientArea_->hide();
+        }
+        const bool hidden = control->isHidden();
+        control->setParent(outsideClientArea_);
+        control->setVisible(!hidden);
+    }
+}
+
 void VForm::showEvent(QShowEvent* e)
 {
+    HideControlsOutsideClientArea();
     FitIntoWorkArea();
     if (!shownOnce_) {
         shownOnce_ = true;

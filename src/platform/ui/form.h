@@ -5,7 +5,9 @@
 // show its caption (the kit's TitleBarWidthFor). A window larger than the work area of its screen
 // takes at most the work area and scrolls its whole client area. Wherever the program places a
 // window, its title bar lies on the screen, and the whole window where it fits; controls that
-// lie outside what the window shows take no keyboard focus.
+// lie outside what the window shows take no keyboard focus. Controls that a window keeps wholly
+// outside the client area it is built with (the dummy race slot's) never show and take no click,
+// however wide a caption makes the window: beyond its controls a wider window shows nothing.
 
 #include <QDialog>
 #include <functional>
@@ -69,6 +71,7 @@ protected:
 private:
     // Runs show, which shows the window, as an own dialog of the active window where it is one.
     void RunShowing(const std::function<void()>& show);
+    void StandOnItsOwn();
     // The window on the screen, title bar included where it has one (placement.h's OuterRect),
     // and a move that puts its top-left at topLeft.
     QRect OuterGeometry() const;
@@ -76,9 +79,12 @@ private:
     void PlaceOnFirstShow();
     void KeepOnWorkArea();
     void KeepFocusOffUnseenControls();
+    void HideControlsOutsideClientArea();
     QScrollArea* ClientScrollArea();
     void FitIntoWorkArea();
 
+    QSize clientSize_;                      // the client area that the window is built with
+    QWidget* outsideClientArea_ = nullptr;  // hidden; holds the controls kept outside it
     bool centreOverMain_ = false;
     bool centreOnScreen_ = false;
     bool shownOnce_ = false;
