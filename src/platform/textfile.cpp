@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,28 +103,22 @@ QString RefusalToReplace(const QString& path)
         .arg(path, kind);
 }
 
-std::optional<QByteArray> ReadFileBytes(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes)
 {
-    if (!QFileInfo(path).isFile())
+    // Opened without waiting, so that a named pipe put at the name cannot hold the program;
+    // what was opened is judged by its descriptor, which no later change of the name reaches.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
         return {};
-    // The size of the file opened, which the name may no longer name.
-    const qint64 size = file.size();
+    }
+    struct stat node {};
+    if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode))
+        return {};
+    const qint64 size = node.st_size;
     if (size > maxBytes)
         return {FileRead::Outcome::TooLarge, {}};
     // One byte more than the size shows a file that grows while it is read: it is not taken.
@@ -138,14 +134,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
     if (read.outcome != FileRead::Outcome::Read)
         return std::nullopt;
     return std::move(read.bytes);
-}
-
-std::optional<QStringList> ReadTextLines(const QString& path)
-{
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    return TextFileLines(*bytes);
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)

@@ -26,13 +26,11 @@ QString NotAFileAt(const QString& path);
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
 
-// The file's bytes, or nothing when the file cannot be opened or read. What is not a regular
-// file (a named pipe, a device, a folder) is refused before it is opened: opening a named pipe
-// waits until something writes into it, and a device can give bytes without end.
-std::optional<QByteArray> ReadFileBytes(const QString& path);
-
 // What reading a file of at most a given size gives: a larger file is refused before anything of
-// it is read, so that a file of any size costs neither the time nor the memory to read it.
+// it is read, so that a file of any size costs neither the time nor the memory to read it. What
+// is not a regular file (a named pipe, a device, a folder) is refused before anything is read
+// from it: a named pipe is opened without waiting for a writer, and a device can give bytes
+// without end. Every read has a limit: the program reads no file whole whatever its size.
 struct FileRead {
     enum class Outcome { Read, TooLarge, Unreadable };
     Outcome outcome = Outcome::Unreadable;
@@ -41,9 +39,8 @@ struct FileRead {
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes);
 // The file's bytes when it holds at most maxBytes; nothing when it is larger or unreadable.
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
-// The file's lines, or nothing when the file is refused or cannot be opened or read.
-std::optional<QStringList> ReadTextLines(const QString& path);
-// The same for a file of at most maxBytes; a larger file is refused before it is read.
+// The file's lines when it holds at most maxBytes; nothing when it is larger, refused or
+// unreadable.
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);
 // Writes the lines, replacing the file only when the whole text was written; false when the
 // file could not be written (an existing file is then left as it was).

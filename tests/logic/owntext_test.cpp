@@ -6,6 +6,7 @@
 #include "model/variabl.h"
 #include "output/owntext.h"
 #include "platform/textfile.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(OwnTextTest, SaveAndLoadBack)
         const OwnTextState saved{QString::fromUtf8(text), PrintFont{QStringLiteral("Arial"), 12, true, true},
                                  291};
         ASSERT_EQ(SaveOwnText(saved, folder_), QString());
-        EXPECT_EQ(*ReadTextLines(folder_ + QStringLiteral("inst1.mmo")),
+        EXPECT_EQ(*WholeFileLines(folder_ + QStringLiteral("inst1.mmo")),
                   (QStringList{"Arial", "12", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "291"}));
         EXPECT_EQ(Load(OnScreen()), saved) << text;
     }

@@ -8,6 +8,7 @@
 #include "conditions/pointsfile.h"
 #include "model/variabl.h"
 #include "platform/textfile.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(PointsFile, RoundTripIntoAnotherConditionKeepsItsProductBounds)
     const QString path = dir.filePath(QStringLiteral("v3.str"));
     ASSERT_TRUE(WriteTextLines(path, PointsFileLines(PointsFileContentOf(3))));
 
-    const auto read = ParsePointsFile(*ReadTextLines(path));
+    const auto read = ParsePointsFile(*WholeFileLines(path));
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(StorePointsFileContent(12, *read));
     for (int r = 1; r <= RaceSlots; ++r)
