@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 
 #include <cerrno>
+#include <deque>
 
 #include "platform/linebreaks.h"
 
@@ -49,6 +50,22 @@ QString LimitedToCodePage(const QString& text)
         limited.append(known.contains(c.unicode()) ? c : QLatin1Char('?'));
     }
     return limited;
+}
+
+// As many symbolic links as the system follows in one name; a longer chain is a loop.
+constexpr int MostLinksFollowed = 40;
+
+// Writes bytes into file, which goes beside the file it replaces, whole; false (and the file
+// beside cancelled) when they could not all be written. The write only fills the device's
+// buffer: the data reaches the file, and a full disk or a size limit shows, at the flush.
+bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.cancelWriting();
+    return false;
 }
 
 }  // namespace
@@ -144,28 +161,46 @@ std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)
     return TextFileLines(*bytes);
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines)
+QByteArray TextFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += EncodeWindows1252(line);
         bytes += "\r\n";
     }
-    return WriteFileBytes(path, bytes);
+    return bytes;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines)
+{
+    return WriteFileBytes(path, TextFileBytes(lines));
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
-    // The write only fills the device's buffer: the data reaches the file, and a full disk or
-    // a size limit shows, at the flush. The old file is replaced only when both succeeded.
-    if (!NotAFileAt(path).isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    return WriteFilesTogether({{path, bytes}}).isEmpty();
+}
+
+QString WriteFilesTogether(const std::vector<FileContent>& files)
+{
+    // A file written beside its own that is not committed is removed with its QSaveFile.
+    std::deque<QSaveFile> written;
+    for (const FileContent& content : files) {
+        if (!NotAFileAt(content.path).isEmpty())
+            return content.path;
+        if (!WriteWholeBeside(written.emplace_back(FileBehindLinks(content.path)), content.bytes))
+            return content.path;
     }
-    return file.commit();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!written[i].commit())
+            return files[i].path;
+    return QString();
+}
+
+QString FileBehindLinks(const QString& path)
+{
+    QFileInfo node(path);
+    for (int step = 0; step < MostLinksFollowed && node.isSymLink(); ++step)
+        node.setFile(node.symLinkTarget());
+    return node.isSymLink() ? path : node.filePath();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Characters outside the code page become "?".
 QByteArray EncodeWindows1252(const QString& text);
@@ -17,6 +18,8 @@ QString AsWindows1252(const QString& text);
 
 // The lines of a file's bytes; a line end after the last line adds no empty line.
 QStringList TextFileLines(const QByteArray& bytes);
+// The bytes of a file of the lines, each ended by CR LF.
+QByteArray TextFileBytes(const QStringList& lines);
 
 // What stands at path in place of a regular file, symbolic links followed: "en mapp",
 // "en namngiven pipe", "en socket", "en enhet" or "en symbolisk länk i en slinga"; empty when
@@ -46,6 +49,21 @@ std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);
 // file could not be written (an existing file is then left as it was).
 bool WriteTextLines(const QString& path, const QStringList& lines);
 // Writes the bytes as they are, in the same way: beside the file first, then renamed over it (a
-// symbolic link is followed and its file replaced). False, and nothing written, where
-// RefusalToReplace names what is there.
+// symbolic link is followed and its file replaced, or made where the link leads to nothing). False,
+// and nothing written, where RefusalToReplace names what is there.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// A file's name and the bytes it is to hold.
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+};
+// Writes files that belong together as WriteFileBytes writes one, all or none: each is written
+// whole beside its file before any is renamed over its own. The name of the first file that could
+// not be written, and then no file is changed; empty when all were written.
+QString WriteFilesTogether(const std::vector<FileContent>& files);
+
+// The file that a write into path replaces or makes: the one that path's symbolic links lead
+// to, also where it does not exist yet, so that every writer keeps the links; path itself where
+// no link is or the links run in a loop.
+QString FileBehindLinks(const QString& path);

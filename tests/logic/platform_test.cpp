@@ -221,6 +221,67 @@ TEST(TextFile, ANamedPipePutAtTheNameDuringAReadNeverHoldsIt)
     EXPECT_GT(fileReads, 0);
 }
 
+// A write through a symbolic link that leads to no file yet makes the file it leads to and keeps
+// the link: a link by a full name, one relative to its own folder, and a link to such a link.
+TEST(TextFile, AWriteThroughALinkToNothingMakesTheFileItLeadsTo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("arkiv")));
+    const QString folder = dir.filePath(QStringLiteral("arkiv")) + QLatin1Char('/');
+    const struct {
+        const char* link;
+        QStringList chain;  // what the link and each link after it hold
+        QString file;       // the file the chain leads to
+    } cases[] = {
+        {"full.txt", {folder + QStringLiteral("a.txt")}, folder + QStringLiteral("a.txt")},
+        {"relativ.txt", {QStringLiteral("arkiv/b.txt")}, folder + QStringLiteral("b.txt")},
+        {"kedja.txt",
+         {QStringLiteral("arkiv/mellan.txt"), QStringLiteral("c.txt")},
+         folder + QStringLiteral("c.txt")},
+    };
+    for (const auto& c : cases) {
+        QString link = dir.filePath(QString::fromLatin1(c.link));
+        const QString first = link;
+        for (const QString& target : c.chain) {
+            ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+            link = QFileInfo(link).symLinkTarget();
+        }
+        EXPECT_EQ(FileBehindLinks(first), c.file) << c.link;
+        EXPECT_TRUE(WriteFileBytes(first, "ny")) << c.link;
+        EXPECT_TRUE(QFileInfo(first).isSymLink()) << c.link;
+        EXPECT_EQ(FileBytes(c.file), QByteArray("ny")) << c.link;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                           QStringLiteral("mellan.txt")}));
+}
+
+// Files written together are replaced all or none: when the second cannot be written whole (the
+// file-size limit, as a full disk) the first keeps its old bytes too, and nothing is left beside
+// them; the name of the file that failed says which.
+TEST(TextFile, FilesWrittenTogetherAreReplacedAllOrNone)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+    QString unwritten;
+    {
+        const FileSizeLimit limit(64);
+        unwritten = WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
+    }
+    EXPECT_EQ(unwritten, second);
+    EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
+    EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+
+    EXPECT_EQ(WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}), QString());
+    EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
+    EXPECT_EQ(FileBytes(second), QByteArray("ny 2"));
+}
+
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and
 // fails when it is flushed) is reported, and the old file stays whole with no partial copy left.
 TEST(TextFile, WriteBeyondTheFileSizeLimitReportsAndLeavesTheOldFileWhole)
