@@ -65,9 +65,9 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
 // "Filen <fileName> kunde inte skrivas." and that neither file changed.
 QString OwnTextNotSavedMessage(const QString& fileName)
 {
-    return QStringLiteral(
-               "Filen %1 kunde inte skrivas. Den egna texten sparades inte: %2 och %3 är som de var.")
-        .arg(fileName, OwnTextFontFileName, OwnTextTextFileName);
+    return NotWrittenMessage(fileName) +
+           QStringLiteral(" Den egna texten sparades inte: %1 och %2 är som de var.")
+               .arg(OwnTextFontFileName, OwnTextTextFileName);
 }
 
 }  // namespace

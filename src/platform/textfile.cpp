@@ -204,3 +204,8 @@ QString FileBehindLinks(const QString& path)
         node.setFile(node.symLinkTarget());
     return node.isSymLink() ? path : node.filePath();
 }
+
+QString NotWrittenMessage(const QString& name)
+{
+    return QStringLiteral("Filen %1 kunde inte skrivas.").arg(name);
+}

@@ -67,3 +67,6 @@ QString WriteFilesTogether(const std::vector<FileContent>& files);
 // to, also where it does not exist yet, so that every writer keeps the links; path itself where
 // no link is or the links run in a loop.
 QString FileBehindLinks(const QString& path);
+
+// What the user is told of a file that could not be written: "Filen <name> kunde inte skrivas."
+QString NotWrittenMessage(const QString& name);

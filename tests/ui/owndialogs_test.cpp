@@ -312,7 +312,7 @@ TEST_F(OwnDialogs, AFailedPointsFileSaveLeavesItsWindowAsItWas)
     const QString path = dir_.filePath(QStringLiteral("saknad mapp/villkor.str"));
     TestDialogs().fileNames.push_back(path);
     ClickAndWait(Chansvillkor->Button6);  // "Spara"
-    EXPECT_EQ(TestDialogs().errors, QStringList{PointsFileWriteFailedMessage.arg(path)});
+    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Filen %1 kunde inte skrivas.").arg(path)});
     EXPECT_EQ(PointsState(), QStringLiteral("1"));
 }
 

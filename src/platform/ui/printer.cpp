@@ -296,7 +296,7 @@ void TellWhyPrintingCannotStart()
     else if (!refusal.isEmpty())
         ShowErrorMessage(refusal);
     else
-        ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(NotWrittenMessage(file));
 }
 
 }  // namespace
