@@ -14,6 +14,7 @@
 #include "platform/textfile.h"
 #include "support/coupons.h"
 #include "support/marks.h"
+#include "support/wholefile.h"
 #include "sysfile/sysload.h"
 #include "sysfile/systemfile.h"
 #include "sysfile/systemfileformat.h"
@@ -162,7 +163,7 @@ void BM_LoadLargestSystemPlain(benchmark::State& state)
     const QTemporaryDir dir;
     const QString path = SaveLargestSystem(dir);
     for (auto _ : state) {
-        const std::optional<QStringList> lines = ReadTextLines(path);
+        const std::optional<QStringList> lines = WholeFileLines(path);
         long long sum = 0;
         for (const QString& line : *lines)
             sum += line.toInt();

@@ -1,6 +1,5 @@
 #include "conditions/pointsfile.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "conditions/pointsedit.h"
@@ -75,8 +74,8 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines)
 
 QString PointsFileTooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Strecken kunde inte läsas in: filen ") + path + QStringLiteral(" har mer än ") +
-           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte.");
+    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen poängfil: den har mer än ") +
+           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte. Poängen har inte ändrats.");
 }
 
 QStringList PointsFileLines(const PointsFileContent& content)
@@ -130,18 +129,4 @@ bool StorePointsFileContent(int c, const PointsFileContent& content)
     StorePointsCondName(c, content.name);
     RecountActivePointsConds();
     return rowsMayChange;
-}
-
-QString WithPointsFileExtension(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString fileName = info.fileName();
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? fileName : fileName.left(dot);
-    const QString extension = QStringLiteral(".str");
-    // The right extension in another letter case names another file here: keep it as chosen.
-    if (fileName.mid(stem.size()).compare(extension, Qt::CaseInsensitive) == 0)
-        return path;
-    const qsizetype folderLength = path.size() - fileName.size();
-    return path.left(folderLength) + stem + extension;
 }

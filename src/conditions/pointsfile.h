@@ -31,13 +31,13 @@ constexpr int PointsFileLineCount = 114;
 constexpr int32 PointsFileMaxPoint = 255;
 
 inline const QString PointsFileFilter = QStringLiteral("Streck/chans/poäng (*.str)|*.str");
+inline const QString PointsFileExtension = QStringLiteral(".str");
 inline const QString PointsFileUnreadableMessage = QStringLiteral("Strecken kunde inte läsas in.");
 // The largest points file that is read, far above the 2 000 bytes or so that the program writes
 // and room for blanks around every number; a larger one is refused before it is read.
 constexpr qint64 PointsFileMaxBytes = 100'000;
-// What the points window tells of a larger file at path.
+// What every reader of points files tells, as an error message, of a larger file at path.
 QString PointsFileTooLargeMessage(const QString& path);
-inline const QString PointsFileWriteFailedMessage = QStringLiteral("Filen %1 kunde inte skrivas.");
 
 // All or nothing: std::nullopt when a line 1-114 is missing or not a number of its kind
 // (or a point lies outside what a point can hold). Lines after the 114th are ignored.
@@ -53,7 +53,3 @@ PointsFileContent PointsFileContentOf(int c);
 // active count is recounted. The product mantissas and exponents stay. True when the rows the
 // condition keeps may have changed (a point, a sum bound, a flag or a mode differs).
 bool StorePointsFileContent(int c, const PointsFileContent& content);
-
-// The path with its extension (from the last point of the file name on) replaced by ".str";
-// an extension that reads ".str" in another letter case is kept as chosen.
-QString WithPointsFileExtension(const QString& path);

@@ -4,13 +4,13 @@
 
 #include "grading/grading.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/numbers.h"
 
 namespace {
 
 constexpr int ReportMarginMm = 20;
 constexpr int FewestLinesPerPage = 14;
-constexpr int FileNameLimit = 200;
 // The widest list line the page must hold.
 const QString SampleListLine = QStringLiteral("Kup 23:  1 sjua + 15 sexor + 427 femmmor");
 
@@ -226,16 +226,7 @@ QStringList ResultTextLines()
 
 QString ResultFileName(const QString& chosen)
 {
-    QString name = chosen.left(FileNameLimit);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const QString extension = QStringLiteral(".txt");
-    // The right extension in another letter case names another file here: keep it as chosen.
-    if (dot > slash && name.mid(dot).compare(extension, Qt::CaseInsensitive) == 0)
-        return name;
-    if (dot > slash)
-        name.truncate(dot);
-    return (name + extension).left(FileNameLimit);
+    return WithExtensionWithin(chosen, QStringLiteral(".txt"), LongestChosenFileName);
 }
 
 ResultPrintout LayOutResultPrintout(const PageMetrics& page, double pointSize, const ResultTextWidth& width)

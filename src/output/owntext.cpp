@@ -62,6 +62,14 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
     return true;
 }
 
+// "Filen <fileName> kunde inte skrivas." and that neither file changed.
+QString OwnTextNotSavedMessage(const QString& fileName)
+{
+    return NotWrittenMessage(fileName) +
+           QStringLiteral(" Den egna texten sparades inte: %1 och %2 är som de var.")
+               .arg(OwnTextFontFileName, OwnTextTextFileName);
+}
+
 }  // namespace
 
 QStringList OwnTextFontLines(const OwnTextState& state)
@@ -112,11 +120,15 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
 
 QString SaveOwnText(const OwnTextState& state, const QString& folder)
 {
-    if (!WriteTextLines(folder + OwnTextFontFileName, OwnTextFontLines(state)))
-        return OwnTextWriteFailedMessage.arg(OwnTextFontFileName);
-    if (!WriteTextLines(folder + OwnTextTextFileName, LinesOfMemoText(state.text, LineEnds::OfSavedText)))
-        return OwnTextWriteFailedMessage.arg(OwnTextTextFileName);
-    return QString();
+    // The font and width belong to the text: a "Läs in" after a failed save must not find the
+    // new font beside the old text.
+    const QString fontPath = folder + OwnTextFontFileName;
+    const QString unwritten = WriteFilesTogether(
+        {{fontPath, TextFileBytes(OwnTextFontLines(state))},
+         {folder + OwnTextTextFileName, TextFileBytes(LinesOfMemoText(state.text, LineEnds::OfSavedText))}});
+    if (unwritten.isEmpty())
+        return QString();
+    return OwnTextNotSavedMessage(unwritten == fontPath ? OwnTextFontFileName : OwnTextTextFileName);
 }
 
 QString ConditionCommentsText()

@@ -15,7 +15,6 @@
 
 inline const QString OwnTextFontFileName = QStringLiteral("inst1.mmo");
 inline const QString OwnTextTextFileName = QStringLiteral("inst2.mmo");
-inline const QString OwnTextWriteFailedMessage = QStringLiteral("Filen %1 kunde inte skrivas.");
 
 // What the own-text window holds: its text, font and memo width in pixels.
 struct OwnTextState {
@@ -58,8 +57,8 @@ std::optional<OwnTextState> ReadOwnTextFiles(const OwnTextState& current,
 using OwnTextLoad = SettingsFileLoad<OwnTextState>;
 OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int32 minWidth, int32 maxWidth);
 
-// Writes both files to folder; the message to show when one could not be written ("inst2.mmo"
-// is not written when "inst1.mmo" fails), empty when both were written.
+// Writes both files to folder, both or neither; the message to show when one could not be
+// written (both are then as they were), empty when both were written.
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as

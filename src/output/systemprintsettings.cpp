@@ -141,5 +141,5 @@ QString SaveSystemPrintSettings(const SystemPrintSettings& settings, bool portra
 {
     if (WriteTextLines(folder + SystemPrintSettingsFileName, SystemPrintSettingsLines(settings, portrait)))
         return QString();
-    return SystemPrintSettingsWriteFailedMessage;
+    return NotWrittenMessage(SystemPrintSettingsFileName);
 }

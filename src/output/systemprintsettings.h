@@ -12,8 +12,6 @@
 #include "platform/settingsfile.h"
 
 inline const QString SystemPrintSettingsFileName = QStringLiteral("ninst.pap");
-inline const QString SystemPrintSettingsWriteFailedMessage =
-    QStringLiteral("Filen ninst.pap kunde inte skrivas.");
 
 // The line spacing buttons, widest first: "Extra stor", "Stor", "Normal", "Liten".
 enum class LineSpacing { ExtraLarge, Large, Normal, Small };

@@ -1,6 +1,5 @@
 #include "output/textreport.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "conditions/groupconditions.h"
@@ -8,6 +7,7 @@
 #include "model/variabl.h"
 #include "output/couponhorses.h"
 #include "output/reserves.h"
+#include "platform/filenames.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -465,14 +465,5 @@ QStringList RenderSystemReport(bool onlyListing)
 
 QString TextReportFileName(const QString& chosen)
 {
-    const QString cut = chosen.left(200);
-    const QFileInfo info(cut);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = QStringLiteral(".txt");
-    // The right extension in another letter case names another file here: keep it as chosen.
-    if (dot >= 0 && name.mid(dot).compare(extension, Qt::CaseInsensitive) == 0)
-        return cut;
-    const QString base = dot < 0 ? cut : cut.left(cut.size() - (name.size() - dot));
-    return (base + extension).left(200);
+    return WithExtensionWithin(chosen, QStringLiteral(".txt"), LongestChosenFileName);
 }

@@ -22,6 +22,11 @@ QString WithExtension(const QString& path, const QString& extension)
     return path.left(stem) + extension;
 }
 
+QString WithExtensionWithin(const QString& chosen, const QString& extension, qsizetype maxLength)
+{
+    return WithExtension(chosen.left(maxLength), extension).left(maxLength);
+}
+
 QString FileNameOf(const QString& path)
 {
     return path.mid(FileNameStart(path));

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QStringEncoder>
 
 #include <cerrno>
+#include <deque>
 
 #include "platform/linebreaks.h"
 
@@ -47,6 +50,22 @@ QString LimitedToCodePage(const QString& text)
         limited.append(known.contains(c.unicode()) ? c : QLatin1Char('?'));
     }
     return limited;
+}
+
+// As many symbolic links as the system follows in one name; a longer chain is a loop.
+constexpr int MostLinksFollowed = 40;
+
+// Writes bytes into file, which goes beside the file it replaces, whole; false (and the file
+// beside cancelled) when they could not all be written. The write only fills the device's
+// buffer: the data reaches the file, and a full disk or a size limit shows, at the flush.
+bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.cancelWriting();
+    return false;
 }
 
 }  // namespace
@@ -101,28 +120,22 @@ QString RefusalToReplace(const QString& path)
         .arg(path, kind);
 }
 
-std::optional<QByteArray> ReadFileBytes(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes)
 {
-    if (!QFileInfo(path).isFile())
+    // Opened without waiting, so that a named pipe put at the name cannot hold the program;
+    // what was opened is judged by its descriptor, which no later change of the name reaches.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
         return {};
-    // The size of the file opened, which the name may no longer name.
-    const qint64 size = file.size();
+    }
+    struct stat node {};
+    if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode))
+        return {};
+    const qint64 size = node.st_size;
     if (size > maxBytes)
         return {FileRead::Outcome::TooLarge, {}};
     // One byte more than the size shows a file that grows while it is read: it is not taken.
@@ -140,14 +153,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
     return std::move(read.bytes);
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path)
-{
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    return TextFileLines(*bytes);
-}
-
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)
 {
     const std::optional<QByteArray> bytes = ReadFileBytes(path, maxBytes);
@@ -156,28 +161,51 @@ std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes)
     return TextFileLines(*bytes);
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines)
+QByteArray TextFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += EncodeWindows1252(line);
         bytes += "\r\n";
     }
-    return WriteFileBytes(path, bytes);
+    return bytes;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines)
+{
+    return WriteFileBytes(path, TextFileBytes(lines));
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
-    // The write only fills the device's buffer: the data reaches the file, and a full disk or
-    // a size limit shows, at the flush. The old file is replaced only when both succeeded.
-    if (!NotAFileAt(path).isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    return WriteFilesTogether({{path, bytes}}).isEmpty();
+}
+
+QString WriteFilesTogether(const std::vector<FileContent>& files)
+{
+    // A file written beside its own that is not committed is removed with its QSaveFile.
+    std::deque<QSaveFile> written;
+    for (const FileContent& content : files) {
+        if (!NotAFileAt(content.path).isEmpty())
+            return content.path;
+        if (!WriteWholeBeside(written.emplace_back(FileBehindLinks(content.path)), content.bytes))
+            return content.path;
     }
-    return file.commit();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!written[i].commit())
+            return files[i].path;
+    return QString();
+}
+
+QString FileBehindLinks(const QString& path)
+{
+    QFileInfo node(path);
+    for (int step = 0; step < MostLinksFollowed && node.isSymLink(); ++step)
+        node.setFile(node.symLinkTarget());
+    return node.isSymLink() ? path : node.filePath();
+}
+
+QString NotWrittenMessage(const QString& name)
+{
+    return QStringLiteral("Filen %1 kunde inte skrivas.").arg(name);
 }

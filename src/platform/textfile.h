@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Characters outside the code page become "?".
 QByteArray EncodeWindows1252(const QString& text);
@@ -17,6 +18,8 @@ QString AsWindows1252(const QString& text);
 
 // The lines of a file's bytes; a line end after the last line adds no empty line.
 QStringList TextFileLines(const QByteArray& bytes);
+// The bytes of a file of the lines, each ended by CR LF.
+QByteArray TextFileBytes(const QStringList& lines);
 
 // What stands at path in place of a regular file, symbolic links followed: "en mapp",
 // "en namngiven pipe", "en socket", "en enhet" or "en symbolisk länk i en slinga"; empty when
@@ -26,13 +29,11 @@ QString NotAFileAt(const QString& path);
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
 
-// The file's bytes, or nothing when the file cannot be opened or read. What is not a regular
-// file (a named pipe, a device, a folder) is refused before it is opened: opening a named pipe
-// waits until something writes into it, and a device can give bytes without end.
-std::optional<QByteArray> ReadFileBytes(const QString& path);
-
 // What reading a file of at most a given size gives: a larger file is refused before anything of
-// it is read, so that a file of any size costs neither the time nor the memory to read it.
+// it is read, so that a file of any size costs neither the time nor the memory to read it. What
+// is not a regular file (a named pipe, a device, a folder) is refused before anything is read
+// from it: a named pipe is opened without waiting for a writer, and a device can give bytes
+// without end. Every read has a limit: the program reads no file whole whatever its size.
 struct FileRead {
     enum class Outcome { Read, TooLarge, Unreadable };
     Outcome outcome = Outcome::Unreadable;
@@ -41,14 +42,31 @@ struct FileRead {
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes);
 // The file's bytes when it holds at most maxBytes; nothing when it is larger or unreadable.
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
-// The file's lines, or nothing when the file is refused or cannot be opened or read.
-std::optional<QStringList> ReadTextLines(const QString& path);
-// The same for a file of at most maxBytes; a larger file is refused before it is read.
+// The file's lines when it holds at most maxBytes; nothing when it is larger, refused or
+// unreadable.
 std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);
 // Writes the lines, replacing the file only when the whole text was written; false when the
 // file could not be written (an existing file is then left as it was).
 bool WriteTextLines(const QString& path, const QStringList& lines);
 // Writes the bytes as they are, in the same way: beside the file first, then renamed over it (a
-// symbolic link is followed and its file replaced). False, and nothing written, where
-// RefusalToReplace names what is there.
+// symbolic link is followed and its file replaced, or made where the link leads to nothing). False,
+// and nothing written, where RefusalToReplace names what is there.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// A file's name and the bytes it is to hold.
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+};
+// Writes files that belong together as WriteFileBytes writes one, all or none: each is written
+// whole beside its file before any is renamed over its own. The name of the first file that could
+// not be written, and then no file is changed; empty when all were written.
+QString WriteFilesTogether(const std::vector<FileContent>& files);
+
+// The file that a write into path replaces or makes: the one that path's symbolic links lead
+// to, also where it does not exist yet, so that every writer keeps the links; path itself where
+// no link is or the links run in a loop.
+QString FileBehindLinks(const QString& path);
+
+// What the user is told of a file that could not be written: "Filen <name> kunde inte skrivas."
+QString NotWrittenMessage(const QString& name);

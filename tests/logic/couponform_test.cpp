@@ -9,6 +9,7 @@
 #include "output/reserves.h"
 #include "platform/textfile.h"
 #include "support/coupons.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(CouponFormTest, SettingsFileRoundTrip)
     EXPECT_EQ(CouponFormSettings, settings);
     CouponFormSettings.rotation = -9;
     ASSERT_TRUE(WriteCouponFormSettings(folder));
-    EXPECT_EQ(ReadTextLines(folder + QStringLiteral("NINSTV75.KUP"))->at(18), QStringLiteral("-9"));
+    EXPECT_EQ(WholeFileLines(folder + QStringLiteral("NINSTV75.KUP"))->at(18), QStringLiteral("-9"));
 }
 
 TEST_F(CouponFormTest, SettingsFileReadingRules)

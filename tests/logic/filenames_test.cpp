@@ -21,3 +21,22 @@ TEST(FileNames, OnlyTheLastExtensionOfTheFileNameIsReplacedAndTheRightOneInAnyCa
                   QString::fromUtf8(c.forced));
     EXPECT_EQ(FileNameOf(QStringLiteral("/tmp/dir.x/mitt.odg")), QStringLiteral("mitt.odg"));
 }
+
+// A chosen name is held in a limited number of characters, before and after its extension is
+// set: a long name loses part of its extension rather than the end of the name.
+TEST(FileNames, AChosenNameIsCutBeforeAndAfterItsExtensionIsSet)
+{
+    const QString stem(196, QLatin1Char('x'));
+    const struct {
+        QString chosen;
+        QString held;
+    } cases[] = {
+        {stem, stem + QStringLiteral(".txt")},
+        {stem + QLatin1Char('y'), stem + QStringLiteral("y.tx")},
+        {stem + QStringLiteral(".doc"), stem + QStringLiteral(".txt")},
+        {stem + QStringLiteral("yyyy.doc"), stem + QStringLiteral("yyyy")},
+        {QString(300, QLatin1Char('z')), QString(200, QLatin1Char('z'))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithExtensionWithin(c.chosen, QStringLiteral(".txt"), 200), c.held) << c.chosen.size();
+}

@@ -5,6 +5,7 @@
 
 #include "grading/ledger.h"
 #include "platform/textfile.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ExpectRoundTrip(const LedgerCells& cells, const LedgerCells& expected)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bok.eko"));
     ASSERT_TRUE(WriteTextLines(path, LedgerFileLines(cells)));
-    const std::optional<QStringList> lines = ReadTextLines(path);
+    const std::optional<QStringList> lines = WholeFileLines(path);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 500);
     const LedgerRead read = ReadLedgerLines(*lines);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "model/variabl.h"
 #include "output/owntext.h"
 #include "platform/textfile.h"
+#include "support/filesizelimit.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -49,10 +52,33 @@ TEST_F(OwnTextTest, SaveAndLoadBack)
         const OwnTextState saved{QString::fromUtf8(text), PrintFont{QStringLiteral("Arial"), 12, true, true},
                                  291};
         ASSERT_EQ(SaveOwnText(saved, folder_), QString());
-        EXPECT_EQ(*ReadTextLines(folder_ + QStringLiteral("inst1.mmo")),
+        EXPECT_EQ(*WholeFileLines(folder_ + QStringLiteral("inst1.mmo")),
                   (QStringList{"Arial", "12", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "291"}));
         EXPECT_EQ(Load(OnScreen()), saved) << text;
     }
+}
+
+// A save that cannot write the text (a full disk; here the file-size limit) changes neither
+// file, and says so: the next "Läs in" gives the font, width and text saved before, not the new
+// font beside the old text.
+TEST_F(OwnTextTest, ASaveThatFailsChangesNeitherFile)
+{
+    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
+                              291};
+    ASSERT_EQ(SaveOwnText(before, folder_), QString());
+    const OwnTextState longer{QString(200, QLatin1Char('x')),
+                              PrintFont{QStringLiteral("Liberation Mono"), 20}, 400};
+    QString message;
+    {
+        const FileSizeLimit limit(150);  // room for the font file, none for the text
+        message = SaveOwnText(longer, folder_);
+    }
+    EXPECT_EQ(message.toStdString(), QStringLiteral("Filen inst2.mmo kunde inte skrivas. Den egna texten "
+                                                    "sparades inte: inst1.mmo och inst2.mmo är som de var.")
+                                         .toStdString());
+    EXPECT_EQ(Load(OnScreen()), before);
+    EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
 }
 
 TEST_F(OwnTextTest, FailedLoadKeepsTheTextOnScreen)

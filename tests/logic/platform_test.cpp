@@ -1,13 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "platform/linebreaks.h"
 #include "platform/memotext.h"
@@ -17,6 +21,7 @@
 #include "platform/textfile.h"
 #include "support/filesizelimit.h"
 #include "support/namedpipe.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -71,7 +76,7 @@ TEST(TextFile, ReadsEveryKindOfLineEnd)
     const QString path = dir.filePath(QStringLiteral("r.txt"));
     for (const Case& c : cases) {
         PutBytes(path, c.bytes);
-        const std::optional<QStringList> lines = ReadTextLines(path);
+        const std::optional<QStringList> lines = WholeFileLines(path);
         ASSERT_TRUE(lines.has_value()) << c.bytes.toStdString();
         EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
     }
@@ -102,14 +107,14 @@ TEST(LineBreaks, AMemoTextBreaksIntoTheLinesItShowsAndTheLinesItSaves)
 TEST(TextFile, ReadFailureIsReportedNotAnEmptyList)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(ReadTextLines(dir.filePath(QStringLiteral("saknas.txt"))).has_value());
-    EXPECT_FALSE(ReadTextLines(dir.path()).has_value());  // a directory
+    EXPECT_FALSE(ReadTextLines(dir.filePath(QStringLiteral("saknas.txt")), 100).has_value());
+    EXPECT_FALSE(ReadTextLines(dir.path(), 100).has_value());  // a directory
 }
 
-// What is not a regular file is refused before it is opened, by every reader of the shared
-// file functions: a named pipe, a folder, a device. A named pipe would hold the open until
-// something wrote into it; this one holds lines for a reader that opens it.
-TEST(TextFile, WhatIsNotARegularFileIsRefusedBeforeItIsOpened)
+// What is not a regular file is refused before anything is read from it, by every reader of the
+// shared file functions: a named pipe, a folder, a device. A named pipe would hold a reader that
+// waited for a writer; this one holds lines for a reader that reads it.
+TEST(TextFile, WhatIsNotARegularFileIsRefusedUnread)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -117,10 +122,8 @@ TEST(TextFile, WhatIsNotARegularFileIsRefusedBeforeItIsOpened)
         const char* reader;
         std::function<bool(const QString&)> reads;
     } readers[] = {
-        {"bytes", [](const QString& path) { return ReadFileBytes(path).has_value(); }},
-        {"bytes up to a size", [](const QString& path) { return ReadFileBytes(path, 100).has_value(); }},
-        {"lines", [](const QString& path) { return ReadTextLines(path).has_value(); }},
-        {"lines up to a size", [](const QString& path) { return ReadTextLines(path, 100).has_value(); }},
+        {"bytes", [](const QString& path) { return ReadFileBytes(path, 100).has_value(); }},
+        {"lines", [](const QString& path) { return ReadTextLines(path, 100).has_value(); }},
         {"memo text",
          [](const QString& path) {
              return ReadMemoFile(path, 100).outcome != MemoFileRead::Outcome::Unreadable;
@@ -148,7 +151,7 @@ TEST(TextFile, FailedWriteReportsAndLeavesTheFileAsItWas)
     ASSERT_TRUE(WriteTextLines(path, {QStringLiteral("gammal")}));
     EXPECT_FALSE(WriteTextLines(path + QStringLiteral("/ny.txt"), {QStringLiteral("ny")}));
     EXPECT_FALSE(WriteTextLines(dir.path(), {QStringLiteral("ny")}));
-    EXPECT_EQ(ReadTextLines(path), QStringList{QStringLiteral("gammal")});
+    EXPECT_EQ(WholeFileLines(path), QStringList{QStringLiteral("gammal")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kvar.txt")});
 }
 
@@ -172,8 +175,111 @@ TEST(TextFile, AWriteLeavesANamedPipeAndALinkInALoopAndFollowsALinkToAFile)
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
-    EXPECT_EQ(ReadFileBytes(file), QByteArray("ny"));
+    EXPECT_EQ(WholeFileBytes(file), QByteArray("ny"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 4);
+}
+
+// A named pipe put at the name while a reader looks at it is never read as the file: the reader
+// opens without waiting for a writer and judges what it opened, not the name. Another thread
+// keeps putting a file and a pipe that nothing writes into at the name in turn; every read
+// gives the file or nothing.
+TEST(TextFile, ANamedPipePutAtTheNameDuringAReadNeverHoldsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v.str"));
+    const QString file = dir.filePath(QStringLiteral("fil.txt"));
+    const QString pipe = dir.filePath(QStringLiteral("ror"));
+    ASSERT_TRUE(WriteFileBytes(file, "rad\r\n"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(file, path));
+    std::atomic<bool> readsDone = false;
+    std::thread switcher([&] {
+        const QByteArray next = QFile::encodeName(dir.filePath(QStringLiteral("ny")));
+        for (int turn = 0; !readsDone; ++turn) {
+            const QByteArray target = QFile::encodeName(turn % 2 == 0 ? pipe : file);
+            if (symlink(target.constData(), next.constData()) == 0)
+                rename(next.constData(), QFile::encodeName(path).constData());
+            // A reader held in the pipe's open is let go (it then finds the pipe empty), so that
+            // the test ends whatever the reader does.
+            const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+    });
+    int fileReads = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const FileRead read = ReadBoundedFile(path, 100);
+        if (read.outcome == FileRead::Outcome::Read) {
+            EXPECT_EQ(read.bytes, QByteArray("rad\r\n"));
+            ++fileReads;
+        } else {
+            EXPECT_EQ(read.outcome, FileRead::Outcome::Unreadable);
+        }
+    }
+    readsDone = true;
+    switcher.join();
+    EXPECT_GT(fileReads, 0);
+}
+
+// A write through a symbolic link that leads to no file yet makes the file it leads to and keeps
+// the link: a link by a full name, one relative to its own folder, and a link to such a link.
+TEST(TextFile, AWriteThroughALinkToNothingMakesTheFileItLeadsTo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("arkiv")));
+    const QString folder = dir.filePath(QStringLiteral("arkiv")) + QLatin1Char('/');
+    const struct {
+        const char* link;
+        QStringList chain;  // what the link and each link after it hold
+        QString file;       // the file the chain leads to
+    } cases[] = {
+        {"full.txt", {folder + QStringLiteral("a.txt")}, folder + QStringLiteral("a.txt")},
+        {"relativ.txt", {QStringLiteral("arkiv/b.txt")}, folder + QStringLiteral("b.txt")},
+        {"kedja.txt",
+         {QStringLiteral("arkiv/mellan.txt"), QStringLiteral("c.txt")},
+         folder + QStringLiteral("c.txt")},
+    };
+    for (const auto& c : cases) {
+        QString link = dir.filePath(QString::fromLatin1(c.link));
+        const QString first = link;
+        for (const QString& target : c.chain) {
+            ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+            link = QFileInfo(link).symLinkTarget();
+        }
+        EXPECT_EQ(FileBehindLinks(first), c.file) << c.link;
+        EXPECT_TRUE(WriteFileBytes(first, "ny")) << c.link;
+        EXPECT_TRUE(QFileInfo(first).isSymLink()) << c.link;
+        EXPECT_EQ(FileBytes(c.file), QByteArray("ny")) << c.link;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                           QStringLiteral("mellan.txt")}));
+}
+
+// Files written together are replaced all or none: when the second cannot be written whole (the
+// file-size limit, as a full disk) the first keeps its old bytes too, and nothing is left beside
+// them; the name of the file that failed says which.
+TEST(TextFile, FilesWrittenTogetherAreReplacedAllOrNone)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+    QString unwritten;
+    {
+        const FileSizeLimit limit(64);
+        unwritten = WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
+    }
+    EXPECT_EQ(unwritten, second);
+    EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
+    EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+
+    EXPECT_EQ(WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}), QString());
+    EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
+    EXPECT_EQ(FileBytes(second), QByteArray("ny 2"));
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and
@@ -193,7 +299,7 @@ TEST(TextFile, WriteBeyondTheFileSizeLimitReportsAndLeavesTheOldFileWhole)
     }
     EXPECT_FALSE(longWritten);
     EXPECT_TRUE(shortWritten);
-    EXPECT_EQ(ReadTextLines(path), old);
+    EXPECT_EQ(WholeFileLines(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("kort.txt"), QStringLiteral("v.str")}));
 }

@@ -7,7 +7,9 @@
 #include "conditions/pointsedit.h"
 #include "conditions/pointsfile.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/textfile.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(PointsFile, RoundTripIntoAnotherConditionKeepsItsProductBounds)
     const QString path = dir.filePath(QStringLiteral("v3.str"));
     ASSERT_TRUE(WriteTextLines(path, PointsFileLines(PointsFileContentOf(3))));
 
-    const auto read = ParsePointsFile(*ReadTextLines(path));
+    const auto read = ParsePointsFile(*WholeFileLines(path));
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(StorePointsFileContent(12, *read));
     for (int r = 1; r <= RaceSlots; ++r)
@@ -173,12 +175,13 @@ TEST_F(PointsFile, OnlyChangesOfTheRowsAskForAReset)
 
 TEST_F(PointsFile, ExtensionIsStrInTheCaseChosen)
 {
-    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/villkor.txt")),
+    EXPECT_EQ(WithExtension(QStringLiteral("/a.b/villkor.txt"), PointsFileExtension),
               QStringLiteral("/a.b/villkor.str"));
-    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/villkor")), QStringLiteral("/a.b/villkor.str"));
+    EXPECT_EQ(WithExtension(QStringLiteral("/a.b/villkor"), PointsFileExtension),
+              QStringLiteral("/a.b/villkor.str"));
     // ".str" in another letter case names another file: the name is kept as chosen.
-    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("v.STR")), QStringLiteral("v.STR"));
-    EXPECT_EQ(WithPointsFileExtension(QStringLiteral("/a.b/v.Str")), QStringLiteral("/a.b/v.Str"));
+    EXPECT_EQ(WithExtension(QStringLiteral("v.STR"), PointsFileExtension), QStringLiteral("v.STR"));
+    EXPECT_EQ(WithExtension(QStringLiteral("/a.b/v.Str"), PointsFileExtension), QStringLiteral("/a.b/v.Str"));
 }
 
 }  // namespace

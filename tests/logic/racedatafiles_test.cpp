@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "racedata/columnsettings.h"
 #include "racedata/ownorderfile.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(OwnOrderFile, StartOrderIsWrittenAs105LinesAndReadsBack)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mitt.odg"));
     ASSERT_TRUE(WriteTextLines(path, OwnOrderFileLines(order)));
-    const std::optional<QStringList> lines = ReadTextLines(path);
+    const std::optional<QStringList> lines = WholeFileLines(path);
     ASSERT_TRUE(lines);
     const OwnOrderFileResult read = ParseOwnOrderFile(*lines);
     ASSERT_TRUE(read.table);

@@ -16,6 +16,7 @@
 #include "platform/textfile.h"
 #include "support/coupons.h"
 #include "support/marks.h"
+#include "support/wholefile.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(SystemPrintSettingsFile, RoundTripThroughTheFolderKeepsEverySetting)
     const QString folder = dir.path() + QLatin1Char('/');
     const SystemPrintSettings saved = *ReadSystemPrintSettings(SystemPrintSettings(), SavedLines());
     ASSERT_TRUE(SaveSystemPrintSettings(saved, false, folder).isEmpty());
-    const std::optional<QStringList> lines = ReadTextLines(folder + SystemPrintSettingsFileName);
+    const std::optional<QStringList> lines = WholeFileLines(folder + SystemPrintSettingsFileName);
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 18);
     EXPECT_EQ(lines->at(0), QStringLiteral("ejRank"));

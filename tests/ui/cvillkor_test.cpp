@@ -12,6 +12,7 @@
 #include "conditions/ui/ordn.h"
 #include "model/notify.h"
 #include "platform/textfile.h"
+#include "support/wholefile.h"
 #include "windowset.h"
 
 namespace {
@@ -184,7 +185,7 @@ TEST_F(PointsWindow, PointsFileRoundTripAndRefusedFiles)
     EXPECT_EQ(Chansvillkor->Edit1->text(), QStringLiteral("Spara mig"));
     EXPECT_EQ(Edit(5, 15)->text(), QStringLiteral("90"));
 
-    QStringList lines = *ReadTextLines(saved);
+    QStringList lines = *WholeFileLines(saved);
     lines[3] = QStringLiteral("300");
     const QString bad = dir.filePath(QStringLiteral("fel.str"));
     ASSERT_TRUE(WriteTextLines(bad, lines));

@@ -38,6 +38,7 @@
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reducu.h"
 #include "support/marks.h"
+#include "support/wholefile.h"
 #include "sysfile/systemfileformat.h"
 #include "windowset.h"
 #include "windowsystem.h"
@@ -214,7 +215,7 @@ TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
          },
          "1000", [] { return Ekonomi->Button3; },
          [this] {
-             const std::optional<QStringList> lines = ReadTextLines(LedgerPath());
+             const std::optional<QStringList> lines = WholeFileLines(LedgerPath());
              ASSERT_TRUE(lines);
              EXPECT_EQ(lines->value(2 * LedgerColumns + 1), QStringLiteral("1000"));
          }},
@@ -284,7 +285,7 @@ TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAn
                       action.question ? QStringList{QString::fromUtf8(action.question)} : QStringList{});
             EXPECT_TRUE(field.carriesTyped(StageCurrentSystem(false)));
             if (action.question == nullptr) {
-                const std::optional<QByteArray> bytes = ReadFileBytes(path);
+                const std::optional<QByteArray> bytes = WholeFileBytes(path);
                 ASSERT_TRUE(bytes);
                 const std::optional<StagedSystem> saved = ParseSystemFile(*bytes);
                 ASSERT_TRUE(saved);
@@ -322,7 +323,7 @@ TEST_F(FieldLeaveTest, AWindowClosedByItsCloseBoxKeepsTheValueTypedInItsFocusedF
         QCoreApplication::sendEvent(V65x, &close);
         EXPECT_EQ(TestDialogs().questions,
                   QStringList{QStringLiteral("Ska systemet sparas innan programmet stängs?")});
-        const std::optional<QByteArray> bytes = ReadFileBytes(path);
+        const std::optional<QByteArray> bytes = WholeFileBytes(path);
         const std::optional<StagedSystem> saved = bytes ? ParseSystemFile(*bytes) : std::nullopt;
         EXPECT_TRUE(saved && field.carriesTyped(*saved));
     }

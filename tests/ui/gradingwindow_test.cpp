@@ -22,6 +22,7 @@
 #include "platform/ui/printer.h"
 #include "support/coupons.h"
 #include "support/marks.h"
+#include "support/wholefile.h"
 #include "testprinter.h"
 #include "windowset.h"
 
@@ -544,7 +545,7 @@ TEST_F(GradingWindowTest, TheResultIsSavedAsTextOnlyWhenGraded)
     const QString chosen = dir_.filePath(QStringLiteral("omgang.res"));
     TestDialogs().fileNames.push_back(chosen);
     Retta2->Button7->click();
-    const auto lines = ReadTextLines(dir_.filePath(QStringLiteral("omgang.txt")));
+    const auto lines = WholeFileLines(dir_.filePath(QStringLiteral("omgang.txt")));
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(lines->first(), QStringLiteral("Vimsta V75"));
     EXPECT_EQ(lines->last(), QStringLiteral("Kup 2:   1 femma + 1 fyra"));

@@ -59,8 +59,9 @@ TEST_F(LargeFiles, EveryReaderRefusesAFileOverItsLimitAndChangesNothing)
          100'000,
          Chansvillkor->Button7,
          [] { return SystemDigest(); },
-         {QStringLiteral("Strecken kunde inte läsas in: filen %1 har mer än 100\u00A0000 byte.")},
-         {}},
+         {},
+         {QStringLiteral(
+             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")}},
         {"race data's points",
          "data.str",
          PointsFile(),

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
 #include "questionanswers.h"
+#include "support/wholefile.h"
 #include "windowset.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(LedgerWindowTest, SavesUnderTheLedgerExtensionAndLoadsItBack)
     TestDialogs().fileNames.push_back(PathOf("bok.txt"));
     Ekonomi->Button3->click();
     ASSERT_FALSE(QFile::exists(PathOf("bok.txt")));
-    const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
+    const std::optional<QStringList> lines = WholeFileLines(PathOf("bok.eko"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 500);
     EXPECT_EQ(lines->at(1), " 120 ");
@@ -143,7 +144,7 @@ TEST_F(LedgerWindowTest, PastedLineBreaksLeaveEveryCellInPlace)
 
     TestDialogs().fileNames.push_back(PathOf("bok.eko"));
     Ekonomi->Button3->click();
-    const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
+    const std::optional<QStringList> lines = WholeFileLines(PathOf("bok.eko"));
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 500);
     Ekonomi->ResetToStartState();
@@ -472,7 +473,7 @@ TEST_F(LedgerWindowTest, TypedRowsAreOfferedForSavingWhenTheLedgerOrTheProgramCl
             EXPECT_EQ(Texts(Ekonomi->Cells()), Texts(typed));
             EXPECT_EQ(QFile::exists(PathOf("bok.eko")), answer == Answer::Ja);
             if (answer == Answer::Ja) {
-                const std::optional<QStringList> lines = ReadTextLines(PathOf("bok.eko"));
+                const std::optional<QStringList> lines = WholeFileLines(PathOf("bok.eko"));
                 ASSERT_TRUE(lines);
                 EXPECT_EQ(lines->mid(LedgerColumns, 3), (QStringList{typed[1][0], typed[1][1], QString()}));
             }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "conditions/ui/cvillkor.h"
 #include "grading/ui/ekonomiu.h"
 #include "pdfprinting.h"
 #include "printpaths.h"
@@ -146,6 +147,11 @@ protected:
                  TestDialogs().fileNames.push_back(path);
                  Click("Button9");
              }},
+            {"points window \"Spara\"", "poang.str",
+             [](const QString& path) {
+                 TestDialogs().fileNames.push_back(path);
+                 Chansvillkor->Button6->click();
+             }},
             {"ledger \"Spara\"", "kassa.eko",
              [](const QString& path) {
                  TestDialogs().fileNames.push_back(path);
@@ -235,6 +241,30 @@ TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkReplacesTheFileItLeadsTo)
         EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
         EXPECT_GT(QFileInfo(file).size(), 7) << w.writer;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QString::fromLatin1(w.name)}) << w.writer;
+        RemoveNode(path);
+        RemoveNode(file);
+    }
+}
+
+// Through a symbolic link that leads to no file yet every save and print makes the file it leads
+// to, in its own folder, and the link stays.
+TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkToNothingMakesTheFileItLeadsTo)
+{
+    const QString folder = dir_.filePath(QStringLiteral("arkiv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const Writer& w : EveryWriter()) {
+        const QString path = dir_.filePath(QString::fromLatin1(w.name));
+        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(w.name);
+        StartClean();
+        ASSERT_TRUE(QFile::link(file, path)) << w.writer;
+        TestDialogs().answers = {true, true};
+        w.write(path);
+        EXPECT_EQ(
+            TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
+            << w.writer;
+        EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
+        EXPECT_GT(QFileInfo(file).size(), 0) << w.writer;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).join('|').toStdString(), w.name) << w.writer;
         RemoveNode(path);
         RemoveNode(file);
     }

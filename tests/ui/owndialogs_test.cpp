@@ -25,6 +25,7 @@
 #include "platform/textfile.h"
 #include "printpaths.h"
 #include "support/filesizelimit.h"
+#include "support/wholefile.h"
 #include "views/ui/procenten.h"
 
 namespace {
@@ -295,7 +296,7 @@ TEST_F(OwnDialogs, AFailedRoundSaveLeavesTheGradedResultForTheTextFile)
         ClickAndWait(Retta2->Button7);  // "Textfil"
         EXPECT_TRUE(TestDialogs().messages.isEmpty())
             << save.name << ": " << TestDialogs().messages.join(QLatin1Char('|')).toStdString();
-        const QString saved = ReadTextLines(text).value_or(QStringList()).join(QLatin1Char(' '));
+        const QString saved = WholeFileLines(text).value_or(QStringList()).join(QLatin1Char(' '));
         EXPECT_TRUE(saved.contains(QStringLiteral("2000"))) << save.name;
         QApplication::setActiveWindow(nullptr);
     }
@@ -311,7 +312,7 @@ TEST_F(OwnDialogs, AFailedPointsFileSaveLeavesItsWindowAsItWas)
     const QString path = dir_.filePath(QStringLiteral("saknad mapp/villkor.str"));
     TestDialogs().fileNames.push_back(path);
     ClickAndWait(Chansvillkor->Button6);  // "Spara"
-    EXPECT_EQ(TestDialogs().errors, QStringList{PointsFileWriteFailedMessage.arg(path)});
+    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Filen %1 kunde inte skrivas.").arg(path)});
     EXPECT_EQ(PointsState(), QStringLiteral("1"));
 }
 

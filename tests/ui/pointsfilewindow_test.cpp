@@ -82,7 +82,7 @@ TEST_F(PointsFileWindow, SaveThatFailsAtTheDiskIsReportedAndTheOldFileStaysWhole
         const FileSizeLimit limit(64);
         Chansvillkor->Button6->click();
     }
-    EXPECT_EQ(TestDialogs().errors, QStringList{PointsFileWriteFailedMessage.arg(path)});
+    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Filen %1 kunde inte skrivas.").arg(path)});
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("v.str")});
 }

@@ -29,6 +29,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/printer.h"
 #include "support/coupons.h"
+#include "support/wholefile.h"
 #include "testprinter.h"
 #include "windowset.h"
 
@@ -359,7 +360,7 @@ protected:
                  const QString saved = dir_.filePath(QStringLiteral("sparad.txt"));
                  TestDialogs().fileNames.push_back(saved);
                  QTest::mouseClick(Textfil->Spara, Qt::LeftButton);
-                 return ReadFileBytes(saved).value_or(QByteArray());
+                 return WholeFileBytes(saved).value_or(QByteArray());
              },
              [] { return Textfil->MemoTextfil; }, TextReportMaxLength,
              MemoFileTooLongMessage(report, TextReportMaxLength)},
@@ -373,7 +374,7 @@ protected:
              },
              [] {
                  QTest::mouseClick(Egentext->Spara, Qt::LeftButton);
-                 return ReadFileBytes(SettingsDir() + OwnTextTextFileName).value_or(QByteArray());
+                 return WholeFileBytes(SettingsDir() + OwnTextTextFileName).value_or(QByteArray());
              },
              [] { return Egentext->Memo1; }, OwnTextMaxLength, OwnTextFileTooLongMessage},
         };

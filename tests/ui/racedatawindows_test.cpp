@@ -25,6 +25,7 @@
 #include "racedata/ui/startlists.h"
 #include "racedata/ui/startlistwindow.h"
 #include "support/startlists.h"
+#include "support/wholefile.h"
 #include "windowset.h"
 
 namespace {
@@ -385,7 +386,7 @@ TEST_F(RaceDataWindows, OwnOrderFileRoundTripAndRefusedFiles)
             OwnOrder[r][s] = s;
     TestDialogs().fileNames = {Path("mitt.txt")};
     SaveOwnOrderClick(*Data);
-    const std::optional<QStringList> saved = ReadTextLines(Path("mitt.odg"));
+    const std::optional<QStringList> saved = WholeFileLines(Path("mitt.odg"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->size(), 105);
     EXPECT_EQ(saved->at(15), QStringLiteral("1"));
@@ -432,7 +433,7 @@ TEST_F(RaceDataWindows, OwnOrderFileRoundTripAndRefusedFiles)
     TestDialogs().fileNames = {Path("mitt.odg")};
     TestDialogs().answers = {false};
     SaveOwnOrderClick(*Data);
-    EXPECT_EQ(ReadTextLines(Path("mitt.odg")), saved);
+    EXPECT_EQ(WholeFileLines(Path("mitt.odg")), saved);
 }
 
 TEST_F(RaceDataWindows, PrintOutGoesToPdfAndRefusesASmallPage)

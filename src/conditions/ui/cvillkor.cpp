@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +21,10 @@
 #include "conditions/ui/ordn.h"
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/filenames.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
@@ -579,11 +580,11 @@ void TChansvillkor::Button6Click()
     QString path = ChooseSaveFileName(this, PointsFileFilter);
     if (path.isEmpty())
         return;
-    path = WithPointsFileExtension(path);
+    path = WithExtension(path, PointsFileExtension);
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, PointsFileLines(PointsFileContentOf(CurrentPointsCond))))
-        ShowSaveOrPrintError(PointsFileWriteFailedMessage.arg(path));
+        ShowSaveOrPrintError(NotWrittenMessage(path));
 }
 
 void TChansvillkor::Button7Click()
@@ -591,18 +592,14 @@ void TChansvillkor::Button7Click()
     QString path = ChooseOpenFileName(this, PointsFileFilter, openDialogName_);
     if (path.isEmpty())
         return;
-    path = WithPointsFileExtension(path);
-    if (!QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("Filen %1 finns ej.").arg(path));
+    path = WithExtension(path, PointsFileExtension);
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, PointsFileMaxBytes,
+                           {.tooLarge = [&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); },
+                            .unreadable = [] { ShowMessage(PointsFileUnreadableMessage); }});
+    if (!lines)
         return;
-    }
-    const FileRead file = ReadBoundedFile(path, PointsFileMaxBytes);
-    if (file.outcome == FileRead::Outcome::TooLarge) {
-        ShowMessage(PointsFileTooLargeMessage(path));
-        return;
-    }
-    const auto content =
-        file.outcome == FileRead::Outcome::Read ? ParsePointsFile(TextFileLines(file.bytes)) : std::nullopt;
+    const std::optional<PointsFileContent> content = ParsePointsFile(*lines);
     if (!content) {
         ShowMessage(PointsFileUnreadableMessage);
         return;

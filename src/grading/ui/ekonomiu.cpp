@@ -330,8 +330,8 @@ void TEkonomi::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString path = LedgerFileName(chosen);
-    const std::optional<QStringList> lines =
-        ReadChosenTextFile(path, LedgerFileMaxBytes, [&path] { ShowMessage(LargeLedgerFileMessage(path)); });
+    const std::optional<QStringList> lines = ReadChosenTextFile(
+        path, LedgerFileMaxBytes, {[&path] { ShowMessage(LargeLedgerFileMessage(path)); }});
     if (!lines)
         return;
     openDialogName_ = path;
@@ -368,7 +368,7 @@ bool TEkonomi::SaveLedger()
         return false;
     const LedgerCells cells = Cells();
     if (!WriteTextLines(path, LedgerFileLines(cells))) {
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(path));
         return false;
     }
     savedCells_ = cells;

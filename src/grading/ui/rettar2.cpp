@@ -657,7 +657,7 @@ void TRetta2::Button7Click()
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(path));
 }
 
 void TRetta2::Button8Click()

@@ -177,8 +177,7 @@ void TATGFilform::WriteBetFile()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteWithHourglass(fileName, content.lines)) {
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
-                             QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(QFileInfo(fileName).fileName()));
         return;
     }
     saveDialogName_ = fileName;

@@ -12,6 +12,7 @@
 #include "model/colours.h"
 #include "model/variabl.h"
 #include "platform/settingsdir.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -237,8 +238,7 @@ void TFyllikup::KnappsparaClick()
 {
     TakeChoices();
     if (!WriteCouponFormSettings(SettingsDir()))
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + CouponFormSettingsFileName +
-                             QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(CouponFormSettingsFileName));
 }
 
 void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)

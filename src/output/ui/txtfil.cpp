@@ -16,6 +16,7 @@
 #include "platform/linebreaks.h"
 #include "platform/memotext.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/memo.h"
@@ -187,8 +188,7 @@ void TTextfil::SparaClick()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + QFileInfo(fileName).fileName() +
-                             QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(QFileInfo(fileName).fileName()));
 }
 
 void TTextfil::Button2Click()
@@ -197,23 +197,18 @@ void TTextfil::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString fileName = TextReportFileName(chosen);
-    if (!QFileInfo::exists(fileName)) {
-        ShowMessage(QStringLiteral("Filen ") + fileName + QStringLiteral(" finns ej."));
-        ShowMessage(TextReportLoadFailed);
+    const auto tooLong = [&fileName] { ShowMessage(MemoFileTooLongMessage(fileName, TextReportMaxLength)); };
+    const std::optional<QByteArray> bytes =
+        ReadChosenFile(fileName, MemoFileMaxBytes(TextReportMaxLength),
+                       {.tooLarge = tooLong, .missing = [] { ShowMessage(TextReportLoadFailed); }});
+    if (!bytes)
+        return;
+    const std::optional<QStringList> lines = MemoTextLines(*bytes, TextReportMaxLength);
+    if (!lines) {
+        tooLong();
         return;
     }
-    const MemoFileRead read = ReadMemoFile(fileName, TextReportMaxLength);
-    switch (read.outcome) {
-        case MemoFileRead::Outcome::Read:
-            ShowLines(read.lines);
-            break;
-        case MemoFileRead::Outcome::TooLong:
-            ShowMessage(MemoFileTooLongMessage(fileName, TextReportMaxLength));
-            break;
-        case MemoFileRead::Outcome::Unreadable:
-            ShowErrorMessage(QStringLiteral("Filen ") + fileName + QStringLiteral(" kunde inte läsas."));
-            break;
-    }
+    ShowLines(*lines);
 }
 
 void TTextfil::Button7Click()

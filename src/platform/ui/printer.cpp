@@ -85,14 +85,6 @@ QString& PrintTarget()
     return target;
 }
 
-// The file that a print into path replaces: the one a symbolic link leads to, which keeps the
-// link, as every writer does.
-QString FileBehind(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
-}
-
 // A new empty file beside target for the print to go into, with target's permissions (those of
 // a new file when there is none); empty when none can be made.
 QString PartFileBeside(const QString& target)
@@ -118,7 +110,7 @@ bool PrintBesideTarget()
         return true;
     if (!NotAFileAt(target).isEmpty())
         return false;
-    const QString part = PartFileBeside(FileBehind(target));
+    const QString part = PartFileBeside(FileBehindLinks(target));
     if (part.isEmpty())
         return false;
     PrintTarget() = target;
@@ -139,11 +131,12 @@ QString PrintIntoTargetAgain()
     return part;
 }
 
-// Puts the whole file part in place of the file behind target in one step.
+// Puts the whole file part in place of the file behind target's links in one step, as every
+// writer does.
 bool ReplaceWith(const QString& part, const QString& target)
 {
     return std::rename(QFile::encodeName(part).constData(),
-                       QFile::encodeName(FileBehind(target)).constData()) == 0;
+                       QFile::encodeName(FileBehindLinks(target)).constData()) == 0;
 }
 
 // The file that a window's printer dialog chose for the shared printer, with that window: its
@@ -303,7 +296,7 @@ void TellWhyPrintingCannotStart()
     else if (!refusal.isEmpty())
         ShowErrorMessage(refusal);
     else
-        ShowErrorMessage(QStringLiteral("Filen ") + file + QStringLiteral(" kunde inte skrivas."));
+        ShowErrorMessage(NotWrittenMessage(file));
 }
 
 }  // namespace

@@ -44,19 +44,13 @@ void ShowRankLabels(TData& data, bool shown)
             data.RankLabels[r][s]->setVisible(shown);
 }
 
-QString LargePointsFileMessage(const QString& path)
-{
-    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen poängfil: den har mer än ") +
-           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte. Poängen har inte ändrats.");
-}
-
 // Writes lines to path after asking before replacing a file; a failed write is reported.
 void WriteChosenFile(const QString& path, const QStringList& lines)
 {
     if (!MayReplaceFile(path))
         return;
     if (!WriteTextLines(path, lines))
-        ShowSaveOrPrintError(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte skrivas."));
+        ShowSaveOrPrintError(NotWrittenMessage(path));
 }
 
 void PlayPrintout(PrintJob& job, const RaceDataPrintout& printout, const QFont& font)
@@ -158,9 +152,9 @@ void LoadPointsClick(TData& data)
     const QString chosen = ChooseOpenFileName(&data, PointsFilter, data.PointsOpenName);
     if (chosen.isEmpty())
         return;
-    const QString path = WithExtension(chosen, QStringLiteral(".str"));
+    const QString path = WithExtension(chosen, PointsFileExtension);
     const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, PointsFileMaxBytes, [&path] { ShowErrorMessage(LargePointsFileMessage(path)); });
+        path, PointsFileMaxBytes, {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
     if (!lines)
         return;
     data.PointsOpenName = path;
@@ -234,7 +228,7 @@ void LoadOwnOrderClick(TData& data)
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".odg"));
     const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, OwnOrderFileMaxBytes, [] { ShowErrorMessage(OwnOrderFileTooLargeMessage()); });
+        path, OwnOrderFileMaxBytes, {[] { ShowErrorMessage(OwnOrderFileTooLargeMessage()); }});
     if (!lines)
         return;
     data.OwnOrderOpenName = path;
