@@ -6,7 +6,8 @@
 // shots in every race that ends at the budget with millions of rows left (also with the favourite
 // forbidden, so that the rows left have one chance), runs with a condition
 // of every kind, many of each, whose target the conditions do not let the run reach, and the same
-// with small targets that a run reaches after a few thousand rows; some of those also as
+// with small targets that a run reaches after a few thousand rows, and with targets between, also
+// with points 15 down to 1 and with long shots; some of those also as
 // "Konstruera system" of the reduction window starts them; ordinary points (one each, and 15 down
 // to 1) at the budget; beside the bare draws of a run at its budget.
 #include <benchmark/benchmark.h>
@@ -148,6 +149,15 @@ void MarkEveryConditionOnePointEach()
 void MarkEveryConditionLongShots()
 {
     MarkEveryConditionFrame(86);
+}
+
+// Every condition with start number h at 16 - h points in every race: fifteen chances a race.
+void MarkEveryConditionDescendingPoints()
+{
+    MarkEveryConditionFrame(1);
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(StartNumbers + 1 - h);
 }
 
 ReductionSettings Settings(int rowDifference, int conditions = 0)
@@ -333,6 +343,18 @@ void BM_ReductionEveryConditionSmallTarget(benchmark::State& state)
                    [] { return EveryConditionSettings(2); });
 }
 
+// Every condition, a target that the run may or may not reach. range(0): "Radskillnad"; range(1):
+// the target; range(2): the points (1: one point each, 86: long shots, 16: 15 down to 1).
+void BM_ReductionEveryConditionTarget(benchmark::State& state)
+{
+    const int rowDifference = static_cast<int>(state.range(0));
+    void (*mark)() = state.range(2) == 1    ? MarkEveryConditionOnePointEach
+                     : state.range(2) == 86 ? MarkEveryConditionLongShots
+                                            : MarkEveryConditionDescendingPoints;
+    TimeReductions(state, mark, static_cast<int32>(state.range(1)),
+                   [=] { return EveryConditionSettings(rowDifference); });
+}
+
 // The walk that gives every drawable row of the every-condition frame (one point each) its verdict,
 // as a run walks once it has tested enough rows alone.
 void BM_WalkEveryCondition(benchmark::State& state)
@@ -477,6 +499,14 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEveryConditionTarget)
+    ->Args({4, 1000, 16})
+    ->Args({3, 2000, 86})
+    ->Args({4, 20000, 86})
+    ->Args({2, 6000, 1})
+    ->Args({3, 3000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEqualChanceLongShots)
     ->Arg(1000)
     ->Arg(7000)
