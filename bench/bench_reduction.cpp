@@ -24,12 +24,14 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
+#include "reduction/allowedrows.h"
 #include "reduction/normalise.h"
 #include "reduction/ui/reducu.h"
 #include "reduction/ui/slumpis.h"

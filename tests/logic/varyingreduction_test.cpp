@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/winnercounts.h"
@@ -16,8 +17,10 @@
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "platform/random.h"
+#include "reduction/allowedrows.h"
 #include "reduction/normalise.h"
 #include "reduction/percentdisplays.h"
+#include "reduction/rowdifferenceindex.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
 #include "support/rowmodel.h"
