@@ -244,11 +244,11 @@ std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int6
 
 // Runs the reduction once an iteration, the frame marked by mark() and the conditions set
 // before each run (untimed); reports the candidates a run drew, the rows it gave the candidate
-// test and the rows it kept.
+// test (of those, the rows tested alone) and the rows it kept.
 void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
                     const std::function<ReductionSettings()>& settingsNow)
 {
-    std::int64_t candidates = 0, rowsTested = 0;
+    std::int64_t candidates = 0, rowsTested = 0, rowsTestedAlone = 0;
     int32 rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -259,6 +259,7 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
         const ReductionResult result = RunVaryingReduction(settings);
         candidates += result.candidates;
         rowsTested += result.rowsTested;
+        rowsTestedAlone += result.rowsTestedAlone;
         rows = result.rows;
     }
     state.counters["candidates"] =
@@ -268,6 +269,8 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
     state.counters["rows"] = rows;
     state.counters["tested"] =
         benchmark::Counter(static_cast<double>(rowsTested), benchmark::Counter::kAvgIterations);
+    state.counters["alone"] =
+        benchmark::Counter(static_cast<double>(rowsTestedAlone), benchmark::Counter::kAvgIterations);
     state.counters["fingerprint"] = RunFingerprint();
 }
 

@@ -49,7 +49,6 @@ AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses
         count_ *= static_cast<std::int64_t>(horses_[r].size());
     }
     passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
-    walkAfter_ = SoonestWalk();
     // The table of the last run is taken over: filling pages already in use costs a fraction of
     // fresh ones.
     verdicts_ = std::exchange(spareVerdicts, {});
@@ -95,25 +94,17 @@ bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
     ++testedAlone_;
     const bool passes = walk_.EnterRow(row);
     Record(place.index, passes);
-    if (!walkBegun_ && testedAlone_ >= walkAfter_) {
-        walkBegun_ = true;
-        TestAll();
-    }
     return passes;
 }
 
 std::int64_t AllowedRows::RowsAloneAsDearAsTheWalk() const
 {
     const auto lastRaceHorses = static_cast<std::int64_t>(horses_[CandidateLastRace].size());
-    return std::max(SoonestWalk(), count_ / lastRaceHorses / Races1To5RowsWalkedAsDearAsOneAlone);
+    return std::max(RowsAloneBeforeTheSoonestWalk(),
+                    count_ / lastRaceHorses / Races1To5RowsWalkedAsDearAsOneAlone);
 }
 
-void AllowedRows::WalkAfterRowsAlone(std::int64_t rows)
-{
-    walkAfter_ = std::max(rows, SoonestWalk());
-}
-
-std::int64_t AllowedRows::SoonestWalk() const
+std::int64_t AllowedRows::RowsAloneBeforeTheSoonestWalk() const
 {
     return std::max<std::int64_t>(1, count_ / DrawableRowsPerRowAloneBeforeTheWalk);
 }

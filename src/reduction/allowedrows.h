@@ -17,12 +17,11 @@
 using DrawableHorses = SlotHorses;
 
 // The candidate test's verdict on every row that the draws can give, each row tested at most
-// once. A row is tested alone when it is first asked for; once the rows tested so reach the number
-// set by WalkAfterRowsAlone (at first and at the least a 1024th of the rows), the rows not yet
-// tested are tested in one walk level by level
-// (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a sum, a
-// product or the payout interval removes all at once are recorded without a test, and all horses
-// of race 6 are judged at once, which costs a fraction of testing the rows alone.
+// once. A row is tested alone when it is first asked for, so that a verdict costs at most one row's
+// test; once the run calls for it (TestAll), the rows not yet tested are tested in one walk level
+// by level (WalkCandidateLevels, as the chance evaluation walks): the rows below a level that a
+// sum, a product or the payout interval removes all at once are recorded without a test, and all
+// horses of race 6 are judged at once, which costs a fraction of testing the rows alone.
 class AllowedRows {
 public:
     // goOn is asked now and then during a walk; false stops it (the rows left are then tested
@@ -81,9 +80,8 @@ public:
     std::int64_t RowsTestedAlone() const { return testedAlone_; }
     // The rows that, tested alone, cost about as much as the walk.
     std::int64_t RowsAloneAsDearAsTheWalk() const;
-    // The walk comes once this many rows (at least a 1024th of all) were tested alone; once at
-    // most.
-    void WalkAfterRowsAlone(std::int64_t rows);
+    // The rows tested alone before the walk at the soonest: a 1024th of the rows, at least one.
+    std::int64_t RowsAloneBeforeTheSoonestWalk() const;
 
 private:
     // A row's verdict, two bits: not tested yet, tested and failing (or passing and turned away
@@ -113,7 +111,6 @@ private:
     // PassesAlone of a packed row, out of line: JudgeUnsettled, which most draws that reach it end
     // turned away, then makes no room for the unpacked row.
     [[gnu::noinline]] bool PassesAloneForKeeping(std::uint32_t packed, Place place);
-    std::int64_t SoonestWalk() const;
     void RecordFailing(std::int64_t from, std::int64_t to);
     void RecordLastRace(std::int64_t index, std::uint16_t passing);
     // Gives the rows from..to - 1 not tested yet or turned away before their test their verdicts,
@@ -133,8 +130,6 @@ private:
     std::int64_t rowsPerBlock_ = 1;
     std::int64_t tested_ = 0;
     std::int64_t testedAlone_ = 0;
-    std::int64_t walkAfter_ = 1;  // rows tested alone
-    bool walkBegun_ = false;
     // Two bits a row, in ascending row order: not tested yet, failing (tested and failing, or
     // passing and turned away since), passing, or turned away before it was tested.
     std::vector<std::uint64_t> verdicts_;

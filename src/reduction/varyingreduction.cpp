@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -345,7 +346,7 @@ public:
             const Candidate candidate = ahead.Take();
             RandSeed() = candidate.seedAfter;
             ++candidates;
-            if (KeepIfAllowed(candidate)) {
+            if (KeepIfAllowed(candidate, candidates)) {
                 turnedAway = 0;
             } else if (++turnedAway == drawable_.Count()) {
                 // Sought once per row kept: until the next one, the same rows would be found.
@@ -358,6 +359,7 @@ public:
                     return KeepInOrder(*left);
                 }
             }
+            WalkWhenDue();
             if (!reporter_.Tick(Kept()))
                 return false;
         }
@@ -365,6 +367,7 @@ public:
     }
 
     std::int64_t RowsTested() const { return allowed_.RowsTested(); }
+    std::int64_t RowsTestedAlone() const { return allowed_.RowsTestedAlone(); }
     std::int64_t Searches() const { return searches_; }
 
 private:
@@ -448,11 +451,12 @@ private:
             PlaceOf(row)};
     }
 
-    bool KeepIfAllowed(const Candidate& candidate)
+    bool KeepIfAllowed(const Candidate& candidate, std::int64_t candidates)
     {
         if (!allowed_.JudgeForKeeping(candidate.packed, candidate.place, index_))
             return false;
         Keep(candidate.packed);
+        PlanTheWalk(candidates);
         return true;
     }
 
@@ -460,20 +464,45 @@ private:
     {
         index_.Add(packed);
         rows_.push_back(packed);
-        PlanTheWalk();
     }
 
-    // The walk pays once the rows still to be tested alone would cost more than it: those are
-    // judged by the rows tested alone so far per row kept by this run and the rows still wanted.
-    // Whatever the judgement, a run that has tested alone as many rows as the walk costs walks, so
-    // that no run costs much more than the cheaper way.
-    void PlanTheWalk()
+    // Whether to walk, judged after each row that the draws keep, by the rows tested alone and the
+    // candidates drawn per row kept over the last RecentKeeps rows kept by this run: a run whose
+    // rows come ever more slowly is judged by how they come now, not by the average since its
+    // start, which promises an end that does not come. A run that would reach its budget before
+    // its target walks at the soonest, as the rows left at the budget are judged nearly all.
+    // Otherwise the walk pays once the rows still to be tested alone would cost more than it, and
+    // whatever the judgement, a run that has tested alone as many rows as the walk costs walks,
+    // so that no run costs much more than the cheaper way.
+    void PlanTheWalk(std::int64_t candidates)
     {
-        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
         const std::int64_t kept = Kept() - keptBefore_;
         const std::int64_t wanted = SingleRowTarget - Kept();
-        allowed_.WalkAfterRowsAlone(
-            wanted <= 0 || kept >= wanted ? dearest : std::min(dearest, dearest * kept / wanted));
+        atKeep_[static_cast<std::size_t>(kept) % RecentKeeps] = {allowed_.RowsTestedAlone(), candidates};
+        const std::int64_t recent = std::min<std::int64_t>(kept, RecentKeeps - 1);
+        const AtKeep& before = atKeep_[static_cast<std::size_t>(kept - recent) % RecentKeeps];
+        const std::int64_t soonest = allowed_.RowsAloneBeforeTheSoonestWalk();
+        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
+        if (wanted <= 0)
+            walkAfter_ = dearest;
+        else if ((candidates - before.candidates) * wanted >= (maxCandidates_ - candidates) * recent)
+            walkAfter_ = soonest;
+        else
+            walkAfter_ = std::max(soonest, std::min(dearest, before.alone + dearest * recent / wanted));
+    }
+
+    // Walks once the rows tested alone reach walkAfter_.
+    void WalkWhenDue()
+    {
+        if (allowed_.RowsTestedAlone() >= walkAfter_)
+            WalkNow();
+    }
+
+    // Gives every row not yet tested its verdict (once); false when the run is stopped meanwhile.
+    bool WalkNow()
+    {
+        walkAfter_ = std::numeric_limits<std::int64_t>::max();
+        return allowed_.TestAll();
     }
 
     // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
@@ -518,10 +547,13 @@ private:
     }
 
     // The order keys of the drawable rows that would be kept now, in ascending packed order, until
-    // `enough` are found; none when the run is stopped meanwhile. Not inlined, as the draw loop of
+    // `enough` are found; none when the run is stopped meanwhile. It walks first: a search judges
+    // nearly every row, as a run seldom has rows left to keep by then. Not inlined, as the draw loop of
     // Run takes more instructions a draw with it.
     [[gnu::noinline]] std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
     {
+        if (!WalkNow())
+            return std::nullopt;
         allowed_.CountPassingPerBlock();
         std::vector<std::uint64_t> found;
         bool stopped = false;
@@ -556,10 +588,12 @@ private:
     // first rows after those of the last pass, RowsTakenPerRowWanted for each row still wanted,
     // passing over the rows whose keys put them before those or after the rows taken so far (a
     // whole range of rows of one chance as well), and turns away the rows too close to the rows
-    // kept meanwhile.
+    // kept meanwhile. It walks first, as each pass judges nearly every row.
     // Not inlined, as KeepableRows.
     [[gnu::noinline]] bool KeepTheLikeliestLeft()
     {
+        if (!WalkNow())
+            return false;
         std::uint64_t after = 0;  // the key of the last row taken
         for (bool more = true; more;) {
             FirstInOrder next(RowsTakenPerRowWanted * Wanted());
@@ -615,6 +649,16 @@ private:
     const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
+    // The walk is judged over at most this many of the last rows kept.
+    static constexpr std::size_t RecentKeeps = 64;
+    struct AtKeep {
+        std::int64_t alone = 0;       // rows tested alone
+        std::int64_t candidates = 0;  // candidates drawn
+    };
+    // [k % RecentKeeps]: once this run had kept k rows.
+    std::array<AtKeep, RecentKeeps> atKeep_{};
+    // The walk comes once the rows tested alone reach this many.
+    std::int64_t walkAfter_ = allowed_.RowsAloneBeforeTheSoonestWalk();
 };
 
 }  // namespace
@@ -676,6 +720,7 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings, const Red
     RowDrawing drawing(tests, draw, settings, rows, progress);
     const bool noMoreRows = drawing.Run(result.candidates);
     result.rowsTested = drawing.RowsTested();
+    result.rowsTestedAlone = drawing.RowsTestedAlone();
     result.searches = drawing.Searches();
     result.rows = static_cast<int32>(rows.size());
     if (noMoreRows) {

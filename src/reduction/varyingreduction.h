@@ -75,11 +75,12 @@ enum class ReductionOutcome {
 
 struct ReductionResult {
     ReductionOutcome outcome = ReductionOutcome::RowsDrawn;
-    int32 rows = 0;               // V: the single rows held after the run
-    std::int64_t candidates = 0;  // candidates drawn
-    std::int64_t rowsTested = 0;  // rows given to the candidate test
-    std::int64_t searches = 0;    // searches for the rows that could still be kept
-    QString message;              // Refused and NoMoreRows: what the window shows
+    int32 rows = 0;                    // V: the single rows held after the run
+    std::int64_t candidates = 0;       // candidates drawn
+    std::int64_t rowsTested = 0;       // rows given to the candidate test
+    std::int64_t rowsTestedAlone = 0;  // of those, the rows tested alone (the others in one walk)
+    std::int64_t searches = 0;         // searches for the rows that could still be kept
+    QString message;                   // Refused and NoMoreRows: what the window shows
 };
 
 // The messages of a refused run.
