@@ -650,7 +650,7 @@ private:
     Reporter reporter_;
     std::int64_t searches_ = 0;
     // The walk is judged over at most this many of the last rows kept.
-    static constexpr std::size_t RecentKeeps = 64;
+    static constexpr std::size_t RecentKeeps = 16;
     struct AtKeep {
         std::int64_t alone = 0;       // rows tested alone
         std::int64_t candidates = 0;  // candidates drawn
