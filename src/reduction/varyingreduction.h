@@ -12,9 +12,11 @@
 // Each drawable row is given to the restrictions' test at most once (AllowedRows), so that a
 // candidate costs a look-up however many conditions are ticked; a row found too close to a kept
 // row is turned away there too, as it stays too close. Rows are tested alone as they are drawn
-// until the rows tested alone per row kept tell that the rest of the run would test more rows
-// alone than one walk over them all costs, or until it has tested that many; then the rows left
-// are tested in that walk.
+// until the rows tested alone and the candidates drawn per row kept, over the last rows kept, tell
+// that the rest of the run would test more rows alone than one walk over them all costs or would
+// reach the budget first, or until it has tested that many; then the rows left are tested in that
+// walk. A search for the rows that could still be kept, and the rows kept at the budget, walk
+// first.
 //
 // Rows that are long shots could take the draws hours to find, so a run stops drawing in two
 // cases and keeps the rows still to be kept without a draw. After as many candidates turned
