@@ -6,7 +6,8 @@
 // shots in every race that ends at the budget with millions of rows left (also with the favourite
 // forbidden, so that the rows left have one chance), runs with a condition
 // of every kind, many of each, whose target the conditions do not let the run reach, and the same
-// with small targets that a run reaches after a few thousand rows; some of those also as
+// with small targets that a run reaches after a few thousand rows, and with targets between, also
+// with points 15 down to 1 and with long shots; some of those also as
 // "Konstruera system" of the reduction window starts them; ordinary points (one each, and 15 down
 // to 1) at the budget; beside the bare draws of a run at its budget.
 #include <benchmark/benchmark.h>
@@ -23,12 +24,14 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
+#include "reduction/allowedrows.h"
 #include "reduction/normalise.h"
 #include "reduction/ui/reducu.h"
 #include "reduction/ui/slumpis.h"
@@ -150,6 +153,15 @@ void MarkEveryConditionLongShots()
     MarkEveryConditionFrame(86);
 }
 
+// Every condition with start number h at 16 - h points in every race: fifteen chances a race.
+void MarkEveryConditionDescendingPoints()
+{
+    MarkEveryConditionFrame(1);
+    for (int r = 1; r <= 6; ++r)
+        for (int h = 1; h <= StartNumbers; ++h)
+            ReductionPoints[HorseIndex(r, h)] = static_cast<byte>(StartNumbers + 1 - h);
+}
+
 ReductionSettings Settings(int rowDifference, int conditions = 0)
 {
     ReductionSettings settings;
@@ -232,11 +244,11 @@ std::vector<std::int32_t> AllPairsRun(int rowDifference, int32 target, std::int6
 
 // Runs the reduction once an iteration, the frame marked by mark() and the conditions set
 // before each run (untimed); reports the candidates a run drew, the rows it gave the candidate
-// test and the rows it kept.
+// test (of those, the rows tested alone) and the rows it kept.
 void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
                     const std::function<ReductionSettings()>& settingsNow)
 {
-    std::int64_t candidates = 0, rowsTested = 0;
+    std::int64_t candidates = 0, rowsTested = 0, rowsTestedAlone = 0;
     int32 rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -247,6 +259,7 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
         const ReductionResult result = RunVaryingReduction(settings);
         candidates += result.candidates;
         rowsTested += result.rowsTested;
+        rowsTestedAlone += result.rowsTestedAlone;
         rows = result.rows;
     }
     state.counters["candidates"] =
@@ -256,6 +269,8 @@ void TimeReductions(benchmark::State& state, void (*mark)(), int32 target,
     state.counters["rows"] = rows;
     state.counters["tested"] =
         benchmark::Counter(static_cast<double>(rowsTested), benchmark::Counter::kAvgIterations);
+    state.counters["alone"] =
+        benchmark::Counter(static_cast<double>(rowsTestedAlone), benchmark::Counter::kAvgIterations);
     state.counters["fingerprint"] = RunFingerprint();
 }
 
@@ -331,6 +346,18 @@ void BM_ReductionEveryConditionSmallTarget(benchmark::State& state)
 {
     TimeReductions(state, MarkEveryConditionOnePointEach, static_cast<int32>(state.range(0)),
                    [] { return EveryConditionSettings(2); });
+}
+
+// Every condition, a target that the run may or may not reach. range(0): "Radskillnad"; range(1):
+// the target; range(2): the points (1: one point each, 86: long shots, 16: 15 down to 1).
+void BM_ReductionEveryConditionTarget(benchmark::State& state)
+{
+    const int rowDifference = static_cast<int>(state.range(0));
+    void (*mark)() = state.range(2) == 1    ? MarkEveryConditionOnePointEach
+                     : state.range(2) == 86 ? MarkEveryConditionLongShots
+                                            : MarkEveryConditionDescendingPoints;
+    TimeReductions(state, mark, static_cast<int32>(state.range(1)),
+                   [=] { return EveryConditionSettings(rowDifference); });
 }
 
 // The walk that gives every drawable row of the every-condition frame (one point each) its verdict,
@@ -477,6 +504,14 @@ BENCHMARK(BM_ReductionEveryConditionAsTheButtonStartsIt)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionFavouritesAmongLongShots)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReductionEveryConditionTarget)
+    ->Args({4, 1000, 16})
+    ->Args({3, 2000, 86})
+    ->Args({4, 20000, 86})
+    ->Args({2, 6000, 1})
+    ->Args({3, 3000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReductionEqualChanceLongShots)
     ->Arg(1000)
     ->Arg(7000)

@@ -45,10 +45,14 @@ PositionParts InWalkOrder(const PerSlot& values, const std::array<int, WalkPosit
 }
 
 // A sum adds the points of its positions and is tested as it is.
+// Each kind gives With, the value of a position added, and Plain, the same when the values that
+// positions can reach lie within Fits (the points of 32-bit sums always do).
 struct SumKind {
     using Bound = std::int64_t;
     static constexpr std::int64_t None = 0;  // the value of no position
     static std::int64_t With(std::int64_t value, std::int64_t part) { return value + part; }
+    static std::int64_t Plain(std::int64_t value, std::int64_t part) { return value + part; }
+    static bool Fits(std::int64_t, std::int64_t) { return true; }
     static Bound Tested(std::int64_t value) { return value; }
 };
 
@@ -67,6 +71,13 @@ struct ProductKind {
         std::int64_t product = 0;
         return __builtin_mul_overflow(value, part, &product) ? Ceiling : std::min(product, Ceiling);
     }
+    // With for factors whose products of a row's first positions all lie in 0..Ceiling - 1: no
+    // product can overflow or be capped.
+    static std::int64_t Plain(std::int64_t value, std::int64_t part) { return value * part; }
+    // Whether Plain is exact at a position whose least factor is `least`, the most that the
+    // positions up to it multiply to being `most` (multiplied with With): no factor below 0, so
+    // that no product exceeds `most`, and `most` not capped.
+    static bool Fits(std::int64_t least, std::int64_t most) { return least >= 0 && most < Ceiling; }
     static Bound Tested(std::int64_t value) { return static_cast<double>(value); }
 };
 
@@ -148,6 +159,7 @@ public:
                     parts_[SlotCell(m, h) * n_ + i] = test.parts[m][h];
             PrepareDecisions(horses, i);
             lastOrder_.push_back(HorsesByValue::Sorted(test.parts[WalkPositions]));
+            plain_ = plain_ && PlainFits(test);
         }
         for (std::size_t i = 0; i < n_; ++i) {
             const Decided& at = decided_[i];
@@ -175,6 +187,22 @@ public:
         // every row below.
         bool Advance(int m, int h)
         {
+            return tests_.plain_ ? AdvanceWith<Kind::Plain>(m, h) : AdvanceWith<Kind::With>(m, h);
+        }
+
+        // The horses of `kept` at the last position whose rows pass the tests still open after
+        // positions 1 to the one before it.
+        THorseMask Passing(THorseMask kept) const
+        {
+            return tests_.plain_ ? PassingWith<Kind::Plain>(kept) : PassingWith<Kind::With>(kept);
+        }
+
+    private:
+        using Step = std::int64_t (*)(std::int64_t, std::int64_t);
+
+        template <Step With>
+        bool AdvanceWith(int m, int h)
+        {
             openCount_[m] = 0;
             if (openCount_[m - 1] == 0)
                 return true;
@@ -185,7 +213,7 @@ public:
             std::size_t count = 0;
             for (std::size_t j = 0; j < openCount_[m - 1]; ++j) {
                 const std::size_t i = from[j].test;
-                const std::int64_t value = Kind::With(from[j].value, parts[i]);
+                const std::int64_t value = With(from[j].value, parts[i]);
                 const Decided& at = decided[i];
                 if (at.AllOutside(value)) {
                     if (!at.removeInside)
@@ -201,23 +229,21 @@ public:
             return true;
         }
 
-        // The horses of `kept` at the last position whose rows pass the tests still open after
-        // positions 1 to the one before it.
-        THorseMask Passing(THorseMask kept) const
+        template <Step With>
+        THorseMask PassingWith(THorseMask kept) const
         {
             constexpr int level = WalkPositions - 1;
             for (std::size_t j = 0; j < openCount_[level] && kept; ++j) {
                 const Open& open = open_[level][j];
                 const Test& test = tests_.tests_[open.test];
                 const auto& last = test.parts[WalkPositions];
-                const auto valueOf = [&](int h) { return Kind::Tested(Kind::With(open.value, last[h])); };
+                const auto valueOf = [&](int h) { return Kind::Tested(With(open.value, last[h])); };
                 const THorseMask inside = tests_.lastOrder_[open.test].Inside(valueOf, test.min, test.max);
                 kept &= test.removeInside ? static_cast<THorseMask>(~inside) : inside;
             }
             return kept;
         }
 
-    private:
         const BoundTests& tests_;
         // [level]: held in place, so that a walk for a single row costs no allocation.
         std::array<std::array<typename BoundTests::Open, MaxBoundTests>, WalkPositions> open_;
@@ -239,6 +265,21 @@ private:
                 high = std::max(high, parts[h]);
             }
         return {low, high};
+    }
+
+    // Whether Kind::Plain gives the test's values exactly, whichever start numbers the positions
+    // take: the values are multiplied in the inner loops of the walks, where Kind::With costs a
+    // check on every value.
+    static bool PlainFits(const Test& test)
+    {
+        std::int64_t most = Kind::None;
+        for (int m = 1; m <= WalkPositions; ++m) {
+            const auto [low, high] = Reach(AllHorses, test.parts[m]);
+            most = Kind::With(most, high);
+            if (!Kind::Fits(low, most))
+                return false;
+        }
+        return true;
     }
 
     // The values that positions 1..level can reach (above) and that the positions below can
@@ -283,4 +324,5 @@ private:
     std::vector<HorsesByValue> lastOrder_;  // [test]
     std::vector<std::size_t> openAtStart_;  // the tests open at level 0
     bool removesEveryRow_ = false;
+    bool plain_ = true;  // Kind::Plain gives every test's values (PlainFits)
 };

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "conditions/packedrow.h"
 #include "conditions/price.h"
 #include "model/notify.h"
 #include "platform/random.h"
+#include "reduction/allowedrows.h"
 #include "reduction/normalise.h"
 #include "reduction/percentdisplays.h"
 #include "reduction/randomcode.h"
+#include "reduction/rowdifferenceindex.h"
 
 namespace {
 
@@ -21,32 +26,6 @@ constexpr auto TimeBetweenReports = std::chrono::milliseconds(30);
 // The rows that one pass over the rows left at the budget takes, per row the target still wants:
 // many of the likeliest rows turn out too close to one another, and each pass costs a walk.
 constexpr std::size_t RowsTakenPerRowWanted = 8;
-// AllowedRows walks the rows not yet tested at the soonest once one in this many (at least one
-// row) was tested alone: a sample of the run's rows tested alone per row kept, a small share of
-// what the walk costs.
-constexpr std::int64_t RowsTestedAloneBeforeTheWalk = 1024;
-// A row alone enters seven race slots; the walk enters about one per row of races 1-5 and judges
-// the horses of race 6 at once, so it costs about as much as testing alone one in this many rows
-// of races 1-5.
-constexpr std::int64_t WalkRowsPerRowAlone = 7;
-// AllowedRows counts the passing rows of each block of rows that share races 1 to this one, so
-// that the searches for the rows that could still be kept pass over a block with none left.
-constexpr int BlockRaces = 4;
-// The verdicts' words hold two bits a row.
-constexpr std::uint64_t LowBitOfEachPair = 0x5555555555555555;
-
-// Bit i of the low 32 bits of x moved to bit 2i.
-constexpr std::uint64_t SpreadToPairs(std::uint64_t x)
-{
-    x &= 0xFFFFFFFF;
-    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
-    x = (x | (x << 8)) & 0x00FF00FF00FF00FF;
-    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0F;
-    x = (x | (x << 2)) & 0x3333333333333333;
-    return (x | (x << 1)) & LowBitOfEachPair;
-}
-
-std::vector<std::uint64_t> spareVerdicts;  // the table of the last AllowedRows, for the next
 
 bool running = false;
 
@@ -297,7 +276,7 @@ constexpr std::int64_t PowerOfStartNumbers(int races)
     return races == 0 ? 1 : StartNumbers * PowerOfStartNumbers(races - 1);
 }
 static_assert(PowerOfStartNumbers(PoolRaces) <= std::int64_t{1} << DrawIndexBits);
-static_assert(PowerOfStartNumbers(BlockRaces) <= std::int64_t{1} << DrawBlockBits);
+static_assert(PowerOfStartNumbers(AllowedRows::BlockRaces) <= std::int64_t{1} << DrawBlockBits);
 static_assert(DrawRacesShift + KeyRowBits == 64);
 
 // A candidate's seven draws, each from the candidate's first seed.
@@ -361,12 +340,13 @@ public:
                 ++searches_;
                 return KeepTheLikeliestLeft();
             }
-            if (ahead.SeedBefore() != RandSeed())  // the generator was used meanwhile
-                ahead.DrawAnewFrom(RandSeed());
+            // The candidates drawn ahead follow the generator's seed: nothing else draws while a
+            // run goes on (the run alone uses the generator, and a second run is refused).
+            assert(ahead.SeedBefore() == RandSeed());
             const Candidate candidate = ahead.Take();
             RandSeed() = candidate.seedAfter;
             ++candidates;
-            if (KeepIfAllowed(candidate)) {
+            if (KeepIfAllowed(candidate, candidates)) {
                 turnedAway = 0;
             } else if (++turnedAway == drawable_.Count()) {
                 // Sought once per row kept: until the next one, the same rows would be found.
@@ -379,6 +359,7 @@ public:
                     return KeepInOrder(*left);
                 }
             }
+            WalkWhenDue();
             if (!reporter_.Tick(Kept()))
                 return false;
         }
@@ -386,6 +367,7 @@ public:
     }
 
     std::int64_t RowsTested() const { return allowed_.RowsTested(); }
+    std::int64_t RowsTestedAlone() const { return allowed_.RowsTestedAlone(); }
     std::int64_t Searches() const { return searches_; }
 
 private:
@@ -405,16 +387,11 @@ private:
     static constexpr std::size_t DrawnAhead = 8;
     class CandidatesAhead {
     public:
-        CandidatesAhead(const RowDrawing& drawing, std::uint32_t seed) : drawing_(drawing)
+        CandidatesAhead(const RowDrawing& drawing, std::uint32_t seed)
+            : drawing_(drawing), seedBefore_(seed), seedAhead_(seed)
         {
-            DrawAnewFrom(seed);
-        }
-        void DrawAnewFrom(std::uint32_t seed)
-        {
-            seedBefore_ = seedAhead_ = seed;
             for (DrawPart& row : ring_)
                 row = DrawOne();
-            next_ = 0;
         }
         // The seed that the next candidate to take is drawn from.
         std::uint32_t SeedBefore() const { return seedBefore_; }
@@ -437,11 +414,15 @@ private:
         }
 
         const RowDrawing& drawing_;
-        std::array<DrawPart, DrawnAhead> ring_;
+        // ring_[(next_ + i) % DrawnAhead] holds the drawn row of the candidate i places after the
+        // next to take, which is drawn from seedBefore_; seedAhead_ is the seed of the one after
+        // the last. One cache line.
+        alignas(64) std::array<DrawPart, DrawnAhead> ring_;
         std::size_t next_ = 0;
         std::uint32_t seedBefore_ = 0;
-        std::uint32_t seedAhead_ = 0;  // after the last candidate drawn
+        std::uint32_t seedAhead_ = 0;
     };
+    static_assert(sizeof(std::array<DrawPart, DrawnAhead>) == 64);
 
     // The sum of the parts of a candidate's seven draws from `seed`. Each race slot's draw is made
     // from its own seed (SlotSeeds), so that the seven are made side by side; they are the draws of
@@ -470,11 +451,12 @@ private:
             PlaceOf(row)};
     }
 
-    bool KeepIfAllowed(const Candidate& candidate)
+    bool KeepIfAllowed(const Candidate& candidate, std::int64_t candidates)
     {
         if (!allowed_.JudgeForKeeping(candidate.packed, candidate.place, index_))
             return false;
         Keep(candidate.packed);
+        PlanTheWalk(candidates);
         return true;
     }
 
@@ -482,20 +464,45 @@ private:
     {
         index_.Add(packed);
         rows_.push_back(packed);
-        PlanTheWalk();
     }
 
-    // The walk pays once the rows still to be tested alone would cost more than it: those are
-    // judged by the rows tested alone so far per row kept by this run and the rows still wanted.
-    // Whatever the judgement, a run that has tested alone as many rows as the walk costs walks, so
-    // that no run costs much more than the cheaper way.
-    void PlanTheWalk()
+    // Whether to walk, judged after each row that the draws keep, by the rows tested alone and the
+    // candidates drawn per row kept over the last RecentKeeps rows kept by this run: a run whose
+    // rows come ever more slowly is judged by how they come now, not by the average since its
+    // start, which promises an end that does not come. A run that would reach its budget before
+    // its target walks at the soonest, as the rows left at the budget are judged nearly all.
+    // Otherwise the walk pays once the rows still to be tested alone would cost more than it, and
+    // whatever the judgement, a run that has tested alone as many rows as the walk costs walks,
+    // so that no run costs much more than the cheaper way.
+    void PlanTheWalk(std::int64_t candidates)
     {
-        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
         const std::int64_t kept = Kept() - keptBefore_;
         const std::int64_t wanted = SingleRowTarget - Kept();
-        allowed_.WalkAfterRowsAlone(
-            wanted <= 0 || kept >= wanted ? dearest : std::min(dearest, dearest * kept / wanted));
+        atKeep_[static_cast<std::size_t>(kept) % RecentKeeps] = {allowed_.RowsTestedAlone(), candidates};
+        const std::int64_t recent = std::min<std::int64_t>(kept, RecentKeeps - 1);
+        const AtKeep& before = atKeep_[static_cast<std::size_t>(kept - recent) % RecentKeeps];
+        const std::int64_t soonest = allowed_.RowsAloneBeforeTheSoonestWalk();
+        const std::int64_t dearest = allowed_.RowsAloneAsDearAsTheWalk();
+        if (wanted <= 0)
+            walkAfter_ = dearest;
+        else if ((candidates - before.candidates) * wanted >= (maxCandidates_ - candidates) * recent)
+            walkAfter_ = soonest;
+        else
+            walkAfter_ = std::max(soonest, std::min(dearest, before.alone + dearest * recent / wanted));
+    }
+
+    // Walks once the rows tested alone reach walkAfter_.
+    void WalkWhenDue()
+    {
+        if (allowed_.RowsTestedAlone() >= walkAfter_)
+            WalkNow();
+    }
+
+    // Gives every row not yet tested its verdict (once); false when the run is stopped meanwhile.
+    bool WalkNow()
+    {
+        walkAfter_ = std::numeric_limits<std::int64_t>::max();
+        return allowed_.TestAll();
     }
 
     // The order keys (OrderKey) of the rows that a walk over the drawable rows visits: those after
@@ -536,14 +543,17 @@ private:
         return least <= most && OrderKey(row.packed | lastBelow_[slot], least) > window.after &&
                OrderKey(row.packed | firstBelow_[slot], most) < window.before &&
                (slot >= PoolRaces || !index_.TooCloseEndingAt(row.packed, slot)) &&
-               (slot != BlockRaces || !allowed_.NonePassingLeftIn(row.place.block));
+               (slot != AllowedRows::BlockRaces || !allowed_.NonePassingLeftIn(row.place.block));
     }
 
     // The order keys of the drawable rows that would be kept now, in ascending packed order, until
-    // `enough` are found; none when the run is stopped meanwhile. Not inlined, as the draw loop of
+    // `enough` are found; none when the run is stopped meanwhile. It walks first: a search judges
+    // nearly every row, as a run seldom has rows left to keep by then. Not inlined, as the draw loop of
     // Run takes more instructions a draw with it.
     [[gnu::noinline]] std::optional<std::vector<std::uint64_t>> KeepableRows(std::size_t enough)
     {
+        if (!WalkNow())
+            return std::nullopt;
         allowed_.CountPassingPerBlock();
         std::vector<std::uint64_t> found;
         bool stopped = false;
@@ -578,10 +588,12 @@ private:
     // first rows after those of the last pass, RowsTakenPerRowWanted for each row still wanted,
     // passing over the rows whose keys put them before those or after the rows taken so far (a
     // whole range of rows of one chance as well), and turns away the rows too close to the rows
-    // kept meanwhile.
+    // kept meanwhile. It walks first, as each pass judges nearly every row.
     // Not inlined, as KeepableRows.
     [[gnu::noinline]] bool KeepTheLikeliestLeft()
     {
+        if (!WalkNow())
+            return false;
         std::uint64_t after = 0;  // the key of the last row taken
         for (bool more = true; more;) {
             FirstInOrder next(RowsTakenPerRowWanted * Wanted());
@@ -637,6 +649,16 @@ private:
     const int32 keptBefore_;  // the rows kept before the run
     Reporter reporter_;
     std::int64_t searches_ = 0;
+    // The walk is judged over at most this many of the last rows kept.
+    static constexpr std::size_t RecentKeeps = 16;
+    struct AtKeep {
+        std::int64_t alone = 0;       // rows tested alone
+        std::int64_t candidates = 0;  // candidates drawn
+    };
+    // [k % RecentKeeps]: once this run had kept k rows.
+    std::array<AtKeep, RecentKeeps> atKeep_{};
+    // The walk comes once the rows tested alone reach this many.
+    std::int64_t walkAfter_ = allowed_.RowsAloneBeforeTheSoonestWalk();
 };
 
 }  // namespace
@@ -663,291 +685,6 @@ QString NoMoreRowsMessage(int32 rows)
 QString CannotExtendMessage(int32 rows, int32 target)
 {
     return QStringLiteral("%1 rader kan inte utökas till %2.").arg(rows).arg(target);
-}
-
-AllowedRows::AllowedRows(const CandidateTest& test, const DrawableHorses& horses, std::function<bool()> goOn)
-    : horses_(horses), goOn_(std::move(goOn)), walk_(test)
-{
-    for (int r = RaceSlots; r >= 1; --r) {
-        if (r == BlockRaces)
-            rowsPerBlock_ = count_;
-        rowsPer_[r] = count_;
-        for (std::size_t i = 0; i < horses_[r].size(); ++i) {
-            offset_[r][horses_[r][i]] = static_cast<std::int64_t>(i) * count_;
-            if (r <= BlockRaces)
-                blockOffset_[r][horses_[r][i]] = offset_[r][horses_[r][i]] / rowsPerBlock_;
-        }
-        count_ *= static_cast<std::int64_t>(horses_[r].size());
-    }
-    passingIn_.assign(static_cast<std::size_t>(count_ / rowsPerBlock_), 0);
-    walkAfter_ = SoonestWalk();
-    // The table of the last run is taken over: filling pages already in use costs a fraction of
-    // fresh ones.
-    verdicts_ = std::exchange(spareVerdicts, {});
-    verdicts_.assign(static_cast<std::size_t>(count_ / 32 + 1), 0);
-}
-
-AllowedRows::~AllowedRows()
-{
-    spareVerdicts = std::move(verdicts_);
-}
-
-AllowedRows::Place AllowedRows::PartOf(int slot, int h) const
-{
-    return {slot <= BlockRaces ? blockOffset_[slot][h] : 0, offset_[slot][h]};
-}
-
-AllowedRows::Place AllowedRows::PlaceOf(const RowNumbers& row) const
-{
-    Place place;
-    for (int r = 1; r <= RaceSlots; ++r) {
-        const Place part = PartOf(r, row[r]);
-        place.block += part.block;
-        place.index += part.index;
-    }
-    return place;
-}
-
-void AllowedRows::Record(std::int64_t index, bool passes)
-{
-    SetVerdict(index, passes ? Passing : Failing);
-    ++tested_;
-}
-
-bool AllowedRows::Judge(const RowNumbers& row)
-{
-    const Place place = PlaceOf(row);
-    const std::uint64_t verdict = StoredVerdict(place.index);
-    return verdict == Untested ? PassesAlone(row, place) : verdict == Passing;
-}
-
-bool AllowedRows::PassesAlone(const RowNumbers& row, Place place)
-{
-    ++testedAlone_;
-    const bool passes = walk_.EnterRow(row);
-    Record(place.index, passes);
-    if (!walkBegun_ && testedAlone_ >= walkAfter_) {
-        walkBegun_ = true;
-        TestAll();
-    }
-    return passes;
-}
-
-std::int64_t AllowedRows::RowsAloneAsDearAsTheWalk() const
-{
-    const auto lastRaceHorses = static_cast<std::int64_t>(horses_[CandidateLastRace].size());
-    return std::max(SoonestWalk(), count_ / lastRaceHorses / WalkRowsPerRowAlone);
-}
-
-void AllowedRows::WalkAfterRowsAlone(std::int64_t rows)
-{
-    walkAfter_ = std::max(rows, SoonestWalk());
-}
-
-std::int64_t AllowedRows::SoonestWalk() const
-{
-    return std::max<std::int64_t>(1, count_ / RowsTestedAloneBeforeTheWalk);
-}
-
-bool AllowedRows::JudgeUnsettled(std::uint32_t packed, Place place, std::uint64_t verdict,
-                                 const RowDifferenceIndex& kept)
-{
-    if (kept.TooClose(packed)) {
-        SetVerdict(place.index, verdict == Untested ? TurnedAwayUntested : Failing);
-        return false;
-    }
-    return verdict == Passing || PassesAloneForKeeping(packed, place);
-}
-
-bool AllowedRows::PassesAloneForKeeping(std::uint32_t packed, Place place)
-{
-    return PassesAlone(UnpackRow(packed), place);
-}
-
-// AllowedRows's side of the walk: the index of the rows below each level, and the verdicts
-// recorded as the walk gives them. The levels are those of CandidateWalkSlots.
-class AllowedRows::Walker {
-public:
-    explicit Walker(AllowedRows& rows) : rows_(rows) {}
-
-    void Enter(int level, int h)
-    {
-        const int slot = CandidateWalkSlots[static_cast<std::size_t>(level)];
-        at_[level] = at_[level - 1] + rows_.offset_[slot][h];
-    }
-    // Asked once per row of races 1-5.
-    bool GoOn(int level)
-    {
-        stopped_ = level == PoolRaces - 1 && !rows_.goOn_();
-        return !stopped_;
-    }
-    // Races 1..level fixed: the rows below follow each other.
-    void NonePass(int level)
-    {
-        const int slot = CandidateWalkSlots[static_cast<std::size_t>(level)];
-        rows_.RecordFailing(at_[level], at_[level] + rows_.rowsPer_[slot]);
-    }
-    void LastRace(std::uint16_t passing) { rows_.RecordLastRace(at_[CandidateLevelsAbove], passing); }
-    void Left(int) {}
-    bool Stopped() const { return stopped_; }
-
-private:
-    AllowedRows& rows_;
-    std::array<std::int64_t, RaceSlots + 1> at_{};
-    bool stopped_ = false;
-};
-
-bool AllowedRows::TestAll()
-{
-    if (tested_ == count_)
-        return true;
-    Walker walker(*this);
-    WalkCandidateLevels(walk_, horses_, 1, walker);
-    return !walker.Stopped();
-}
-
-// The rows from..to - 1 not yet tested, all failing.
-void AllowedRows::RecordFailing(std::int64_t from, std::int64_t to)
-{
-    SettleRows(from, to, 0);
-}
-
-// The rows of the walk's races 1-5 and dummy horse not yet tested, with each horse of race 6.
-void AllowedRows::RecordLastRace(std::int64_t index, std::uint16_t passing)
-{
-    if (rowsPer_[CandidateLastRace] == 1 && horses_[CandidateLastRace].size() == StartNumbers) {
-        // The rows follow each other in start-number order, start number h at index + h - 1.
-        SettleRows(index, index + StartNumbers, passing);
-        return;
-    }
-    for (const int h : horses_[CandidateLastRace]) {
-        const std::int64_t at = index + offset_[CandidateLastRace][h];
-        const std::uint64_t verdict = StoredVerdict(at);
-        if (verdict == Untested || verdict == TurnedAwayUntested)
-            Record(at, verdict == Untested && ((passing >> (h - 1)) & 1));
-    }
-}
-
-void AllowedRows::SettleRows(std::int64_t from, std::int64_t to, std::uint64_t passing)
-{
-    static_assert(Untested == 0 && Failing == 1 && Passing == 2 && TurnedAwayUntested == 3);
-    for (std::int64_t at = from; at < to;) {
-        const std::int64_t word = at / 32;
-        const std::int64_t end = std::min(to, (word + 1) * 32);
-        const auto shift = static_cast<unsigned>(2 * (at % 32));
-        const auto rowsHere = static_cast<unsigned>(end - at);
-        const std::uint64_t rows = (LowBitOfEachPair >> (64 - 2 * rowsHere)) << shift;
-        const std::uint64_t passingHere = at - from < 64 ? passing >> (at - from) : 0;
-        std::uint64_t& verdicts = verdicts_[static_cast<std::size_t>(word)];
-        const std::uint64_t low = verdicts & rows;
-        const std::uint64_t high = (verdicts >> 1) & rows;
-        const std::uint64_t untested = rows & ~low & ~high;
-        const std::uint64_t settled = untested | (low & high);
-        const std::uint64_t passes = untested & (SpreadToPairs(passingHere) << shift);
-        // Passing is the high bit of a pair, Failing the low one.
-        verdicts = (verdicts & ~(settled * 3)) | (passes << 1) | (settled & ~passes);
-        tested_ += std::popcount(settled);
-        at = end;
-    }
-}
-
-void AllowedRows::CountPassingPerBlock()
-{
-    if (tested_ < count_)
-        return;
-    for (std::size_t block = 0; block < passingIn_.size(); ++block) {
-        const auto from = static_cast<std::int64_t>(block) * rowsPerBlock_;
-        passingIn_[block] = static_cast<std::uint16_t>(PassingRows(from, from + rowsPerBlock_));
-    }
-    counted_ = true;
-}
-
-std::int64_t AllowedRows::PassingRows(std::int64_t from, std::int64_t to) const
-{
-    std::int64_t passing = 0;
-    for (std::int64_t at = from; at < to;) {
-        const std::int64_t word = at / 32;
-        const std::int64_t end = std::min(to, (word + 1) * 32);
-        const auto shift = static_cast<unsigned>(2 * (at % 32));
-        const std::uint64_t rows = (LowBitOfEachPair >> (64 - 2 * (end - at))) << shift;
-        const std::uint64_t verdicts = verdicts_[static_cast<std::size_t>(word)];
-        // Passing is the high bit of a pair alone.
-        passing += std::popcount((verdicts >> 1) & ~verdicts & rows);
-        at = end;
-    }
-    return passing;
-}
-
-RowDifferenceIndex::RowDifferenceIndex(int rowDifference)
-{
-    // Two rows that share `shared` of the races 1-6 are too close.
-    const int shared = PoolRaces + 1 - std::clamp(rowDifference, 1, 5);
-    for (int last = 1; last <= PoolRaces; ++last) {
-        firstEndingAt_[static_cast<std::size_t>(last)] = subsets_.size();
-        for (unsigned mask = 1u << (last - 1); mask < (1u << last); ++mask)
-            if (std::popcount(mask) == shared) {
-                subsets_.push_back(SubsetOf(mask));
-                subsets_.back().firstWord = bits_.size();
-                bits_.resize(bits_.size() + (std::size_t{1} << (4 * shared)) / 64 + 1, 0);
-            }
-    }
-    firstEndingAt_[PoolRaces + 1] = subsets_.size();
-}
-
-RowDifferenceIndex::Subset RowDifferenceIndex::SubsetOf(unsigned mask)
-{
-    Subset subset;
-    int run = -1;
-    int placed = 0;  // nibbles of the key below the race looked at
-    for (int r = PoolRaces; r >= 1; --r) {
-        if (!(mask & (1u << (r - 1))))
-            continue;
-        const bool continuesRun = r < PoolRaces && (mask & (1u << r));
-        if (!continuesRun)
-            subset.shifts[static_cast<std::size_t>(++run)] = NibbleShift(r) - 4 * placed;
-        subset.masks[static_cast<std::size_t>(run)] |= std::uint32_t{0xF} << (4 * placed);
-        ++placed;
-    }
-    return subset;
-}
-
-bool RowDifferenceIndex::TooClose(std::uint32_t packed) const
-{
-    for (const Subset& subset : subsets_)
-        if (Held(subset, packed) != 0)
-            return true;
-    return false;
-}
-
-bool RowDifferenceIndex::TooCloseEndingAt(std::uint32_t packed, int race) const
-{
-    const auto first =
-        subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race)]);
-    const auto end =
-        subsets_.begin() + static_cast<std::ptrdiff_t>(firstEndingAt_[static_cast<std::size_t>(race) + 1]);
-    return std::any_of(first, end,
-                       [this, packed](const Subset& subset) { return Held(subset, packed) != 0; });
-}
-
-bool RowDifferenceIndex::AnyTwoTooClose(const std::vector<std::uint32_t>& rows) const
-{
-    std::vector<std::uint32_t> keys(rows.size());
-    for (const Subset& subset : subsets_) {
-        std::transform(rows.begin(), rows.end(), keys.begin(),
-                       [&subset](std::uint32_t packed) { return subset.Key(packed); });
-        std::sort(keys.begin(), keys.end());
-        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-            return true;
-    }
-    return false;
-}
-
-void RowDifferenceIndex::Add(std::uint32_t packed)
-{
-    for (const Subset& subset : subsets_) {
-        const std::uint32_t key = subset.Key(packed);
-        bits_[subset.firstWord + key / 64] |= std::uint64_t{1} << (key % 64);
-    }
 }
 
 ReductionResult RunVaryingReduction(const ReductionSettings& settings, const ReductionProgress& progress)
@@ -983,6 +720,7 @@ ReductionResult RunVaryingReduction(const ReductionSettings& settings, const Red
     RowDrawing drawing(tests, draw, settings, rows, progress);
     const bool noMoreRows = drawing.Run(result.candidates);
     result.rowsTested = drawing.RowsTested();
+    result.rowsTestedAlone = drawing.RowsTestedAlone();
     result.searches = drawing.Searches();
     result.rows = static_cast<int32>(rows.size());
     if (noMoreRows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conditions/groupconditions.h"
+#include "conditions/packedrow.h"
 #include "conditions/patternplanes.h"
 #include "conditions/pointsconditions.h"
 #include "conditions/winnercounts.h"
@@ -16,8 +17,10 @@
 #include "model/patterns.h"
 #include "model/variabl.h"
 #include "platform/random.h"
+#include "reduction/allowedrows.h"
 #include "reduction/normalise.h"
 #include "reduction/percentdisplays.h"
+#include "reduction/rowdifferenceindex.h"
 #include "reduction/varyingreduction.h"
 #include "support/heavyconditions.h"
 #include "support/rowmodel.h"
@@ -311,6 +314,20 @@ TEST_F(ReductionTest, AfterItsCandidatesARunKeepsTheLikeliestRowsLeft)
     for (const Row& row : rows)
         likely += ChanceInPercents(row) >= 1e5;
     EXPECT_EQ(likely, 108);
+}
+
+// A run that reaches its budget before it has tested enough rows alone to walk walks before it
+// keeps the rows left, which judges nearly every row: no row is tested alone after the draws.
+TEST_F(ReductionTest, AtItsBudgetARunWalksBeforeItKeepsTheRowsLeft)
+{
+    MarkHorses(8);  // 8^6 rows: the walk at the soonest after 256 rows tested alone
+    SingleRowTarget = 3000;
+    ReductionSettings settings = FixedCode();
+    settings.maxCandidates = 100;
+    const ReductionResult result = RunVaryingReduction(settings);
+    EXPECT_EQ(result.rows, 3000);
+    EXPECT_EQ(result.rowsTested, 262144);
+    EXPECT_LE(result.rowsTestedAlone, result.candidates);
 }
 
 // The rows kept without drawing go by chance, the likeliest first, and among rows of one chance
@@ -989,8 +1006,9 @@ void SetPointsBoundsAtRows(const Row& low, const Row& high)
 // Frames with restrictions of every kind, each tested at the walk's horses of race 6 (hits,
 // sums and products at the edges of their bounds, the dummy slot's horse): the verdicts on
 // every row, whether a row was tested alone or in the walk, and whether the walk was stopped
-// first, are the candidate test's own, and each row is tested once. A walk tests few rows alone:
-// once a 1024th of the rows (at least one) were tested so, it judges all the others.
+// first, are the candidate test's own, and each row is tested once. A verdict costs at most the
+// row's own test: rows asked for one by one are each tested alone, never by a walk that a verdict
+// sets off.
 TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
 {
     struct Case {
@@ -1157,18 +1175,18 @@ TEST_F(ReductionTest, AllowedRowsGiveTheCandidateTestsVerdictOnEveryRow)
         goOnLeft = std::numeric_limits<int>::max();
         EXPECT_TRUE(allowed.TestAll()) << c.name;
         EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
-        AllowedRows walked(test, horses, [] { return true; });
+        AllowedRows alone(test, horses, [] { return true; });
         std::int64_t passing = 0;
         ForEachRow(horses, [&](const Row& r) {
             const bool passes = test.Passes(r);
             ASSERT_EQ(allowed.Judge(r), passes) << c.name;
-            ASSERT_EQ(walked.Judge(r), passes) << c.name;
+            ASSERT_EQ(alone.Judge(r), passes) << c.name;
             passing += passes;
         });
         EXPECT_EQ(row, allowed.Count()) << c.name;
         EXPECT_EQ(allowed.RowsTested(), allowed.Count()) << c.name;
-        EXPECT_EQ(walked.RowsTested(), walked.Count()) << c.name;
-        EXPECT_EQ(walked.RowsTestedAlone(), std::max<std::int64_t>(1, walked.Count() / 1024)) << c.name;
+        EXPECT_EQ(alone.RowsTested(), alone.Count()) << c.name;
+        EXPECT_EQ(alone.RowsTestedAlone(), alone.Count()) << c.name;
         EXPECT_GT(passing, 0) << c.name;
         EXPECT_LT(passing, allowed.Count()) << c.name;
     }
