@@ -95,10 +95,8 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
     CouponsSaved = 1;
-    // The file keeps the reserve flags as they stood, for the red " ? " its load shows; the
-    // tables go on as that load would leave them.
-    DeriveWhatWindowsDeriveWhenShown();
-    KeepSystemAsSaved();
+    // Written without the graded round, these are the very bytes of the digest.
+    SavedSystemDigest = SaveRoundInFile == 1 ? SystemDigest() : DigestOf(bytes);
     return {true, QString()};
 }
 

@@ -41,10 +41,10 @@ using OverwriteQuestion = std::function<bool(const QString& question)>;
 // Saves the system to the chosen path with the extension ".SV6", with the graded round when
 // SaveRoundInFile is 1. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
-// whole. done: written, CouponsSaved := 1, the tables derived as a load of the file leaves them
-// (DeriveWhatWindowsDeriveWhenShown) and the system kept as saved (KeepSystemAsSaved). Not
-// done without a message: the user declined to replace the file. What stands at the path and is
-// not a regular file is left as it is, unasked, with RefusalToReplace's message.
+// whole. done: written, CouponsSaved := 1 and the system kept as saved (its digest taken from
+// the bytes written); no other table changes, so a load of the file gives the system as it
+// stands. Not done without a message: the user declined to replace the file. What stands at
+// the path and is not a regular file is left as it is, unasked, with RefusalToReplace's message.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
 
 // What a load leaves for the window to do.

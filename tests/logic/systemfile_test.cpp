@@ -235,15 +235,18 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
 }
 
 // The red " ? " of the chosen reserve order after a load: shown exactly when the loaded order
-// was set for other marks (a race marked since, ReserveOrderReset), so a system saved while it
-// showed loads with it, and one saved with a fitting order loads without it.
+// does not fit the marks (a race marked since its order was set, ReserveOrderReset, whose
+// default order is another), so a system saved while it showed for such a race loads with it,
+// and one saved with a fitting order loads without it.
 TEST_F(SystemFileFlowTest, ALoadShowsTheReserveSignalExactlyWhenTheLoadedOrderDoesNotFitTheMarks)
 {
     MarkEveryRace("AB");
     ReserveMode = ReserveModeChosenOrder;
     FillBytes(ReserveOrderReset, 0);  // the reserve window set the order for these marks
     ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("passar.SV6")), Yes).done);
-    MarkHorse(1, GroupC, 3);
+    MarkHorse(2, GroupC, 3);  // race 2's default order stays 1, 2, 3, ...
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("samma.SV6")), Yes).done);
+    MarkHorse(1, GroupA, 3);  // race 1's becomes 1, 3, 2, ...
     ASSERT_TRUE(ReserveSignalShown);
     ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("andrad.SV6")), Yes).done);
     ReserveMode = 3;  // fixed reserves: the marks do not matter
@@ -251,7 +254,11 @@ TEST_F(SystemFileFlowTest, ALoadShowsTheReserveSignalExactlyWhenTheLoadedOrderDo
     const struct {
         const char* file;
         bool shown;
-    } cases[] = {{"andrad.SV6", true}, {"passar.SV6", false}, {"fasta.SV6", false}, {"andrad.SV6", true}};
+    } cases[] = {{"andrad.SV6", true},
+                 {"passar.SV6", false},
+                 {"samma.SV6", false},
+                 {"fasta.SV6", false},
+                 {"andrad.SV6", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(LoadSystemFile(PathOf(QString::fromLatin1(c.file))).file.done);
