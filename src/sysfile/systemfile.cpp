@@ -48,6 +48,19 @@ QString MissingSystemFileMessage(const QString& path)
     return shown + QStringLiteral(" är ") + kind + QStringLiteral(", ingen fil som programmet kan läsa.");
 }
 
+// A file the user chose by a name of another kind (a bet file "*.xml"), not the system file
+// that the name with ".SV6" would give.
+QString NotASystemFileMessage(const QString& chosenPath)
+{
+    return QStringLiteral("Filen ") + QDir::toNativeSeparators(chosenPath) +
+           QStringLiteral(" är ingen systemfil. Ett system sparas i en fil som slutar på .SV6.");
+}
+
+bool ChosenFileOfAnotherKind(const QString& chosenPath, const QString& path)
+{
+    return path != chosenPath && QFileInfo(chosenPath).isFile();
+}
+
 }  // namespace
 
 namespace {
@@ -104,6 +117,10 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
 {
     SystemLoadOutcome outcome;
     const QString path = SystemFilePath(chosenPath);
+    if (ChosenFileOfAnotherKind(chosenPath, path)) {
+        outcome.file.message = NotASystemFileMessage(chosenPath);
+        return outcome;
+    }
     if (!QFileInfo(path).isFile()) {
         outcome.file.message = MissingSystemFileMessage(path);
         return outcome;

@@ -55,7 +55,9 @@ struct SystemLoadOutcome {
     bool rebuild = false;          // construct again in the loaded mode, then FinishLoadedRebuild
 };
 
-// Loads the file of the chosen path with the extension ".SV6". A missing file gives
+// Loads the file of the chosen path with the extension ".SV6". A chosen file of another kind (a
+// name that ".SV6" would change, such as a bet file's "*.xml") gives "Filen <name> är ingen
+// systemfil. ..." and is not replaced by the system file of its stem. A missing file gives
 // "Filen <name> finns ej.", a named pipe, a socket, a device or a folder in its place
 // "<name> är en namngiven pipe, ingen fil som programmet kan läsa." (NotAFileAt), a refused
 // file SystemFileRefusedMessage; each changes nothing. A

@@ -234,6 +234,28 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
     EXPECT_EQ(GameType.str(), QString());
 }
 
+// "Hämta system" given a file of another kind (a bet file) says so, and does not load the system
+// file of the same stem in its place.
+TEST_F(SystemFileFlowTest, AChosenFileOfAnotherKindIsNotASystemFile)
+{
+    BuildKeptGroupSystem();
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("lordag-7E89.SV6")), Yes).done);
+    const QString betFile = PathOf(QStringLiteral("lordag-7E89.xml"));
+    WriteBytes(betFile, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<betting/>\r\n");
+    MainFormCaption = QStringLiteral("Min egen rubrik");
+    const StagedSystem before = StageCurrentSystem(false);
+
+    const SystemLoadOutcome outcome = LoadSystemFile(betFile);
+    EXPECT_FALSE(outcome.file.done);
+    EXPECT_FALSE(outcome.found);
+    EXPECT_EQ(outcome.file.message, QStringLiteral("Filen ") + QDir::toNativeSeparators(betFile) +
+                                        QStringLiteral(" är ingen systemfil. Ett system sparas i en fil "
+                                                       "som slutar på .SV6."));
+    EXPECT_TRUE(StageCurrentSystem(false) == before);
+    // A typed name without the extension still finds the system file.
+    EXPECT_TRUE(LoadSystemFile(PathOf(QStringLiteral("lordag-7E89"))).file.done);
+}
+
 // The red " ? " of the chosen reserve order after a load: shown exactly when the loaded order
 // does not fit the marks (a race marked since its order was set, ReserveOrderReset, whose
 // default order is another), so a system saved while it showed for such a race loads with it,
