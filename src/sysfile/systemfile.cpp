@@ -37,6 +37,13 @@ void ApplyLoadedSystem(const StagedSystem& system)
     Events::SystemLoaded.Emit();
 }
 
+// "Hämta system" takes the file whole: within the size a system file can have, read and
+// checked by the parse.
+bool LoadWouldAccept(const QByteArray& bytes)
+{
+    return bytes.size() <= LargestSystemFile && ParseSystemFile(bytes).has_value();
+}
+
 // What the user is told of a path that names no file to read: what stands there instead, if
 // anything does.
 QString MissingSystemFileMessage(const QString& path)
@@ -100,10 +107,15 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     const QString refusal = RefusalToReplace(path);
     if (!refusal.isEmpty())
         return {false, refusal};
+    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(SaveRoundInFile == 1));
+    if (!LoadWouldAccept(bytes))
+        return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
+                           QDir::toNativeSeparators(path) +
+                           QStringLiteral(": det innehåller uppgifter som inte går att hämta in igen. "
+                                          "Ingen fil har skrivits.")};
     if (QFileInfo::exists(path) &&
         !askOverwrite(QStringLiteral("Ska systemet ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
         return {};
-    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(SaveRoundInFile == 1));
     if (!WriteFileBytes(path, bytes))
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};

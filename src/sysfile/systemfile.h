@@ -44,7 +44,9 @@ using OverwriteQuestion = std::function<bool(const QString& question)>;
 // whole. done: written, CouponsSaved := 1 and the system kept as saved (its digest taken from
 // the bytes written); no other table changes, so a load of the file gives the system as it
 // stands. Not done without a message: the user declined to replace the file. What stands at
-// the path and is not a regular file is left as it is, unasked, with RefusalToReplace's message.
+// the path and is not a regular file is left as it is, unasked, with RefusalToReplace's
+// message; so is any file when "Hämta system" would refuse the bytes to be written (its size
+// limit and its parse), and the message says that nothing was written.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite);
 
 // What a load leaves for the window to do.

@@ -256,6 +256,40 @@ TEST_F(SystemFileFlowTest, AChosenFileOfAnotherKindIsNotASystemFile)
     EXPECT_TRUE(LoadSystemFile(PathOf(QStringLiteral("lordag-7E89"))).file.done);
 }
 
+// "Spara system" never writes a file that "Hämta system" refuses: a second horse marked in the
+// dummy race slot 7 keeps the old file, unasked, and says that nothing was written.
+TEST_F(SystemFileFlowTest, ASaveThatTheLoadWouldRefuseKeepsTheOldFile)
+{
+    BuildKeptGroupSystem();
+    const QString path = PathOf(QStringLiteral("helg.SV6"));
+    ASSERT_TRUE(SaveSystemFile(path, Yes).done);
+    const QByteArray saved = BytesOf(path);
+    const QByteArray digest = SavedSystemDigest;
+    HorseGroups[RaceSlots][0][2] = GroupA;
+    HorseGroups[RaceSlots][GroupA][2] = 1;
+    ++HorseGroups[RaceSlots][GroupA][0];
+    CouponsSaved = 0;
+    for (const QString& name : {QStringLiteral("helg"), QStringLiteral("ny")}) {
+        SCOPED_TRACE(name.toStdString());
+        bool asked = false;
+        const SystemFileOutcome outcome = SaveSystemFile(PathOf(name), [&asked](const QString&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.message, QStringLiteral("Systemet kunde inte sparas i filen ") +
+                                       QDir::toNativeSeparators(PathOf(name + QStringLiteral(".SV6"))) +
+                                       QStringLiteral(": det innehåller uppgifter som inte går att hämta in "
+                                                      "igen. Ingen fil har skrivits."));
+        EXPECT_FALSE(asked);
+    }
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("ny.SV6"))));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("helg.SV6")});
+    EXPECT_EQ(CouponsSaved, 0);
+    EXPECT_EQ(SavedSystemDigest, digest);
+}
+
 // The red " ? " of the chosen reserve order after a load: shown exactly when the loaded order
 // does not fit the marks (a race marked since its order was set, ReserveOrderReset, whose
 // default order is another), so a system saved while it showed for such a race loads with it,
