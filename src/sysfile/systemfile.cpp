@@ -37,11 +37,11 @@ void ApplyLoadedSystem(const StagedSystem& system)
     Events::SystemLoaded.Emit();
 }
 
-// "Hämta system" takes the file whole: within the size a system file can have, read and
-// checked by the parse.
-bool LoadWouldAccept(const QByteArray& bytes)
+// "Hämta system" would take the file whole: within the size a system file can have, and
+// accepted by the parse (ParseAcceptsWrittenSystem gives its verdict without reading the lines).
+bool LoadWouldAccept(const StagedSystem& system, const QByteArray& bytes)
 {
-    return bytes.size() <= LargestSystemFile && ParseSystemFile(bytes).has_value();
+    return bytes.size() <= LargestSystemFile && ParseAcceptsWrittenSystem(system);
 }
 
 // What the user is told of a path that names no file to read: what stands there instead, if
@@ -107,8 +107,9 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     const QString refusal = RefusalToReplace(path);
     if (!refusal.isEmpty())
         return {false, refusal};
-    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(SaveRoundInFile == 1));
-    if (!LoadWouldAccept(bytes))
+    const StagedSystem system = StageCurrentSystem(SaveRoundInFile == 1);
+    const QByteArray bytes = SystemFileBytes(system);
+    if (!LoadWouldAccept(system, bytes))
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) +
                            QStringLiteral(": det innehåller uppgifter som inte går att hämta in igen. "
