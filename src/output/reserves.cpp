@@ -1,5 +1,8 @@
 #include "output/reserves.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/variabl.h"
 #include "platform/numbers.h"
 
@@ -82,21 +85,53 @@ ReservePair PickReserves(int race, THorseMask horses, bool fallBack, bool compac
     }
 }
 
-void BuildDefaultReserveOrder(int race)
+namespace {
+
+using StripOrder = std::array<byte, StartNumbers + 1>;
+
+// The default order of race slot 1-7 from its marks: the A horses, then B, C, D and the
+// unmarked, each in ascending order ([1..15]).
+StripOrder DefaultOrderOfMarks(int race)
 {
-    if (!IsRace(race))
-        return;
     const auto groupOf = [race](int h) {
         const int group = HorseGroups[race][0][h];
         return group >= 1 && group <= 4 ? group : 0;
     };
+    StripOrder order{};
     int label = 1;
     for (int group : {1, 2, 3, 4, 0})
         for (int h = 1; h <= StartNumbers; ++h)
             if (groupOf(h) == group)
-                ReserveDefaultOrder[race][label++] = static_cast<byte>(h);
+                order[static_cast<std::size_t>(label++)] = static_cast<byte>(h);
+    return order;
+}
+
+// The strip of the race shows its labels in their own slots: nothing was dragged since it was
+// built.
+bool StripInDefaultPlaces(int race)
+{
+    for (int k = 1; k <= StartNumbers; ++k)
+        if (ReserveLabelSlot[race][k] != k)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void BuildDefaultReserveOrder(int race)
+{
+    if (!IsRace(race))
+        return;
+    const StripOrder order = DefaultOrderOfMarks(race);
+    std::copy(order.begin() + 1, order.end(), ReserveDefaultOrder[race] + 1);
     for (int k = 1; k <= StartNumbers; ++k)
         ReserveLabelSlot[race][k] = static_cast<byte>(k);
+}
+
+bool ReserveOrderIsDefault(int race)
+{
+    const StripOrder order = DefaultOrderOfMarks(race);
+    return std::equal(order.begin() + 1, order.end(), ReserveOrder[race] + 1);
 }
 
 void WriteReserveOrderFromStrips()
@@ -106,13 +141,35 @@ void WriteReserveOrderFromStrips()
             ReserveOrder[race][ReserveLabelSlot[race][k]] = ReserveDefaultOrder[race][k];
 }
 
-void RebuildResetReserveOrders()
+ReserveStripsBefore RebuildResetReserveOrders()
 {
+    ReserveStripsBefore before;
     for (int race = 1; race <= RaceSlots; ++race) {
-        if (ReserveOrderReset[race] == 1)
+        if (ReserveOrderReset[race] == 1) {
+            before.rebuilt[race] = true;
+            std::copy(std::begin(ReserveDefaultOrder[race]), std::end(ReserveDefaultOrder[race]),
+                      before.defaultOrder[race]);
+            std::copy(std::begin(ReserveLabelSlot[race]), std::end(ReserveLabelSlot[race]),
+                      before.labelSlot[race]);
             BuildDefaultReserveOrder(race);
+        }
         ReserveOrderReset[race] = 0;
     }
+    return before;
+}
+
+void PutStripOrderInForce(const ReserveStripsBefore& before)
+{
+    for (int race = 1; race <= RaceSlots; ++race) {
+        if (!before.rebuilt[race] || !StripInDefaultPlaces(race) || !ReserveOrderIsDefault(race))
+            continue;
+        std::copy(std::begin(before.defaultOrder[race]), std::end(before.defaultOrder[race]),
+                  ReserveDefaultOrder[race]);
+        std::copy(std::begin(before.labelSlot[race]), std::end(before.labelSlot[race]),
+                  ReserveLabelSlot[race]);
+        ReserveOrderReset[race] = 1;
+    }
+    WriteReserveOrderFromStrips();
 }
 
 QString ReserveModeLetter(int mode)

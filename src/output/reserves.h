@@ -38,12 +38,30 @@ ReservePair PickReserves(int race, THorseMask horses, bool fallBack, bool compac
 // the unmarked, each in ascending order) and puts label k at slot k.
 void BuildDefaultReserveOrder(int race);
 
+// The reserve order in force of race slot 1-7 is the default order its marks give.
+bool ReserveOrderIsDefault(int race);
+
 // ReserveOrder of every race from the strips: the start number of each label at its slot.
 void WriteReserveOrderFromStrips();
 
+// The strips of the races that an opening of the reserve window rebuilt, as they stood before.
+struct ReserveStripsBefore {
+    bool rebuilt[RaceSlots + 1] = {};
+    byte defaultOrder[RaceSlots + 1][StartNumbers + 1] = {};
+    byte labelSlot[RaceSlots + 1][StartNumbers + 1] = {};
+};
+
 // A new default order (BuildDefaultReserveOrder) for every race marked since its order was set
-// (ReserveOrderReset, which is then cleared), as the reserve window does when it is shown.
-void RebuildResetReserveOrders();
+// (ReserveOrderReset, which is then cleared), as the reserve window does when it is shown; the
+// strips of those races as they stood before.
+ReserveStripsBefore RebuildResetReserveOrders();
+
+// What the reserve window's close puts in force: ReserveOrder of every race from the strips. A
+// race that the opening rebuilt (before) and that still stands in that default order, which is
+// the order in force already, goes back to its strip as it stood before, still to be rebuilt at
+// the next opening: a look into the window that leaves every reserve in force as it was changes
+// no table, and a save asks nothing after it.
+void PutStripOrderInForce(const ReserveStripsBefore& before);
 
 // The letter of a reserve mode: "-", "V", "F", "L".
 QString ReserveModeLetter(int mode);

@@ -63,15 +63,19 @@ std::int64_t RowsOfMarks()
     return rows;
 }
 
-// The red " ? " stands while the chosen reserve order of a system with rows was set for other
-// marks: a race marked since its order was set (ReserveOrderReset) gets a new order, from the
-// reserve window when it is next opened or from the load. A file saved while the " ? " showed
-// loads with it: the load works it out before it puts the new orders in force.
+// The red " ? " stands while the chosen reserve order of a system with rows does not fit its
+// marks: a race marked since its order was set (ReserveOrderReset) whose order in force is not
+// the default order its marks give. The reserve window's next close puts that one in force. A
+// file saved while the " ? " showed for such a race loads with it; a look into the window that
+// left the order as it was leaves the race marked but fitting.
 bool ReserveOrderOutOfStep()
 {
-    return UnreducedRowCount > 0 && ReserveMode == ReserveModeChosenOrder &&
-           std::any_of(std::begin(ReserveOrderReset) + 1, std::end(ReserveOrderReset),
-                       [](flag reset) { return reset == 1; });
+    if (UnreducedRowCount <= 0 || ReserveMode != ReserveModeChosenOrder)
+        return false;
+    for (int race = 1; race <= RaceSlots; ++race)
+        if (ReserveOrderReset[race] == 1 && !ReserveOrderIsDefault(race))
+            return true;
+    return false;
 }
 
 void RebuildKeptCouponList()
@@ -87,16 +91,6 @@ void RebuildKeptCouponList()
 void CountLoadedCouponsAsSaved()
 {
     CouponsSaved = CouponsBuilt == 1 || SingleRowsBuilt == 1 ? 1 : 0;
-}
-
-void DeriveWhatWindowsDeriveWhenShown()
-{
-    const EventBatch batch;
-    RebuildResetReserveOrders();
-    WriteReserveOrderFromStrips();
-    DeriveStartNrConditionTables();
-    Events::StartNrConditionsChanged.Emit();
-    Events::ReserveRuleChanged.Emit();
 }
 
 void ResetSystemBeforeLoad()
@@ -124,7 +118,7 @@ void RefreshTablesAfterLoad()
     UnreducedRowCount = static_cast<int32>(RowsOfMarks());
     RowsAfterGroupConditions = RowsLeftByPatternConditions(RowsRemovedByPatternConditions());
     ReserveSignalShown = ReserveOrderOutOfStep();
-    DeriveWhatWindowsDeriveWhenShown();
+    UpdateActiveConditionCount();
     GroupCondCount = GroupConditionsInUse();
     RebuildKeptCouponList();
     CurrentPointsCond = 1;

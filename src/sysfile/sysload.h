@@ -19,18 +19,13 @@ void CountLoadedCouponsAsSaved();
 // reserves, race data and single rows are left to the file's sections.
 void ResetSystemBeforeLoad();
 
-// What the reserve window and the start-number window derive when they are shown, derived at
-// once: the reserve order of the races marked since it was set, and the start-number
-// conditions' usage and active count. A load and a save leave the tables so, so that opening a
-// window afterwards changes nothing a save writes.
-void DeriveWhatWindowsDeriveWhenShown();
-
 // After the file's values are stored: the rows per pattern and per composition, the winner-count,
 // distribution-list and group-condition planes, the unreduced row count and the rows after the
-// group conditions, the number of ABCD group conditions in use, and the red " ? " of the
-// reserves (ReserveSignalShown): shown exactly when the loaded chosen order does not fit the
-// loaded marks, worked out before DeriveWhatWindowsDeriveWhenShown.
-// The distribution list's cells stay as the file showed them.
+// group conditions, the number of ABCD group conditions and of active start-number conditions
+// in use, and the red " ? " of the reserves (ReserveSignalShown): shown exactly when the loaded
+// chosen order does not fit the loaded marks. The reserve tables and the start-number
+// conditions stay as the file holds them (their windows derive what they derive when shown,
+// as after a save); the distribution list's cells stay as the file showed them.
 void RefreshTablesAfterLoad();
 
 // The unreduced row count worked out from the loaded marks differs from the one the file saved.

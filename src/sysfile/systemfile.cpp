@@ -37,6 +37,13 @@ void ApplyLoadedSystem(const StagedSystem& system)
     Events::SystemLoaded.Emit();
 }
 
+// "Hämta system" would take the file whole: within the size a system file can have, and
+// accepted by the parse (ParseAcceptsWrittenSystem gives its verdict without reading the lines).
+bool LoadWouldAccept(const StagedSystem& system, const QByteArray& bytes)
+{
+    return bytes.size() <= LargestSystemFile && ParseAcceptsWrittenSystem(system);
+}
+
 // What the user is told of a path that names no file to read: what stands there instead, if
 // anything does.
 QString MissingSystemFileMessage(const QString& path)
@@ -46,6 +53,19 @@ QString MissingSystemFileMessage(const QString& path)
     if (kind.isEmpty())
         return QStringLiteral("Filen ") + shown + QStringLiteral(" finns ej.");
     return shown + QStringLiteral(" är ") + kind + QStringLiteral(", ingen fil som programmet kan läsa.");
+}
+
+// A file the user chose by a name of another kind (a bet file "*.xml"), not the system file
+// that the name with ".SV6" would give.
+QString NotASystemFileMessage(const QString& chosenPath)
+{
+    return QStringLiteral("Filen ") + QDir::toNativeSeparators(chosenPath) +
+           QStringLiteral(" är ingen systemfil. Ett system sparas i en fil som slutar på .SV6.");
+}
+
+bool ChosenFileOfAnotherKind(const QString& chosenPath, const QString& path)
+{
+    return path != chosenPath && QFileInfo(chosenPath).isFile();
 }
 
 }  // namespace
@@ -88,19 +108,23 @@ SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuest
     const QString refusal = RefusalToReplace(path);
     if (!refusal.isEmpty())
         return {false, refusal};
+    const bool withRound = round == GradedRound::AsFlagged && SaveRoundInFile == 1;
+    const StagedSystem system = StageCurrentSystem(withRound);
+    const QByteArray bytes = SystemFileBytes(system);
+    if (!LoadWouldAccept(system, bytes))
+        return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
+                           QDir::toNativeSeparators(path) +
+                           QStringLiteral(": det innehåller uppgifter som inte går att hämta in igen. "
+                                          "Ingen fil har skrivits.")};
     if (QFileInfo::exists(path) &&
         !askOverwrite(QStringLiteral("Ska systemet ") + FileNameOf(path) + QStringLiteral(" skrivas över?")))
         return {};
-    const bool withRound = round == GradedRound::AsFlagged && SaveRoundInFile == 1;
-    const QByteArray bytes = SystemFileBytes(StageCurrentSystem(withRound));
     if (!WriteFileBytes(path, bytes))
         return {false, QStringLiteral("Systemet kunde inte sparas i filen ") +
                            QDir::toNativeSeparators(path) + QStringLiteral(".")};
     CouponsSaved = 1;
-    // The file keeps the reserve flags as they stood, for the red " ? " its load shows; the
-    // tables go on as that load would leave them.
-    DeriveWhatWindowsDeriveWhenShown();
-    KeepSystemAsSaved();
+    // Written without the graded round, these are the very bytes of the digest.
+    SavedSystemDigest = withRound ? SystemDigest() : DigestOf(bytes);
     return {true, QString()};
 }
 
@@ -108,6 +132,10 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
 {
     SystemLoadOutcome outcome;
     const QString path = SystemFilePath(chosenPath);
+    if (ChosenFileOfAnotherKind(chosenPath, path)) {
+        outcome.file.message = NotASystemFileMessage(chosenPath);
+        return outcome;
+    }
     if (!QFileInfo(path).isFile()) {
         outcome.file.message = MissingSystemFileMessage(path);
         return outcome;

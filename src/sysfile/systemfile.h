@@ -44,10 +44,12 @@ enum class GradedRound { AsFlagged, LeftOut };
 // Saves the system to the chosen path with the extension ".SV6", with the graded round as round
 // says. An unbuilt system is saved with CouponCount 0, which stays in memory.
 // The file is written beside the target and renamed, so a failed write leaves an old file
-// whole. done: written, CouponsSaved := 1, the tables derived as a load of the file leaves them
-// (DeriveWhatWindowsDeriveWhenShown) and the system kept as saved (KeepSystemAsSaved). Not
-// done without a message: the user declined to replace the file. What stands at the path and is
-// not a regular file is left as it is, unasked, with RefusalToReplace's message.
+// whole. done: written, CouponsSaved := 1 and the system kept as saved (its digest taken from
+// the bytes written); no other table changes, so a load of the file gives the system as it
+// stands. Not done without a message: the user declined to replace the file. What stands at
+// the path and is not a regular file is left as it is, unasked, with RefusalToReplace's
+// message; so is any file when "Hämta system" would refuse the bytes to be written (its size
+// limit and its parse), and the message says that nothing was written.
 SystemFileOutcome SaveSystemFile(const QString& chosenPath, const OverwriteQuestion& askOverwrite,
                                  GradedRound round = GradedRound::AsFlagged);
 
@@ -59,7 +61,9 @@ struct SystemLoadOutcome {
     bool rebuild = false;          // construct again in the loaded mode, then FinishLoadedRebuild
 };
 
-// Loads the file of the chosen path with the extension ".SV6". A missing file gives
+// Loads the file of the chosen path with the extension ".SV6". A chosen file of another kind (a
+// name that ".SV6" would change, such as a bet file's "*.xml") gives "Filen <name> är ingen
+// systemfil. ..." and is not replaced by the system file of its stem. A missing file gives
 // "Filen <name> finns ej.", a named pipe, a socket, a device or a folder in its place
 // "<name> är en namngiven pipe, ingen fil som programmet kan läsa." (NotAFileAt), a refused
 // file SystemFileRefusedMessage; each changes nothing. A

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conditions/pointsedit.h"
+#include "sysfile/systemfilelayout.h"
 
 namespace {
 
@@ -45,12 +46,13 @@ bool DummyRaceAsWritten(const StagedSystem& s)
     return true;
 }
 
-// Every single row plays marked horses only, and no row stands twice: the bet file and the
+// Every single row plays marked horses only, and no row stands twice (a file holds single rows
+// only where its tag says so): the bet file and the
 // print-outs stake each row as it stands. Run after the dummy race's check, so that a row's
 // races 1-6 tell it apart (4 bits each, one flag for each of the 2^24 keys).
 bool SingleRowsPlayMarkedHorsesOnce(const StagedSystem& s)
 {
-    if (s.singleRowStarts.empty())
+    if (!s.singleRows || s.singleRowStarts.empty())
         return true;
     std::vector<bool> seen(std::size_t{1} << (4 * PoolRaces));
     for (const auto& starts : s.singleRowStarts) {
@@ -96,6 +98,8 @@ bool ProductExponentsAsWritten(const StagedSystem& s)
 // one, and the clicks swap numbers on the understanding that none stands twice.
 bool RoundOrderAsWritten(const StagedSystem& s)
 {
+    if (!HasRoundSections(s) || !s.saveRound || !s.roundOrderLines)
+        return true;  // a file without the order lines reads it as 1-15
     for (int r = 1; r <= PoolRaces; ++r)
         if (!IsOfficialOrder(s.roundOrder[r]))
             return false;

@@ -198,6 +198,12 @@ QByteArray SystemFileBytes(const StagedSystem& system);
 // Sections that an older tag lacks get the values a load gives them.
 std::optional<StagedSystem> ParseSystemFile(const QByteArray& bytes);
 
+// ParseSystemFile(SystemFileBytes(system)) would accept the file, found without writing or
+// reading its lines: every value lies in the range its line is read with (so each reads back as
+// written) and the whole file agrees with itself (WholeFileAgrees). The save's check before it
+// writes.
+bool ParseAcceptsWrittenSystem(const StagedSystem& system);
+
 // Stores a parsed file into the tables, section by section, as the load does between the
 // reset before it and the refresh after it. Window state lands in the tables the windows
 // mirror: ConditionSwitches, AbcdListCells, ResultLabels, ConditionGroup*, MainFormCaption,

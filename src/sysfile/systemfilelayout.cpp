@@ -118,6 +118,42 @@ private:
     QByteArray& out_;
 };
 
+// ---- Checking what a write would give a read ----
+
+// Walks a staged system as the writer does and finds whether every value that the reader reads
+// within a range (or as 0 or 1) lies in it. Every other value reads back as written: numbers in
+// their digits, bytes as 0-255, yes/no words and markers as written, texts on one line each.
+class RangeCheck {
+public:
+    static constexpr bool Reading = false;
+
+    bool Ok() const { return ok_; }
+
+    void Int(const int32&) {}
+    void Int(const int32& value, int32 low, int32 high) { Within(value, low, high); }
+    void Byte(const byte&) {}
+    void Byte(const byte& value, int32 low, int32 high) { Within(value, low, high); }
+    template <typename T>
+    void Flag01(const T& value)
+    {
+        Within(static_cast<int32>(value), 0, 1);
+    }
+    void Text(const QString&, int = 0) {}
+    void MarkedText(const QString&, const char*, int = 0) {}
+    void Pass(const char*) {}
+    void Marker(const bool&, const char*) {}
+    void Word(const bool&, const QString&, const QString&, bool = false) {}
+    template <typename Row>
+    void Resize(const std::vector<Row>&, int32)
+    {
+    }
+
+private:
+    void Within(int32 value, int32 low, int32 high) { ok_ = ok_ && value >= low && value <= high; }
+
+    bool ok_ = true;
+};
+
 // ---- Reading ----
 
 // Walks the lines of a file; the first fault (an early end, a line that is not a whole
@@ -706,16 +742,35 @@ void SetParseDefaults(StagedSystem& s)
             s.roundOrder[r][p] = static_cast<byte>(p);
 }
 
-QByteArray SystemFileBytes(const StagedSystem& system)
+namespace {
+
+// The system in the newest layout, which every file is written in: system itself, or a copy
+// kept in newest.
+const StagedSystem& InNewestLayout(const StagedSystem& system, StagedSystem& newest)
+{
+    if (system.version == 7 && system.streckSections && system.payoutSections)
+        return system;
+    newest = system;
+    newest.version = 7;
+    newest.streckSections = newest.payoutSections = true;
+    return newest;
+}
+
+}  // namespace
+
+bool ParseAcceptsWrittenSystem(const StagedSystem& system)
 {
     StagedSystem newest;
-    const StagedSystem* s = &system;
-    if (system.version != 7 || !system.streckSections || !system.payoutSections) {
-        newest = system;
-        newest.version = 7;
-        newest.streckSections = newest.payoutSections = true;
-        s = &newest;
-    }
+    const StagedSystem& s = InNewestLayout(system, newest);
+    RangeCheck check;
+    WalkSections(check, s);
+    return check.Ok() && WholeFileAgrees(s);
+}
+
+QByteArray SystemFileBytes(const StagedSystem& system)
+{
+    StagedSystem copy;
+    const StagedSystem* s = &InNewestLayout(system, copy);
     QByteArray bytes;
     bytes.reserve(160000 + static_cast<qsizetype>(s->singleRowStarts.size()) * RaceSlots * 4);
     FileWriter writer(bytes);

@@ -234,16 +234,75 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
     EXPECT_EQ(GameType.str(), QString());
 }
 
+// "Hämta system" given a file of another kind (a bet file) says so, and does not load the system
+// file of the same stem in its place.
+TEST_F(SystemFileFlowTest, AChosenFileOfAnotherKindIsNotASystemFile)
+{
+    BuildKeptGroupSystem();
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("lordag-7E89.SV6")), Yes).done);
+    const QString betFile = PathOf(QStringLiteral("lordag-7E89.xml"));
+    WriteBytes(betFile, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<betting/>\r\n");
+    MainFormCaption = QStringLiteral("Min egen rubrik");
+    const StagedSystem before = StageCurrentSystem(false);
+
+    const SystemLoadOutcome outcome = LoadSystemFile(betFile);
+    EXPECT_FALSE(outcome.file.done);
+    EXPECT_FALSE(outcome.found);
+    EXPECT_EQ(outcome.file.message, QStringLiteral("Filen ") + QDir::toNativeSeparators(betFile) +
+                                        QStringLiteral(" är ingen systemfil. Ett system sparas i en fil "
+                                                       "som slutar på .SV6."));
+    EXPECT_TRUE(StageCurrentSystem(false) == before);
+    // A typed name without the extension still finds the system file.
+    EXPECT_TRUE(LoadSystemFile(PathOf(QStringLiteral("lordag-7E89"))).file.done);
+}
+
+// "Spara system" never writes a file that "Hämta system" refuses: a second horse marked in the
+// dummy race slot 7 keeps the old file, unasked, and says that nothing was written.
+TEST_F(SystemFileFlowTest, ASaveThatTheLoadWouldRefuseKeepsTheOldFile)
+{
+    BuildKeptGroupSystem();
+    const QString path = PathOf(QStringLiteral("helg.SV6"));
+    ASSERT_TRUE(SaveSystemFile(path, Yes).done);
+    const QByteArray saved = BytesOf(path);
+    const QByteArray digest = SavedSystemDigest;
+    HorseGroups[RaceSlots][0][2] = GroupA;
+    HorseGroups[RaceSlots][GroupA][2] = 1;
+    ++HorseGroups[RaceSlots][GroupA][0];
+    CouponsSaved = 0;
+    for (const QString& name : {QStringLiteral("helg"), QStringLiteral("ny")}) {
+        SCOPED_TRACE(name.toStdString());
+        bool asked = false;
+        const SystemFileOutcome outcome = SaveSystemFile(PathOf(name), [&asked](const QString&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.message, QStringLiteral("Systemet kunde inte sparas i filen ") +
+                                       QDir::toNativeSeparators(PathOf(name + QStringLiteral(".SV6"))) +
+                                       QStringLiteral(": det innehåller uppgifter som inte går att hämta in "
+                                                      "igen. Ingen fil har skrivits."));
+        EXPECT_FALSE(asked);
+    }
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("ny.SV6"))));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("helg.SV6")});
+    EXPECT_EQ(CouponsSaved, 0);
+    EXPECT_EQ(SavedSystemDigest, digest);
+}
+
 // The red " ? " of the chosen reserve order after a load: shown exactly when the loaded order
-// was set for other marks (a race marked since, ReserveOrderReset), so a system saved while it
-// showed loads with it, and one saved with a fitting order loads without it.
+// does not fit the marks (a race marked since its order was set, ReserveOrderReset, whose
+// default order is another), so a system saved while it showed for such a race loads with it,
+// and one saved with a fitting order loads without it.
 TEST_F(SystemFileFlowTest, ALoadShowsTheReserveSignalExactlyWhenTheLoadedOrderDoesNotFitTheMarks)
 {
     MarkEveryRace("AB");
     ReserveMode = ReserveModeChosenOrder;
     FillBytes(ReserveOrderReset, 0);  // the reserve window set the order for these marks
     ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("passar.SV6")), Yes).done);
-    MarkHorse(1, GroupC, 3);
+    MarkHorse(2, GroupC, 3);  // race 2's default order stays 1, 2, 3, ...
+    ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("samma.SV6")), Yes).done);
+    MarkHorse(1, GroupA, 3);  // race 1's becomes 1, 3, 2, ...
     ASSERT_TRUE(ReserveSignalShown);
     ASSERT_TRUE(SaveSystemFile(PathOf(QStringLiteral("andrad.SV6")), Yes).done);
     ReserveMode = 3;  // fixed reserves: the marks do not matter
@@ -251,7 +310,11 @@ TEST_F(SystemFileFlowTest, ALoadShowsTheReserveSignalExactlyWhenTheLoadedOrderDo
     const struct {
         const char* file;
         bool shown;
-    } cases[] = {{"andrad.SV6", true}, {"passar.SV6", false}, {"fasta.SV6", false}, {"andrad.SV6", true}};
+    } cases[] = {{"andrad.SV6", true},
+                 {"passar.SV6", false},
+                 {"samma.SV6", false},
+                 {"fasta.SV6", false},
+                 {"andrad.SV6", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(LoadSystemFile(PathOf(QString::fromLatin1(c.file))).file.done);

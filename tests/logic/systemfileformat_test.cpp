@@ -973,4 +973,78 @@ TEST_F(SystemFileFormat, AStagedRoundNotYetShownIsTheRoundSaved)
     EXPECT_EQ(CurrentFile(true), written);
 }
 
+// The save's verdict without the lines (ParseAcceptsWrittenSystem) is the parse's verdict on the
+// bytes written, for every rich state and every value a line reads within a range, the checks
+// of the whole file, and values the file does not carry (single rows of a file without them,
+// the round's order of a file without the round).
+TEST_F(SystemFileFormat, TheVerdictOnAStagedSystemIsTheParsesOnItsBytes)
+{
+    using Change = std::function<void(StagedSystem&)>;
+    const struct {
+        const char* name;
+        Change change;
+    } changes[] = {
+        {"none", [](StagedSystem&) {}},
+        {"a reserve label at slot 0", [](StagedSystem& s) { s.reserveLabelSlot[3][4] = 0; }},
+        {"start number 16 in the reserve order", [](StagedSystem& s) { s.reserveOrder[2][5] = 16; }},
+        {"a fixed reserve of 200", [](StagedSystem& s) { s.fixedReserves[1][2] = 200; }},
+        {"a kept coupon count below 0", [](StagedSystem& s) { s.keptCouponCount = -1; }},
+        {"101 start-number conditions in use", [](StagedSystem& s) { s.startNrCondUsedCount = 101; }},
+        {"a use flag of 2",
+         [](StagedSystem& s) {
+             s.startNrCondUsedCount = 1;
+             s.startNrCondUsed[5] = 2;
+         }},
+        {"a points condition's use flag of 2", [](StagedSystem& s) { s.pointsCondUsed[3] = 2; }},
+        {"group code 5", [](StagedSystem& s) { s.horseGroups[2][0][4] = 5; }},
+        {"a group size its marks do not give", [](StagedSystem& s) { ++s.horseGroups[1][GroupA][0]; }},
+        {"a second horse in race slot 7",
+         [](StagedSystem& s) {
+             s.horseGroups[RaceSlots][0][2] = GroupA;
+             s.horseGroups[RaceSlots][GroupA][2] = 1;
+             ++s.horseGroups[RaceSlots][GroupA][0];
+         }},
+        {"a single row on start number 0",
+         [](StagedSystem& s) {
+             s.singleRowStarts.push_back({0, 1, 1, 1, 1, 1, 1});
+         }},
+        {"a single row twice",
+         [](StagedSystem& s) {
+             if (!s.singleRowStarts.empty())
+                 s.singleRowStarts.push_back(s.singleRowStarts.front());
+         }},
+        {"more single rows than a file holds",
+         [](StagedSystem& s) {
+             if (!s.singleRowStarts.empty())
+                 s.singleRowStarts.resize(100000, s.singleRowStarts.front());
+         }},
+        {"pool kind v66", [](StagedSystem& s) { s.gameType = QStringLiteral("v66"); }},
+        {"pool kind v64 and more",
+         [](StagedSystem& s) { s.gameType = QStringLiteral("v64") + QString(60, 'x'); }},
+        {"product exponent 4", [](StagedSystem& s) { s.condProdMaxExp[9] = 4; }},
+        {"a horse twice in the round's order",
+         [](StagedSystem& s) { s.roundOrder[2][3] = s.roundOrder[2][4]; }},
+        {"a round's scratch flag of 2", [](StagedSystem& s) { s.roundScratched[HorseIndex(1, 2)] = 2; }},
+        {"a 4 rätt payout below 0", [](StagedSystem& s) { s.roundPayouts[0] = -1; }},
+        {"start number 16 in the own order", [](StagedSystem& s) { s.ownOrder[1][1] = 16; }},
+        {"99 number-set conditions", [](StagedSystem& s) { s.nrSetCondCount = 99; }},
+    };
+    int refused = 0;
+    for (const RichState& state : RichStates) {
+        StartEmpty();
+        state.fill();
+        const StagedSystem staged = StageCurrentSystem(state.withRound);
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(state.name) + ", " + change.name);
+            StagedSystem changed = staged;
+            change.change(changed);
+            const bool parsed = ParseSystemFile(SystemFileBytes(changed)).has_value();
+            EXPECT_EQ(ParseAcceptsWrittenSystem(changed), parsed);
+            refused += parsed ? 0 : 1;
+        }
+        EXPECT_TRUE(ParseAcceptsWrittenSystem(staged)) << state.name;
+    }
+    EXPECT_GT(refused, 5 * 15);
+}
+
 }  // namespace

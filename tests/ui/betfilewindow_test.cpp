@@ -9,6 +9,7 @@
 
 #include "output/reserves.h"
 #include "output/ui/atgfilin.h"
+#include "support/marks.h"
 #include "windowset.h"
 
 namespace {
@@ -26,8 +27,10 @@ protected:
         WindowSetTest::SetUp();
         ATGFilform->ResetToStartState();
         ASSERT_TRUE(dir_.isValid());
-        // One single row, 3 1 7 12 5 2, in chosen order.
+        // One single row, 3 1 7 12 5 2, of marked horses, in chosen order.
         const int row[] = {0, 3, 1, 7, 12, 5, 2, 1};
+        for (int race = 1; race <= PoolRaces; ++race)
+            MarkHorse(race, GroupA, row[race]);
         for (int race = 1; race <= RaceSlots; ++race)
             RowStore[race][1] = row[race];
         SingleRowCount = 1;

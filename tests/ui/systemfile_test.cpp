@@ -26,8 +26,10 @@
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/ovrigavlk.h"
 #include "conditions/ui/radvlk.h"
+#include "grading/grading.h"
 #include "grading/ui/rettar2.h"
 #include "model/notify.h"
+#include "output/betfile.h"
 #include "output/reserves.h"
 #include "output/ui/atgfilin.h"
 #include "output/ui/reserv.h"
@@ -158,14 +160,41 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     }
 
-    // The tables as a load of the system saved now leaves them: the reserve order put in force
-    // and the start-number conditions' usage derived, as their windows do when shown.
-    static StagedSystem TablesAsALoadLeavesThem()
+    // The tables as a load of the system saved now leaves them: as they stand.
+    static StagedSystem TablesAsALoadLeavesThem() { return StageCurrentSystem(false); }
+
+    // The reserve window opened, race's label moved to the strip's first slot, closed.
+    static void DragToTheFront(int race, int label)
     {
-        RebuildResetReserveOrders();
-        WriteReserveOrderFromStrips();
-        DeriveStartNrConditionTables();
-        return StageCurrentSystem(false);
+        Click("Button13");
+        Reserver->StartDrag(race, label);
+        Reserver->DragOver({84, 162 + 26 * (race - 1)});
+        Reserver->EndDrag();
+        MouseClick(Reserver->Button5);
+    }
+
+    // The legs of the bet file of the built system, marks and reserves, a line each.
+    static std::string BetFileLegs()
+    {
+        BetFileRequest request;
+        request.date = QStringLiteral("2026-12-12");
+        const BetFileContent content = BuildBetFile(request);
+        EXPECT_TRUE(content.refusal.isEmpty()) << content.refusal.toStdString();
+        return content.lines.filter(QStringLiteral("<leg")).join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The system graded with start number 1 of race 4 scratched and 5 its winner.
+    static std::int64_t GradedWithRace4sFirstScratched()
+    {
+        for (int race = 1; race <= RaceSlots; ++race)
+            CorrectRow[race] = race == 4 ? 5 : 1;
+        ScratchedInGrading[HorseIndex(4, 1)] = 1;
+        PayoutPerHits[0] = 40;
+        PayoutPerHits[1] = 85;
+        PayoutPerHits[2] = 2150;
+        const std::int64_t total = GradeSystem().total;
+        ScratchedInGrading[HorseIndex(4, 1)] = 0;
+        return total;
     }
 
     static bool CloseIsAccepted()
@@ -185,16 +214,24 @@ protected:
         return windows;
     }
 
-    // The window opened, activated and closed: closing the program then asks nothing.
+    // The window opened, activated and closed: closing the program then asks nothing, unless
+    // the look put in force what the window derives when shown: "Reserver" the new default order
+    // of a race marked since its order was set, "Villkor på startnummer" conditions without the
+    // marks of horses in no group. Then the question is right, as a save would keep the change.
     static void ExpectALookIntoItLeavesNothingToSave(VForm* window)
     {
+        const StagedSystem before = StageCurrentSystem(false);
         window->Show();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activate);
         window->close();
         DeliverPendingEvents();
+        const bool changed = !(StageCurrentSystem(false) == before);
+        const bool derivesWhenShown = window == Reserver || window == Radvillkor;
+        EXPECT_TRUE(derivesWhenShown || !changed);
+        TestDialogs().answers.push_back(false);  // "Nej"
         EXPECT_TRUE(CloseIsAccepted());
-        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        EXPECT_EQ(TestDialogs().questions.isEmpty(), !changed);
     }
 
     QTemporaryDir dir_;
@@ -847,9 +884,9 @@ TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShow
     showTheWindowsAndClose();
 }
 
-// A load derives once what the windows derive when they become active (the start-number
-// conditions in use, the reserve order), so that every system file of the test data, loaded,
-// closes without a question after any window has been opened and closed without a change.
+// Every system file of the test data, loaded, closes without a question after any window has
+// been opened and closed without a change, but where the look put in force what the window
+// derives when shown (the load leaves the file's tables as they are).
 TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothingToSave)
 {
     QStringList files;
@@ -1037,8 +1074,8 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
     }
 }
 
-// A save leaves the tables as a load of its file would: on a fresh system with marks, saved,
-// every window opened and closed without a change leaves nothing to save.
+// On a fresh system with marks, saved, every window opened and closed without a change leaves
+// nothing to save, but "Reserver", whose close puts the new default order of race 2 in force.
 TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeavesNothingToSave)
 {
     const QList<VForm*> windows = WindowsBesideTheMain();
@@ -1079,6 +1116,175 @@ TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShow
     EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Det finns inget system att rätta.")});
 }
 
+// The reserves in force change only when "Reserver" closes: a system whose race 4 was marked
+// since its order was dragged (the marks clicked off and on, the red " ? " showing) keeps the
+// dragged order through "Spara system" and through a load of the file, so the bet file sent
+// before and the grading with a scratched horse agree with the reserves of the file.
+TEST_F(SystemFileWindowsTest, ASaveAndALoadKeepTheReservesInForce)
+{
+    MarkOneAHorsePerRace();
+    Mark(4, GroupB, 3);
+    Click("Button13");
+    Reserver->ModeButtons[2]->click();
+    MouseClick(Reserver->Button5);
+    DragToTheFront(4, 5);  // race 4: 5, 1, 3, 2, 4, ... in place of 1, 3, 2, 4, 5, ...
+    ASSERT_EQ(ReserveOrder[4][1], 5);
+    Mark(4, GroupB, 3);
+    Mark(4, GroupB, 3);
+    ASSERT_FALSE(V65x->ResF->isHidden());
+    Click("Berekna");
+    ASSERT_EQ(CouponsBuilt, 1);
+    const std::string legs = BetFileLegs();
+    ASSERT_FALSE(legs.empty());
+    const std::int64_t graded = GradedWithRace4sFirstScratched();
+    ASSERT_GT(graded, 0);
+
+    TestDialogs().fileNames.push_back(PathOf("reserver"));
+    Click("Button9");
+    ASSERT_TRUE(TestDialogs().errors.isEmpty());
+    EXPECT_EQ(BetFileLegs(), legs) << "saved";
+    EXPECT_EQ(GradedWithRace4sFirstScratched(), graded) << "saved";
+    EXPECT_FALSE(V65x->ResF->isHidden());
+
+    StartClean();
+    TestDialogs().fileNames.push_back(PathOf("reserver.SV6"));
+    Click("Button8");
+    ASSERT_EQ(CouponsBuilt, 1);
+    EXPECT_EQ(BetFileLegs(), legs) << "loaded";
+    EXPECT_EQ(GradedWithRace4sFirstScratched(), graded) << "loaded";
+    EXPECT_FALSE(V65x->ResF->isHidden());
+}
+
+// A load followed at once by the save that wrote the file writes the file loaded, byte for
+// byte: the load puts in force what the file holds and the save writes it as it stands.
+TEST_F(SystemFileWindowsTest, ALoadThenASaveWritesTheFileLoaded)
+{
+    const auto chooseMode = [](int mode) {
+        Click("Button13");
+        Reserver->ModeButtons[mode]->click();
+        MouseClick(Reserver->Button5);
+    };
+    const auto saveSystem = [](const QString& path) {
+        TestDialogs().fileNames.push_back(path);
+        Click("Button9");
+    };
+    const auto saveRound = [](const QString& path) {
+        Click("Button5");  // "Rätta"
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Retta2, &activate);
+        TestDialogs().fileNames.push_back(path);
+        Retta2->Button9->click();  // "Spara omgången"
+        Retta2->close();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<void(const QString&)> save;
+    } systems[] = {
+        {"marks alone, no reserve window yet", [] { MarkOneAHorsePerRace(); }, saveSystem},
+        {"coupons", [] { BuildSystem(); }, saveSystem},
+        {"single rows", [] { ReduceToSingleRows(QStringLiteral("2")); }, saveSystem},
+        {"no reserves, marked since",
+         [&] {
+             chooseMode(1);
+             MarkOneAHorsePerRace();
+         },
+         saveSystem},
+        {"chosen order dragged, then marked since",
+         [&] {
+             MarkOneAHorsePerRace();
+             chooseMode(2);
+             DragToTheFront(2, 4);
+             Mark(2, GroupB, 6);
+             Click("Berekna");
+         },
+         saveSystem},
+        {"fixed reserves, marked since",
+         [&] {
+             chooseMode(3);
+             Click("Button13");
+             Reserver->FixedFields[3][1]->setValue(9);
+             MouseClick(Reserver->Button5);
+             BuildSystem();
+         },
+         saveSystem},
+        {"next lower, dragged",
+         [&] {
+             BuildSystem();
+             chooseMode(4);
+             DragToTheFront(1, 5);
+         },
+         saveSystem},
+        {"a graded round with single rows",
+         [&] {
+             chooseMode(2);
+             ReduceToSingleRows(QStringLiteral("2"));  // every race marked since
+             for (int race = 1; race <= PoolRaces; ++race)
+                 CorrectRow[race] = 1;
+             PayoutPerHits[2] = 2150;
+         },
+         saveRound},
+    };
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.what);
+        StartClean();
+        for (const char* file : {"forst.SV6", "sedan.SV6"})
+            QFile::remove(PathOf(file));
+        system.make();
+        system.save(PathOf("forst"));
+        ASSERT_TRUE(QFile::exists(PathOf("forst.SV6")));
+        StartClean();
+        TestDialogs().fileNames.push_back(PathOf("forst.SV6"));
+        Click("Button8");
+        system.save(PathOf("sedan"));
+        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << TestDialogs().errors.join(' ').toStdString();
+        EXPECT_TRUE(TestDialogs().messages.isEmpty()) << TestDialogs().messages.join(' ').toStdString();
+        QFile first(PathOf("forst.SV6"));
+        QFile second(PathOf("sedan.SV6"));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(first.readAll() == second.readAll());
+    }
+}
+
+// "Reserver" opened and closed asks about saving only where its close put another reserve order
+// in force: a fresh start, or marks whose default order is the order in force, ask nothing; a
+// race marked since its order was set gets its new default order, which is to be saved.
+TEST_F(SystemFileWindowsTest, ALookIntoTheReservesAsksOnlyWhereItsCloseChangedThem)
+{
+    const struct {
+        const char* what;
+        std::function<void()> marks;
+        bool asked;
+    } cases[] = {
+        {"a fresh start", nullptr, false},
+        {"marks giving the order in force", [] { MarkOneAHorsePerRace(); }, false},
+        {"marks giving another order",
+         [] {
+             MarkOneAHorsePerRace();
+             Mark(2, GroupB, 5);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartClean();
+        if (c.marks) {
+            c.marks();
+            TestDialogs().fileNames.push_back(PathOf("reserver"));
+            Click("Button9");
+            ASSERT_TRUE(TestDialogs().errors.isEmpty());
+            TestDialogs().Reset();
+        }
+        Click("Button13");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Reserver, &activate);
+        MouseClick(Reserver->Button5);           // "Tillbaka"
+        TestDialogs().answers.push_back(false);  // "Nej"
+        EXPECT_TRUE(CloseIsAccepted());
+        EXPECT_EQ(TestDialogs().questions, c.asked ? QStringList{CloseQuestion} : QStringList{});
+    }
+}
+
 // The red " ? " beside "Reserver" after a load: shown exactly when the loaded chosen order
 // does not fit the loaded marks, so a system saved while it showed loads with it.
 TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrderDoesNotFitTheMarks)
@@ -1090,7 +1296,7 @@ TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrder
     ASSERT_TRUE(V65x->ResF->isHidden());
     TestDialogs().fileNames.push_back(PathOf("passar"));
     Click("Button9");
-    Mark(1, GroupB, 2);
+    Mark(1, GroupA, 3);  // race 1's default order becomes 1, 3, 2, ...
     ASSERT_FALSE(V65x->ResF->isHidden());
     TestDialogs().fileNames.push_back(PathOf("andrad"));
     Click("Button9");

@@ -147,6 +147,7 @@ void TReserver::ResetToStartState()
         for (int which = 1; which <= 2; ++which)
             FixedFields[race][which]->setValue(which);
     dragRace_ = dragLabel_ = dragFromSlot_ = 0;
+    stripsBefore_ = {};
 }
 
 // The fields are loaded when the window is shown, not on a return from the help window, so
@@ -158,7 +159,7 @@ void TReserver::FormShow()
         ModeButtons[ReserveMode]->setChecked(true);
     }
     geometry_ = StripGeometry(StripLeft, StripWidth, LabelWidth);
-    RebuildResetReserveOrders();
+    stripsBefore_ = RebuildResetReserveOrders();
     for (int race = 1; race <= RaceSlots; ++race) {
         for (int which = 1; which <= 2; ++which)
             FixedFields[race][which]->setValue(FixedReserves[race][which]);
@@ -193,7 +194,8 @@ void TReserver::closeEvent(QCloseEvent* e)
     for (int mode = 1; mode <= 4; ++mode)
         if (ModeButtons[mode]->isChecked())
             ReserveMode = static_cast<byte>(mode);
-    WriteReserveOrderFromStrips();
+    PutStripOrderInForce(stripsBefore_);
+    stripsBefore_ = {};
     for (int race = 1; race <= RaceSlots; ++race)
         for (int which = 1; which <= 2; ++which)
             FixedReserves[race][which] = static_cast<byte>(FixedFields[race][which]->value());

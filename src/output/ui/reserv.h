@@ -50,7 +50,8 @@ private:
     void PaintStrip(int race);
 
     ReserveStripGeometry geometry_;
-    int dragRace_ = 0;  // the dragged label; 0 when no drag runs
+    ReserveStripsBefore stripsBefore_;  // the races this showing rebuilt, for the close
+    int dragRace_ = 0;                  // the dragged label; 0 when no drag runs
     int dragLabel_ = 0;
     int dragFromSlot_ = 0;
 };
