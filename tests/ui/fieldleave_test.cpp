@@ -426,7 +426,7 @@ TEST_F(FieldLeaveTest, AMarkClickedInAnotherRaceKeepsTheValueTypedInAnyWindow)
             QApplication::setActiveWindow(V65x);
             TestDialogs().fileNames.push_back(path);
             Click("Button9");
-            const std::optional<QByteArray> bytes = ReadFileBytes(path);
+            const std::optional<QByteArray> bytes = WholeFileBytes(path);
             const std::optional<StagedSystem> saved = bytes ? ParseSystemFile(*bytes) : std::nullopt;
             EXPECT_TRUE(saved && field.carriesTyped(*saved));
         }
