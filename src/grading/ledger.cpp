@@ -67,8 +67,10 @@ LedgerRead ReadLedgerLines(const QStringList& lines)
 
 QString ShortLedgerFileMessage(const QString& path, qsizetype lines)
 {
-    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: den har ") +
-           QString::number(lines) + QStringLiteral(" rader i stället för 500.");
+    const QString count =
+        QString::number(lines) + (lines == 1 ? QStringLiteral(" rad") : QStringLiteral(" rader"));
+    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: den har ") + count +
+           QStringLiteral(" i stället för 500.");
 }
 
 QString LongLedgerCellFileMessage(const QString& path)

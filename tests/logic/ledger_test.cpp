@@ -109,6 +109,19 @@ TEST(LedgerFile, ShortFilesAreRefusedAndExtraLinesIgnored)
     EXPECT_EQ(read.cells, FilledRows({0}));
 }
 
+// The refusal counts the lines in Swedish: one "rad", any other number "rader".
+TEST(LedgerFile, TheRefusalOfAShortFileCountsItsLines)
+{
+    const struct {
+        qsizetype lines;
+        const char* count;
+    } cases[] = {{0, "0 rader"}, {1, "1 rad"}, {2, "2 rader"}, {499, "499 rader"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortLedgerFileMessage(QStringLiteral("/a/b.eko"), c.lines),
+                  QStringLiteral("Filen /a/b.eko är ingen ekonomifil: den har %1 i stället för 500.")
+                      .arg(QString::fromUtf8(c.count)));
+}
+
 // A file whose cell lines hold more than a cell takes is refused; a line after the 500th is
 // ignored however long it is.
 TEST(LedgerFile, ALineLongerThanACellRefusesTheFile)

@@ -483,8 +483,8 @@ TEST_F(TextsFit, FullPointsFitTheirEdits)
 }
 
 // Long but real race data: full start lists with long names, the race title of a page copied
-// from Firefox and the widest points a points file holds, shown in the race-data window, a
-// start-list window, the order window and the about box.
+// from Firefox and the widest points a points file holds, shown in the race-data window, a race
+// popup, a start-list window, the order window and the about box.
 TEST_F(TextsFit, RaceDataWithLongNamesFits)
 {
     for (int race = 1; race <= 6; ++race) {
@@ -504,11 +504,13 @@ TEST_F(TextsFit, RaceDataWithLongNamesFits)
     Data->Button12->click();  // "Hämta" cancelled: the points held are shown
     Data->CBPoeng->click();
     Data->Show();
+    ToggleRacePopup(1);
     Startlista3->Show();
     Ordningsf->Show();
     AboutC->Open();
     QStringList found;
-    for (QWidget* window : std::initializer_list<QWidget*>{Data, Startlista3, Ordningsf, AboutC})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{Data, RacePopup(1), Startlista3, Ordningsf, AboutC})
         found << TextsThatDoNotFit(window);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Data->S[1]->text(), QStringLiteral("Lopp 10…"));  // the whole title in the tooltip

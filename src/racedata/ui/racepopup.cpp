@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/ui/colours.h"
@@ -19,6 +21,9 @@ constexpr int PointsRight = 17;
 constexpr int OddsRight = 40;
 constexpr int StreckRight = 75;
 constexpr int ScaledRight = 108;
+// The popup's designed width, and the room that it keeps right of its widest line.
+constexpr int DesignedWidth = 316;
+constexpr int RoomRightOfLines = 4;
 // The race with a double-click on "X" instead of a click.
 constexpr int RaceClosedByDoubleClick = 5;
 
@@ -28,11 +33,12 @@ QLabel* NewTextLabel(QWidget* parent, const QString& name, const QFont& font)
     return NewLabel(parent, name, QString(), {0, 0, 0, 0}, font);
 }
 
+// A right-aligned column's text never starts left of the popup's edge, where it would be cut.
 void SetText(QLabel* label, const QString& text, Qt::Alignment edge, int x)
 {
     label->setText(text);
     label->resize(label->sizeHint());
-    label->move(edge == Qt::AlignRight ? x - label->width() : x, label->y());
+    label->move(edge == Qt::AlignRight ? std::max(x - label->width(), 0) : x, label->y());
 }
 
 // The race-data window's check box, checked or not; its design state when there is no window.
@@ -48,7 +54,7 @@ const QWidget* DataRowPanel(int race, int h)
 
 }  // namespace
 
-TRacePopup::TRacePopup(int race) : VForm(QString(), QSize(316, 459)), race_(race)
+TRacePopup::TRacePopup(int race) : VForm(QString(), QSize(DesignedWidth, 459)), race_(race)
 {
     setObjectName(QStringLiteral("F%1%1").arg(race));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -145,6 +151,19 @@ void TRacePopup::ShowTexts()
         if (!content.keepScaled)
             SetText(LSP[h], line.scaled, Qt::AlignRight, ScaledRight);
     }
+    FitWidthToLines();
+}
+
+// Wider than designed where a line with a long name and driver needs it, so that every line
+// shows whole; never wider than the screen.
+void TRacePopup::FitWidthToLines()
+{
+    int needed = DesignedWidth;
+    for (int h = 1; h <= StartNumbers; ++h)
+        needed = std::max(needed, Label[h]->geometry().right() + 1 + RoomRightOfLines);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        needed = std::min(needed, std::max(DesignedWidth, screen->availableGeometry().width()));
+    setFixedWidth(needed);
 }
 
 void TRacePopup::PlaceLines()

@@ -38,6 +38,7 @@ private:
     void BuildHeadings();
     void BuildLines();
     void ShowTexts();
+    void FitWidthToLines();
     void PlaceLines();
 
     int race_;
