@@ -32,13 +32,13 @@
 #include "support/wholefile.h"
 #include "testprinter.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
-void Activate(QWidget* window)
+void Activate(VForm* window)
 {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(window, &activate);
+    ASSERT_TRUE(UserActivates(window));
 }
 
 class TextReportWindow : public WindowSetTest {
