@@ -274,7 +274,7 @@ TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAn
          nullptr},
         {"the grading window's Spara omgången",
          [&] {
-             Retta2->Show();
+             ShowActive(Retta2);
              TestDialogs().fileNames.push_back(path);
              clickOn(Retta2, Retta2->Button9);
          },

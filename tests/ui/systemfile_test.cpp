@@ -763,7 +763,7 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
         {"the date", nothing, [] { QTest::keyClicks(V65x->Datum, QStringLiteral("12/12")); }},
         {"a start-number comment", nothing,
          [] {
-             Radvillkor->Show();
+             ASSERT_TRUE(ShowAndWaitUntilActive(Radvillkor));
              QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
          }},
         {"a points condition's name", nothing,
@@ -873,7 +873,7 @@ TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShow
     Reserver->EndDrag();
     MouseClick(Reserver->Button5);
     QTest::keyClicks(V65x->Namn, QStringLiteral("Helgen"));
-    Radvillkor->Show();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Radvillkor));
     QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
     Radvillkor->close();
     for (int race = 1; race <= 6; ++race)
