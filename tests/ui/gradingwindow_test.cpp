@@ -468,9 +468,8 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
         TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
         Click("Button8");  // "Hämta system"
     };
-    const auto showRound = [] { OpenGradingWindow(); };
     loadHandWrittenSystem();
-    showRound();
+    OpenGradingWindow();
     ASSERT_EQ((std::vector<int>(CorrectRow + 1, CorrectRow + PoolRaces + 1)),
               (std::vector<int>{4, 9, 5, 12, 8, 2}));
     ASSERT_EQ(Retta2->ScratchBoxes[2][6]->text(), QStringLiteral("6"));
@@ -499,7 +498,7 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
             TestDialogs().fileNames.push_back(save.chosen);
         Click("Button9");  // "Spara system"
         ASSERT_TRUE(TestDialogs().fileNames.empty());
-        showRound();
+        OpenGradingWindow();
         EXPECT_EQ(ShownRound(), loaded);
         Retta2->Button1->click();
         EXPECT_EQ(ShownGrading(), graded);

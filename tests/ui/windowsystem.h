@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <string>
 
 #include <qpa/qwindowsysteminterface.h>
 
