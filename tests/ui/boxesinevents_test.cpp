@@ -43,9 +43,12 @@ protected:
     // before the focus is put, so that no late activation moves it.
     static void FocusIn(VForm* window, QWidget* control)
     {
-        window->Show();
-        window->activateWindow();
-        ASSERT_TRUE(WaitUntilActive(window)) << window->metaObject()->className();
+        if (window->isVisible()) {
+            window->activateWindow();
+            ASSERT_TRUE(WaitUntilActive(window)) << window->metaObject()->className();
+        } else {
+            ASSERT_TRUE(ShowAndWaitUntilActive(window));
+        }
         control->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
     }

@@ -14,6 +14,7 @@
 #include "platform/textfile.h"
 #include "support/wholefile.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -33,13 +34,8 @@ protected:
         ResultsStaleShown = 0;
     }
 
-    // Shows the window and makes it the active window, as a click on it does.
-    static void Open()
-    {
-        Chansvillkor->Show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Chansvillkor, &activate);
-    }
+    // Shows the window, active once the window system has answered the showing.
+    static void Open() { ASSERT_TRUE(ShowAndWaitUntilActive(Chansvillkor)); }
 };
 
 TEST_F(PointsWindow, TypedPointsAreLimitedStoredAndColoured)
@@ -301,9 +297,7 @@ TEST_F(OrderWindow, ListsARaceAndKeepsAValidConditionNumber)
     const int points[] = {40, 0, 40, 100};
     for (int h = 1; h <= 4; ++h)
         CondPoints[2][h][4] = static_cast<byte>(points[h - 1]);
-    Ordningsf->Show();
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Ordningsf, &activate);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Ordningsf));
     Ordningsf->RaceButtons[2]->click();
     EXPECT_EQ(Ordningsf->rubrik->text(), QStringLiteral("Avd 2"));
     const char* numbers[] = {"4", "1", "3", "2", "5"};

@@ -24,6 +24,7 @@
 #include "racedata/ui/datavisa.h"
 #include "support/startlists.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -345,8 +346,7 @@ TEST_F(DataWindowTest, ActivationRestoresALoadedOwnOrder)
             SavedOwnOrder[r][s] = s;
     RestoreOwnOrderPending = 1;
     OwnOrderMode = 0;
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Data, &activate);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
     EXPECT_EQ(SlotOf(2, 15), 1);
     EXPECT_EQ(OwnOrderMode, 1);
     EXPECT_EQ(RestoreOwnOrderPending, 0);
@@ -358,13 +358,11 @@ TEST_F(DataWindowTest, ActivationWithAPopupOpenDoesNotRefill)
     StartListLoaded = 1;
     HorsePresent[HorseIndex(1, 1)] = 1;
     RaceWindowOpen[5] = 1;
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Data, &activate);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
     EXPECT_FALSE(Data->Panel[1][2]->isHidden());
-    Data->Show();
     Data->Button1->click();
     EXPECT_EQ(RaceWindowOpen[5], 0);
-    QCoreApplication::sendEvent(Data, &activate);
+    ASSERT_TRUE(UserActivates(Data));
     EXPECT_TRUE(Data->Panel[1][2]->isHidden());
     EXPECT_FALSE(Data->Panel[1][1]->isHidden());
 }

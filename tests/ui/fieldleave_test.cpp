@@ -53,11 +53,22 @@ protected:
         ASSERT_TRUE(dir_.isValid());
     }
 
-    // The window shown and active, as after the user's click on it.
+    // The window shown and active, as after the user's click on it: a hidden one once the window
+    // system has answered the showing.
     static void ShowActive(VForm* window)
     {
-        window->Show();
+        if (!window->isVisible()) {
+            ASSERT_TRUE(ShowAndWaitUntilActive(window));
+            return;
+        }
         QApplication::setActiveWindow(window);
+    }
+
+    // The varying reduction's window opened from the main window, active once the window system
+    // has answered the showing.
+    static void OpenReductionWindow()
+    {
+        ASSERT_TRUE(ShowAndWaitUntilActive(ReduceraF, [] { V65x->Bereknaerader->click(); }));
     }
 
     static void GiveHorseOnePoints(int points)
@@ -114,7 +125,7 @@ protected:
         const auto buildSingleRows = [] {
             MarkOneAHorsePerRace();
             GiveHorseOnePoints(10);
-            V65x->Bereknaerader->click();
+            OpenReductionWindow();
             ReduceraF->Editradantal->setText(QStringLiteral("1"));
             ReduceraF->Konstrueraknapp->click();
             ASSERT_EQ(SingleRowsBuilt, 1);
@@ -195,8 +206,7 @@ TEST_F(FieldLeaveTest, AClickOnAButtonTakesTheTypedValueFirst)
              MarkOneAHorsePerRace();
              Mark(2, GroupA, 2);
              GiveHorseOnePoints(1);
-             V65x->Bereknaerader->click();
-             QApplication::setActiveWindow(ReduceraF);
+             OpenReductionWindow();
              ReduceraF->Editradantal->setText(QStringLiteral("2"));
              ClickInto(ReduceraF->p[2][2]);
          },
@@ -264,7 +274,7 @@ TEST_F(FieldLeaveTest, EverySystemSaveAndUnsavedWorkQuestionTakesAValueTypedInAn
          nullptr},
         {"the grading window's Spara omgången",
          [&] {
-             Retta2->Show();
+             ShowActive(Retta2);
              TestDialogs().fileNames.push_back(path);
              clickOn(Retta2, Retta2->Button9);
          },
@@ -337,12 +347,9 @@ TEST_F(FieldLeaveTest, ACloseBoxClickedDuringARunTakesTheTypedValueWhenTheCloseC
         for (int horse : {1, 2})
             Mark(race, GroupA, horse);
     V65x->Vlkovrigt->setChecked(true);
-    V65x->Bereknaerader->click();
-    // The window system activates the window that shows in its own time; an answer that came
-    // only after the moves below would be a new activation of it, which puts the points back
-    // from the tables over the typed value.
-    ASSERT_TRUE(WaitUntilActive(ReduceraF));
-    QApplication::setActiveWindow(ReduceraF);
+    // An answer of the window system that came only after the moves below would be a new
+    // activation of the window, which puts the points back from the tables over the typed value.
+    OpenReductionWindow();
     ClickInto(ReduceraF->p[1][1]);
     TypeOver(QStringLiteral("42"));
     QApplication::setActiveWindow(V65x);  // a click on the main window activates it first

@@ -25,6 +25,7 @@
 #include "support/wholefile.h"
 #include "testprinter.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -41,10 +42,21 @@ protected:
         WindowSetTest::TearDown();
     }
 
-    static void Activate(QWidget* window)
+    static void Activate(VForm* window) { ASSERT_TRUE(UserActivates(window)); }
+
+    // The grading window opened by the main window's "Rätta", active once the window system has
+    // answered the showing.
+    static void OpenGradingWindow()
     {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
+        ASSERT_TRUE(ShowAndWaitUntilActive(Retta2, [] { Click("Button5"); }));
+    }
+
+    // The next race's window opened by the grading window's button, active once the window
+    // system has answered the showing.
+    static void OpenNextRaceWindow()
+    {
+        ASSERT_TRUE(Retta2->Knappnesta->isEnabled());
+        ASSERT_TRUE(ShowAndWaitUntilActive(Nesta, [] { Retta2->Knappnesta->click(); }));
     }
 
     // Six single rows, row k playing k in race 6 and 1 everywhere else, in the shown grading window.
@@ -55,8 +67,7 @@ protected:
                 RowStore[race][k] = race == 6 ? k : 1;
         SingleRowCount = 6;
         SingleRowsBuilt = 1;
-        Retta2->Show();
-        Activate(Retta2);
+        ASSERT_TRUE(ShowAndWaitUntilActive(Retta2));
     }
 
     static void Press(QWidget* box, Qt::MouseButton button = Qt::LeftButton)
@@ -96,8 +107,7 @@ protected:
         TestDialogs().fileNames.push_back(path);
         Click("Button8");  // "Hämta system"
         ASSERT_EQ(SingleRowCount, 6);
-        Click("Button5");  // "Rätta"
-        Activate(Retta2);
+        OpenGradingWindow();
     }
 
     static void SetWinners(std::initializer_list<int> winners)
@@ -227,9 +237,7 @@ TEST_F(GradingWindowTest, APartialRowOpensTheNextRace)
     StoreCoupons();
     SetWinners({1, 2});
     Retta2->Button1->click();
-    ASSERT_TRUE(Retta2->Knappnesta->isEnabled());
-    Retta2->Knappnesta->click();
-    Activate(Nesta);
+    OpenNextRaceWindow();
     EXPECT_EQ(Nesta->Rubrik->text(), QStringLiteral("Antal rader med 3 rätt efter 3 avd."));
     EXPECT_EQ(Nesta->RowLabels[3]->text(), QStringLiteral("1"));  // coupon 1 plays 3 in race 3
     EXPECT_EQ(Nesta->RowLabels[2]->text(), QStringLiteral("0"));
@@ -306,8 +314,7 @@ TEST_F(GradingWindowTest, AStagedRoundIsShownOnTheFirstActivationOnly)
     SavedRoundWinners[3] = 8;
     SavedRoundPayouts[2] = 12345;
     SaveRoundInFile = 1;
-    Retta2->Show();
-    Activate(Retta2);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Retta2));
     EXPECT_EQ(Retta2->WinnerBoxes[3][8]->text(), QStringLiteral("8"));
     EXPECT_EQ(BackgroundOf(Retta2->WinnerBoxes[3][8]), QColor(192, 192, 192));
     EXPECT_EQ(Retta2->PayoutEdits[2]->text(), QStringLiteral("   12345"));
@@ -348,8 +355,7 @@ TEST_F(GradingWindowTest, ASavedRoundGradesAsBeforeOnceLoaded)
     ReserveMode = ReserveModeFixed;
     FixedReserves[1][1] = 7;
     FixedReserves[5][1] = 9;
-    Click("Button5");  // "Rätta"
-    Activate(Retta2);
+    OpenGradingWindow();
     Press(Retta2->ScratchBoxes[1][1]);  // every row: reserve 7 wins
     Press(Retta2->ScratchBoxes[5][2]);  // rows 4-6: reserve 9 wins
     SetWinners({7, 1, 1, 1, 9, 3});
@@ -375,8 +381,7 @@ void GradingWindowTest::ShowSixRowsWithPayouts()
 {
     MarkEveryRace("AAA");
     StoreSingleRows(6);
-    Click("Button5");  // "Rätta"
-    Activate(Retta2);
+    OpenGradingWindow();
     TypePayout(2, QStringLiteral("2000"));
     TypePayout(1, QStringLiteral("50"));
 }
@@ -431,8 +436,7 @@ TEST_F(GradingWindowTest, AnOlderRoundLoadedAfterAGradingHasNoFourRightPayoutScr
     Retta2->Button2->click();  // "Tillbaka"
     TestDialogs().fileNames.push_back(path);
     Click("Button8");  // "Hämta system"
-    Click("Button5");
-    Activate(Retta2);
+    OpenGradingWindow();
     EXPECT_EQ(Retta2->ScratchBoxes[1][1]->text(), QString());
     EXPECT_EQ(Retta2->OrderBoxes[1][1]->text(), QStringLiteral("1"));
     EXPECT_EQ(Retta2->PayoutEdits[0]->text(), QStringLiteral("       0"));
@@ -464,12 +468,8 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
         TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
         Click("Button8");  // "Hämta system"
     };
-    const auto showRound = [] {
-        Click("Button5");  // "Rätta"
-        Activate(Retta2);
-    };
     loadHandWrittenSystem();
-    showRound();
+    OpenGradingWindow();
     ASSERT_EQ((std::vector<int>(CorrectRow + 1, CorrectRow + PoolRaces + 1)),
               (std::vector<int>{4, 9, 5, 12, 8, 2}));
     ASSERT_EQ(Retta2->ScratchBoxes[2][6]->text(), QStringLiteral("6"));
@@ -498,7 +498,7 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
             TestDialogs().fileNames.push_back(save.chosen);
         Click("Button9");  // "Spara system"
         ASSERT_TRUE(TestDialogs().fileNames.empty());
-        showRound();
+        OpenGradingWindow();
         EXPECT_EQ(ShownRound(), loaded);
         Retta2->Button1->click();
         EXPECT_EQ(ShownGrading(), graded);
@@ -513,8 +513,7 @@ TEST_F(GradingWindowTest, TheHandWrittenSystemsRoundGradesTheSixRacesOnly)
     TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
     Click("Button8");  // "Hämta system"
     ASSERT_EQ(SingleRowCount, 4);
-    Click("Button5");  // "Rätta"
-    Activate(Retta2);
+    OpenGradingWindow();
     Retta2->Button1->click();
     EXPECT_EQ(ShownGrading(), (QStringList{"0 st", "       0", "1 st", "      85", "0 st", "       0",
                                            "      85", "1 vinstrad"}));
@@ -526,9 +525,7 @@ TEST_F(GradingWindowTest, TheHandWrittenSystemsRoundGradesTheSixRacesOnly)
     for (int race = 4; race <= 6; ++race)
         Press(Retta2->WinnerBoxes[race][CorrectRow[race]]);
     Retta2->Button1->click();
-    ASSERT_TRUE(Retta2->Knappnesta->isEnabled());
-    Retta2->Knappnesta->click();
-    Activate(Nesta);
+    OpenNextRaceWindow();
     EXPECT_EQ(Nesta->Rubrik->text(), QStringLiteral("Antal rader med 3 rätt efter 4 avd."));
     EXPECT_EQ(Nesta->RowLabels[12]->text(), QStringLiteral("1"));  // row 2
     EXPECT_EQ(Nesta->RowLabels[1]->text(), QStringLiteral("1"));   // row 3

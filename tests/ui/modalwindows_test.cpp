@@ -31,6 +31,12 @@ protected:
     {
         return window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
     }
+
+    // The X window that the window manager knows the window by: its platform window's. A run
+    // puts the window that holds its "Avbryt" on top and takes it down again, and the platform
+    // makes such a window's X window anew at its next showing, where QWidget::winId keeps the
+    // first one.
+    static unsigned long XWindowOf(QWidget* window) { return window->windowHandle()->winId(); }
 };
 
 // Each modal window, opened from the main window or from another modal window, is transient for
@@ -85,12 +91,14 @@ TEST_F(ModalWindows, ATaskBarActivationOfTheMainWindowKeepsTheModalWindowOnTop)
     TestDialogs() = DialogSeam();  // "Reserver" runs modally, as in the program
     V65x->Show();
     ASSERT_TRUE(WaitUntilActive(V65x));
-    const unsigned long main = V65x->winId();
+    const unsigned long main = XWindowOf(V65x);
     unsigned long activeAfter = 0;
     QList<unsigned long> stacking;
     QTimer::singleShot(0, V65x, [&] {
         const auto close = qScopeGuard([] { Reserver->hide(); });
-        if (!WaitUntilActive(Reserver))
+        // "Reserver" as the window manager has shown and activated it (Qt counts a transient
+        // window active as soon as the window it stands above is).
+        if (!QTest::qWaitFor([&] { return wm.Active() == XWindowOf(Reserver); }, WindowSystemPatience))
             return;
         const unsigned long other = wm.OtherProgramsWindow();
         if (!QTest::qWaitFor([&] { return wm.Windows("_NET_CLIENT_LIST").contains(other); },
@@ -100,13 +108,18 @@ TEST_F(ModalWindows, ATaskBarActivationOfTheMainWindowKeepsTheModalWindowOnTop)
         if (!QTest::qWaitFor([&] { return wm.Active() == other; }, WindowSystemPatience))
             return;
         wm.Activate(main);
-        if (!QTest::qWaitFor([&] { return wm.Active() != other; }, WindowSystemPatience))
+        // While the focus moves the window manager names no active window.
+        if (!QTest::qWaitFor(
+                [&] {
+                    activeAfter = wm.Active();
+                    return activeAfter != other && activeAfter != 0;
+                },
+                WindowSystemPatience))
             return;
-        activeAfter = wm.Active();
         stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");  // bottom to top
     });
     Click("Button13");  // returns once "Reserver" is closed
-    const unsigned long reserves = Reserver->winId();
+    const unsigned long reserves = XWindowOf(Reserver);
     EXPECT_EQ(activeAfter, reserves) << "the main window: " << main;
     ASSERT_TRUE(stacking.contains(main) && stacking.contains(reserves));
     EXPECT_GT(stacking.indexOf(reserves), stacking.indexOf(main));

@@ -60,10 +60,7 @@ protected:
             if (auto* form = qobject_cast<VForm*>(window); form && form != V65x && form != main.get())
                 windows << form;
         for (VForm* window : windows) {
-            window->Show();
-            QEvent activate(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(window, &activate);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(ShowAndWaitUntilActive(window));
             ASSERT_TRUE(WaitUntilPlaced(window)) << window->metaObject()->className();
             check(window);
             if (window != main.get())

@@ -14,6 +14,7 @@
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ TEST_F(OneLineFieldTest, LineBreaksTypedOrPastedBecomeBlanks)
         {"the date", [] { return V65x->Datum; }, [] { return QString(SystemDate); }},
         {"a points condition's name",
          [] {
-             Chansvillkor->Show();
+             EXPECT_TRUE(ShowAndWaitUntilActive(Chansvillkor));
              return Chansvillkor->Edit1;
          },
          [] { return QString(PointsCondNames[CurrentPointsCond]); }},
         {"a start-number comment",
          [] {
-             Radvillkor->Show();
+             EXPECT_TRUE(ShowAndWaitUntilActive(Radvillkor));
              return Radvillkor->Edit[1];
          },
          [] { return QString(StartNrCondComments[1]); }},

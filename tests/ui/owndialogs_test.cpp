@@ -38,15 +38,9 @@ protected:
         ActivatingDialogsTest::TearDown();
     }
 
-    // Shown and made the active window, as a click on it does, once the events that earlier
-    // steps left queued and the window system's answer to the showing have been delivered.
-    static void MakeActive(VForm* window)
-    {
-        QCoreApplication::processEvents();
-        window->Show();
-        QCoreApplication::processEvents();
-        QApplication::setActiveWindow(window);
-    }
+    // Shown, and the active window once the window system has answered the showing: its
+    // activation, which changes what the tests capture, comes before they capture it.
+    static void MakeActive(VForm* window) { ASSERT_TRUE(ShowAndWaitUntilActive(window)); }
 
     // A file of that name in the test's folder, so that a save into it asks before replacing it.
     QString Existing(const QString& name) const

@@ -17,6 +17,7 @@
 #include "platform/ui/printer.h"
 #include "testprinter.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 // Answers the file question of the next print into a file that its window did not choose (every
 // print to a file from a window without a printer choice) with path, and the overwrite question,
@@ -64,12 +65,7 @@ protected:
     }
 
     // The window shown and active, as the user sees it when clicking in it.
-    static void ShowActive(VForm* window)
-    {
-        window->Show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-    }
+    static void ShowActive(VForm* window) { ASSERT_TRUE(UserActivates(window)); }
 
     static QByteArray ReadAll(const QString& path)
     {

@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 #include "support/filesizelimit.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -25,13 +26,8 @@ QByteArray FileBytes(const QString& path)
 
 class PointsFileWindow : public WindowSetTest {
 protected:
-    // Shows the window and makes it the active window, as a click on it does.
-    static void Open()
-    {
-        Chansvillkor->Show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Chansvillkor, &activate);
-    }
+    // Shows the window, active once the window system has answered the showing.
+    static void Open() { ASSERT_TRUE(ShowAndWaitUntilActive(Chansvillkor)); }
 
     // Everything a read may change, as bytes: every points condition and the system's state.
     static QByteArray TablesAReadMayChange()

@@ -32,13 +32,13 @@
 #include "support/wholefile.h"
 #include "testprinter.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
-void Activate(QWidget* window)
+void Activate(VForm* window)
 {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(window, &activate);
+    ASSERT_TRUE(UserActivates(window));
 }
 
 class TextReportWindow : public WindowSetTest {
@@ -128,6 +128,11 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         for (const char* name : {"inst1.mmo", "inst2.mmo"})
             QFile::remove(SettingsDir() + QLatin1String(name));
+        // The window as the user has it, shown in the frame that the window system has drawn
+        // around it: a load bounds the memo's width by the window's outer width, which the
+        // platform keeps from the last it heard of a hidden window's frame, however the window
+        // manager was just then taking it down.
+        ASSERT_TRUE(ShowAndWaitUntilActive(Egentext));
     }
     void TearDown() override
     {
@@ -226,8 +231,6 @@ QStringList MemoShownLines()
 // the run share its first line (breaking between words there would cost the square of the run).
 TEST_F(OwnTextWindow, PrintedLinesAreTheLinesTheMemoShows)
 {
-    Egentext->show();
-    QApplication::processEvents();
     const QString run(1200, QLatin1Char('x'));
     const QString words = QStringLiteral("ett två tre fyra fem sex sju åtta nio tio elva tolv tretton");
     for (const QString& text : {words, words + QLatin1Char('\n') + words, QStringLiteral("ord ") + run,

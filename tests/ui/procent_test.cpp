@@ -21,6 +21,7 @@
 #include "views/ui/streckenreducerat.h"
 #include "views/ui/streckforeduc.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ protected:
             window->ResetToStartState();
     }
 
-    static void Activate(QWidget* window)
-    {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-    }
+    static void Activate(VForm* window) { ASSERT_TRUE(UserActivates(window)); }
 
     template <typename T = QLabel>
     static T* In(QWidget* window, const QString& name)
@@ -294,8 +291,7 @@ TEST_F(ProcentTest, ReducedStreckWindowCountsTheSingleRows)
             RowStore[race][k] = race == 2 ? race2[k - 1] : 1;
     SingleRowCount = 8;
     SingleRowsBuilt = 1;
-    Reducerader->Button5->click();
-    Activate(Streckreducerat);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Streckreducerat, [] { Reducerader->Button5->click(); }));
     EXPECT_EQ(In(Streckreducerat, "L21")->text(), "12");
     EXPECT_EQ(BackgroundOf(In(Streckreducerat, "L21")), YellowColour);
     EXPECT_EQ(In(Streckreducerat, "L22")->text(), "38");
@@ -310,10 +306,8 @@ TEST_F(ProcentTest, ReducedStreckWindowCountsTheSingleRows)
 TEST_F(ProcentTest, UnreducedStreckButtonConstructsAStaleSystemFirst)
 {
     MarkOneAHorsePerRace();
-    Reducerader->Button4->click();
+    ASSERT_TRUE(ShowAndWaitUntilActive(streckoreduc, [] { Reducerader->Button4->click(); }));
     EXPECT_EQ(UnreducedPercentValid, 1);
-    EXPECT_TRUE(streckoreduc->isVisible());
-    Activate(streckoreduc);
     EXPECT_EQ(In(streckoreduc, "L11")->text(), "100");
 }
 

@@ -33,6 +33,7 @@
 #include "reduction/ui/slumpis.h"
 #include "reduction/varyingreduction.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ protected:
         QCoreApplication::sendEvent(edit, &out);
     }
 
-    // The offscreen platform activates no window: deliver the activation by hand.
-    static void Activate(QWidget* window)
-    {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activate);
-    }
+    static void Activate(VForm* window) { ASSERT_TRUE(UserActivates(window)); }
 
     // One point for start number 1 of every race, so that each race has a drawable horse.
     static void GivePointsToHorseOne()
@@ -65,10 +61,11 @@ protected:
             ReductionPoints[HorseIndex(race, 1)] = 1;
     }
 
+    // The varying reduction's window opened from the main window, active once the window system
+    // has answered the showing.
     static void OpenReductionWindow()
     {
-        V65x->Bereknaerader->click();
-        ASSERT_TRUE(ReduceraF->isVisible());
+        ASSERT_TRUE(ShowAndWaitUntilActive(ReduceraF, [] { V65x->Bereknaerader->click(); }));
     }
 
     // Every race has an A horse with 99 points and a B horse with 1, and the winner counts allow
@@ -391,7 +388,6 @@ TEST_F(ReductionWindowTest, PointsEditsCommitOnExitAndCellsFollowTheMarks)
     EXPECT_EQ(BackgroundOf(ReduceraF->r[3][4]), Aqua);
 
     OpenReductionWindow();
-    Activate(ReduceraF);
     EXPECT_EQ(edit->text(), "7");
 }
 
@@ -445,9 +441,7 @@ TEST_F(ReductionWindowTest, ManualReductionShowsTheKeptTotalsOnBothWindows)
     ASSERT_GT(CouponCount, 1);
     const int32 rowsBefore = RowsKept;
     const int32 lastRows = CouponRowCounts[CouponCount];
-    V65x->KnReducera->click();
-    ASSERT_TRUE(Reducera->isVisible());
-    Activate(Reducera);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Reducera, [] { V65x->KnReducera->click(); }));
     EXPECT_EQ(Reducera->LRaderforereduc->text(), QString::number(rowsBefore));
 
     Reducera->SValjbortfrom->setValue(1);

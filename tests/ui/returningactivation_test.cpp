@@ -51,15 +51,10 @@ protected:
         WindowSystemActivates(window);
     }
 
-    // The window shown, and active once the window system has answered the showing. The moves
-    // of earlier steps may have left the platform's focus window on this very window: another
-    // program takes the activation first, so that only the answer to this showing ends the wait.
+    // The window shown, and active once the window system has answered the showing.
     static void ShowActive(VForm* window)
     {
-        QCoreApplication::processEvents();
-        AnotherProgramTakesActivation();
-        window->Show();
-        ASSERT_TRUE(WaitUntilReportedActive(window)) << window->objectName().toStdString();
+        ASSERT_TRUE(ShowAndWaitUntilActive(window));
         MakeActive(window);
     }
 
@@ -267,6 +262,11 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
          },
          nullptr, nullptr},
     };
+    // The main window shows, as it always does in the program, so that the user can come to the
+    // window from it.
+    if (!V65x->isVisible()) {
+        ASSERT_TRUE(ShowAndWaitUntilActive(V65x));
+    }
     for (const ActivatedWindow& w : windows)
         for (const Way& way : ways) {
             if ((way.needsHelp && !w.help) || (way.needsModelessHelp && !w.helpModeless) ||
@@ -287,6 +287,24 @@ TEST_F(ReturningActivation, OnlyAnotherWindowOrAMessageBoxActivatesAWindowAnew)
                 EXPECT_EQ(w.state().toStdString(), before.toStdString()) << name;
             QApplication::setActiveWindow(nullptr);
         }
+}
+
+// A window that the program has hidden takes no activation: the window system's answer to a
+// showing that comes only after the program hid the window again (a window manager's, in its own
+// time) is not the user coming to it. It neither fills the window from the tables nor makes the
+// window one that gets its activation back when another program gives it up: shown again, the
+// window is activated anew.
+TEST_F(ReturningActivation, AWindowThatTheProgramHidTakesNoActivation)
+{
+    ShowActive(Chansvillkor);
+    Chansvillkor->hide();
+    ResultsStaleShown = 1;  // what the points window's activation resets
+    WindowSystemActivates(Chansvillkor);
+    EXPECT_EQ(ResultsStaleShown, 1) << "the hidden window was activated";
+    OtherProgram();
+    ResultsStaleShown = 1;
+    ShowActive(Chansvillkor);
+    EXPECT_EQ(ResultsStaleShown, 0) << "the window shown again was not activated anew";
 }
 
 // The number of connections to signal of object; QObject keeps that count to itself.

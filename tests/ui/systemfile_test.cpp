@@ -47,6 +47,7 @@
 #include "views/percentages.h"
 #include "views/ui/procenten.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -99,6 +100,25 @@ protected:
         ASSERT_EQ(SingleRowsBuilt, 1);
     }
 
+    // "Reducera kuponger" opened from the main window, as the user sees it once the window system
+    // has activated it: its activation shows the coupons and lets a built system's be changed.
+    static void OpenCouponReduction()
+    {
+        ASSERT_TRUE(ShowAndWaitUntilActive(Reducera, [] { Click("KnReducera"); }));
+    }
+
+    // The coupon that "Reducera kuponger" shows taken away by the user's click on "Ta bort
+    // kupongen".
+    static void CutOneCoupon()
+    {
+        const int32 kept = RowsKept;
+        OpenCouponReduction();
+        ASSERT_TRUE(Reducera->KnTB->isEnabled());
+        QTest::mouseClick(Reducera->KnTB, Qt::LeftButton);
+        Reducera->close();
+        ASSERT_LT(RowsKept, kept);
+    }
+
     // What the main window shows of a system: counts, captions, the grid, the lists.
     static QStringList Displays()
     {
@@ -132,9 +152,8 @@ protected:
             ReductionPoints[HorseIndex(race, 1)] = 10;
         }
         ReductionPoints[HorseIndex(1, 2)] = 10;
-        Click("Button14");  // ticks "aktiv" and opens "Poängvillkor"
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Chansvillkor, &activate);
+        // ticks "aktiv" and opens "Poängvillkor"
+        ASSERT_TRUE(ShowAndWaitUntilActive(Chansvillkor, [] { Click("Button14"); }));
         QTest::keyClicks(Chansvillkor->vch[1][1], QStringLiteral("5"));
         before();
         TestDialogs().fileNames.push_back(path);
@@ -646,9 +665,7 @@ TEST_F(SystemFileWindowsTest, AChangeOfTheKeptCouponsIsAnUnsavedChangeAfterASave
                 ASSERT_EQ(CouponsBuilt, 1);
             }
             ASSERT_EQ(CouponsSaved, 1);
-            Click("KnReducera");
-            QEvent activate(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(Reducera, &activate);
+            OpenCouponReduction();
             c.change();
             EXPECT_EQ(RowsKept < 2, c.changes);
 
@@ -678,7 +695,7 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
                           list->visualItemRect(list->item(listRow - 1, column)).center());
     };
     const auto reduce = [] {
-        Click("Bereknaerader");
+        ASSERT_TRUE(ShowAndWaitUntilActive(ReduceraF, [] { Click("Bereknaerader"); }));
         QTest::keyClick(ReduceraF->Editradantal, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(ReduceraF->Editradantal, QStringLiteral("1"));
         QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
@@ -746,7 +763,7 @@ TEST_F(SystemFileWindowsTest, EveryChangeSinceTheLastSaveIsOfferedForSavingBefor
         {"the date", nothing, [] { QTest::keyClicks(V65x->Datum, QStringLiteral("12/12")); }},
         {"a start-number comment", nothing,
          [] {
-             Radvillkor->Show();
+             ASSERT_TRUE(ShowAndWaitUntilActive(Radvillkor));
              QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
          }},
         {"a points condition's name", nothing,
@@ -856,7 +873,7 @@ TEST_F(SystemFileWindowsTest, ASavedOrLoadedSystemAsksNothingWhateverWindowsShow
     Reserver->EndDrag();
     MouseClick(Reserver->Button5);
     QTest::keyClicks(V65x->Namn, QStringLiteral("Helgen"));
-    Radvillkor->Show();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Radvillkor));
     QTest::keyClicks(Radvillkor->Edit[1], QStringLiteral("favoriter"));
     Radvillkor->close();
     for (int race = 1; race <= 6; ++race)
@@ -926,15 +943,6 @@ TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSys
         TestDialogs().fileNames.push_back(PathOf("byggt.SV6"));
         Click("Button8");
     };
-    const auto cutOneCoupon = [] {
-        const int32 kept = RowsKept;
-        Click("KnReducera");
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Reducera, &activate);
-        Reducera->KnTB->click();  // "Ta bort kupongen"
-        Reducera->close();
-        ASSERT_LT(RowsKept, kept);
-    };
     const struct {
         const char* name;
         std::function<void()> build;
@@ -943,7 +951,7 @@ TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSys
         {"coupons cut by hand, saved and loaded",
          [&] {
              BuildSystem();
-             cutOneCoupon();
+             CutOneCoupon();
              save();
              load();
          },
@@ -1046,9 +1054,7 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
     ASSERT_EQ(SingleRowsBuilt, 1);
     ASSERT_GT(KeptCouponCount, 0);
 
-    Click("KnReducera");
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Reducera, &activate);
+    OpenCouponReduction();
     for (QLabel* count : {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
                           Reducera->LKupongerefterreduc})
         EXPECT_EQ(count->text(), QString()) << count->objectName().toStdString();
@@ -1169,9 +1175,7 @@ TEST_F(SystemFileWindowsTest, ALoadThenASaveWritesTheFileLoaded)
         Click("Button9");
     };
     const auto saveRound = [](const QString& path) {
-        Click("Button5");  // "Rätta"
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Retta2, &activate);
+        ASSERT_TRUE(ShowAndWaitUntilActive(Retta2, [] { Click("Button5"); }));  // "Rätta"
         TestDialogs().fileNames.push_back(path);
         Retta2->Button9->click();  // "Spara omgången"
         Retta2->close();
@@ -1341,15 +1345,6 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
         TestDialogs().fileNames.push_back(PathOf("byggt.SV6"));
         Click("Button8");
     };
-    const auto cutOneCoupon = [] {
-        const int32 kept = RowsKept;
-        Click("KnReducera");
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Reducera, &activate);
-        Reducera->KnTB->click();  // "Ta bort kupongen"
-        Reducera->close();
-        ASSERT_LT(RowsKept, kept);
-    };
     const struct {
         const char* name;
         std::function<void()> build;
@@ -1371,7 +1366,7 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
         {"coupons cut by hand and saved",
          [&] {
              BuildSystem();
-             cutOneCoupon();
+             CutOneCoupon();
              save();
          },
          false},

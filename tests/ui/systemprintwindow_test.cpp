@@ -19,6 +19,7 @@
 #include "platform/ui/printer.h"
 #include "support/coupons.h"
 #include "support/marks.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(SystemPrintWindow, TheCouponRangeStaysThroughAPrinterChoiceAndASecondClic
 {
     MarkRaces({"AC", "A", "AAA", "AB", "A", "AA"});
     StoreSmallGroupCoupons();
-    Skriva->Show();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Skriva));
     Skriva->Kollatext->setChecked(false);
     Skriva->KnappValdaKup->click();  // "Fr o m kupnr"
     Skriva->KnappValdaKup->click();

@@ -36,6 +36,7 @@
 #include "racedata/ui/startlists.h"
 #include "racedata/ui/startlistwindow.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -425,8 +426,8 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionWhole)
     for (const QFont& font : TitleFontsFor(V65x))
         ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the captions are measured in this font";
     for (int race = 1; race <= RaceSlots; ++race) {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(StartListWindow(race), &activate);
+        ASSERT_TRUE(ShowAndWaitUntilActive(StartListWindow(race)));
+        StartListWindow(race)->hide();
     }
     QStringList found;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -455,13 +456,13 @@ TEST_F(CaptionsFit, AShortNoticeShowsItsCaptionWhole)
 }
 
 // The column headings of every race popup ("P", "Odds", "Streck", and "Str-100" in the last)
-// stand a blank apart.
+// stand a blank apart, each popup measured as the window system has shown and activated it.
 TEST_F(TextsFit, RacePopupHeadingsStandApart)
 {
     QStringList found;
     for (int race = 1; race <= RaceSlots; ++race) {
         TRacePopup* popup = RacePopup(race);
-        popup->Show();
+        ASSERT_TRUE(ShowAndWaitUntilActive(popup));
         found << TextsThatDoNotFit(popup);
         popup->hide();
     }
@@ -474,9 +475,7 @@ TEST_F(TextsFit, FullPointsFitTheirEdits)
     for (int r = 1; r <= RaceSlots; ++r)
         for (int h = 1; h <= StartNumbers; ++h)
             CondPoints[r][h][1] = 100;
-    Chansvillkor->Show();
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(Chansvillkor, &activate);
+    ASSERT_TRUE(ShowAndWaitUntilActive(Chansvillkor));
     ASSERT_EQ(Chansvillkor->vch[1][1]->text(), QStringLiteral("100"));
     const QStringList found = TextsThatDoNotFit(Chansvillkor);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
@@ -503,11 +502,10 @@ TEST_F(TextsFit, RaceDataWithLongNamesFits)
     Data->FillDataWindow();
     Data->Button12->click();  // "Hämta" cancelled: the points held are shown
     Data->CBPoeng->click();
-    Data->Show();
-    ToggleRacePopup(1);
-    Startlista3->Show();
-    Ordningsf->Show();
-    AboutC->Open();
+    for (VForm* window : std::initializer_list<VForm*>{Data, Startlista3, Ordningsf})
+        ASSERT_TRUE(ShowAndWaitUntilActive(window));
+    ASSERT_TRUE(ShowAndWaitUntilActive(RacePopup(1), [] { ToggleRacePopup(1); }));
+    ASSERT_TRUE(ShowAndWaitUntilActive(AboutC, [] { AboutC->Open(); }));
     QStringList found;
     for (QWidget* window :
          std::initializer_list<QWidget*>{Data, RacePopup(1), Startlista3, Ordningsf, AboutC})
@@ -521,7 +519,7 @@ TEST_F(TextsFit, RaceDataWithLongNamesFits)
 // column heading after it, whichever order it names.
 TEST_F(TextsFit, EveryRowOrderNameStandsApart)
 {
-    Data->Show();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
     for (QPushButton* order : {Data->Button3, Data->Button2, Data->Button17, Data->Button11, Data->Button5}) {
         order->click();
         const QStringList found = TextsThatDoNotFit(Data);
@@ -535,7 +533,7 @@ TEST_F(TextsFit, EveryRowOrderNameStandsApart)
 // its line (the headings "Resultat" and "Utdelning") and a pixel inside the panel ("kr").
 TEST_F(TextsFit, WonAmountsStandApartFromTheirKr)
 {
-    Retta2->Show();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Retta2));
     for (const QString& amount :
          {QStringLiteral("9999900000000"), QStringLiteral("97060"), QStringLiteral("0")}) {
         for (QLabel* label : Retta2->AmountLabels)

@@ -44,10 +44,19 @@ QWidget* ActivationOwner(QWidget* window)
     return opener ? opener.data() : window;
 }
 
+// The active window as the program counts it: a window that the program has hidden is none,
+// also where the platform made it active after the program hid it (VForm takes no activation
+// then).
+QWidget* ActiveShownWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
 // The window active as dialog is shown becomes its opener.
 void RecordOpener(QWidget* dialog)
 {
-    QWidget* active = QApplication::activeWindow();
+    QWidget* active = ActiveShownWindow();
     QWidget* opener = active ? ActivationOwner(active) : nullptr;
     if (opener && opener != dialog)
         DialogOpeners().insert(dialog, opener);
@@ -59,7 +68,7 @@ void RecordOpener(QWidget* dialog)
 // own dialogs.
 void ProgramLosesActivation()
 {
-    QWidget* active = QApplication::activeWindow();
+    QWidget* active = ActiveShownWindow();
     if (OwnDialogDepth() == 0 && active)
         ActivationLender() = ActivationOwner(active);
 }

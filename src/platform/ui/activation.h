@@ -28,11 +28,13 @@ public:
 // Whether a window's activation runs its activation handler.
 enum class Activation { New, GivenBack };
 
-// Told by each window as it becomes active, and recorded: GivenBack when the activation only
-// gives back what the window gave to one of its own dialogs or to another program, with no other
-// window or message box of the program active in between.
+// Told by each shown window as it becomes active, and recorded: GivenBack when the activation
+// only gives back what the window gave to one of its own dialogs or to another program, with no
+// other window or message box of the program active in between. A window that the program has
+// hidden tells nothing of the activation that the platform may still give it (the answer to a
+// showing that came after the hiding), and counts as no active window here.
 Activation RecordActivation(QWidget* window);
-// Told by each window as it loses the activation.
+// Told by each shown window as it loses the activation.
 void WindowLosesActivation(QWidget* window);
 // Told by each window as the program hides it: shown again, it is activated anew.
 void WindowHidden(QWidget* window);

@@ -207,17 +207,20 @@ void VForm::changeEvent(QEvent* e)
 }
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new
-// activation. A window that the window system hides (minimised) is not hidden by the program.
-// The window system's close of a window is the user's (its close box, Alt+F4).
+// activation. A window that the program has hidden takes no activation and loses none: the
+// window system answers a showing in its own time (a window manager maps and focuses the window),
+// and an answer that comes after the program hid the window again is not the user coming to it.
+// A window that the window system hides (minimised) is not hidden by the program and stays
+// visible to it. The window system's close of a window is the user's (its close box, Alt+F4).
 bool VForm::event(QEvent* e)
 {
     if (e->type() == QEvent::Close && e->spontaneous())
         TakeTypedValueAsItCloses(this);
-    if (e->type() == QEvent::WindowDeactivate)
+    if (e->type() == QEvent::WindowDeactivate && isVisible())
         WindowLosesActivation(this);
     if (e->type() == QEvent::Hide && !e->spontaneous())
         WindowHidden(this);
-    if (e->type() == QEvent::WindowActivate && RecordActivation(this) == Activation::New)
+    if (e->type() == QEvent::WindowActivate && isVisible() && RecordActivation(this) == Activation::New)
         FormActivate();
     return QDialog::event(e);
 }
