@@ -218,54 +218,33 @@ TEST_F(NonFileTargets, ALoadSaysWhatStandsInPlaceOfTheFile)
     }
 }
 
-// Through a symbolic link to a file every save and print replaces that file, in its own folder,
-// and the link stays.
-TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkReplacesTheFileItLeadsTo)
+// Through a symbolic link every save and print writes the file it leads to, in its own folder,
+// and the link stays: it replaces the file there, or makes it where the link leads to nothing yet.
+TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkWritesTheFileItLeadsTo)
 {
     const QString folder = dir_.filePath(QStringLiteral("arkiv"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    for (const Writer& w : EveryWriter()) {
-        const QString path = dir_.filePath(QString::fromLatin1(w.name));
-        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(w.name);
-        StartClean();
-        {
-            QFile old(file);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("gammalt") == 7) << w.writer;
+    for (const bool leadsToAFile : {true, false})
+        for (const Writer& w : EveryWriter()) {
+            const std::string name = w.writer + std::string(leadsToAFile ? ", to a file" : ", to nothing");
+            const QString path = dir_.filePath(QString::fromLatin1(w.name));
+            const QString file = folder + QLatin1Char('/') + QString::fromLatin1(w.name);
+            StartClean();
+            if (leadsToAFile) {
+                QFile old(file);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("gammalt") == 7) << name;
+            }
+            ASSERT_TRUE(QFile::link(file, path)) << name;
+            TestDialogs().answers = {true, true};
+            w.write(path);
+            EXPECT_EQ(
+                TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(),
+                "")
+                << name;
+            EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << name;
+            EXPECT_GT(QFileInfo(file).size(), leadsToAFile ? 7 : 0) << name;
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QString::fromLatin1(w.name)}) << name;
+            RemoveNode(path);
+            RemoveNode(file);
         }
-        ASSERT_TRUE(QFile::link(file, path)) << w.writer;
-        TestDialogs().answers = {true, true};
-        w.write(path);
-        EXPECT_EQ(
-            TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
-            << w.writer;
-        EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
-        EXPECT_GT(QFileInfo(file).size(), 7) << w.writer;
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QString::fromLatin1(w.name)}) << w.writer;
-        RemoveNode(path);
-        RemoveNode(file);
-    }
-}
-
-// Through a symbolic link that leads to no file yet every save and print makes the file it leads
-// to, in its own folder, and the link stays.
-TEST_F(NonFileTargets, EverySaveAndPrintThroughALinkToNothingMakesTheFileItLeadsTo)
-{
-    const QString folder = dir_.filePath(QStringLiteral("arkiv"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    for (const Writer& w : EveryWriter()) {
-        const QString path = dir_.filePath(QString::fromLatin1(w.name));
-        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(w.name);
-        StartClean();
-        ASSERT_TRUE(QFile::link(file, path)) << w.writer;
-        TestDialogs().answers = {true, true};
-        w.write(path);
-        EXPECT_EQ(
-            TestDialogs().errors.join('|').toStdString() + TestDialogs().messages.join('|').toStdString(), "")
-            << w.writer;
-        EXPECT_EQ(QFileInfo(path).symLinkTarget().toStdString(), file.toStdString()) << w.writer;
-        EXPECT_GT(QFileInfo(file).size(), 0) << w.writer;
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files).join('|').toStdString(), w.name) << w.writer;
-        RemoveNode(path);
-        RemoveNode(file);
-    }
 }

@@ -925,112 +925,6 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
         }
 }
 
-// A condition button's tick on a built system, saved or loaded, asks before it gives the system
-// up; "Nej" opens the window with the switch unticked and the system as the file holds it, so
-// closing the program afterwards leaves the file as it was.
-TEST_F(SystemFileWindowsTest, ConditionButtonsAskBeforeTheirTickGivesUpASavedSystem)
-{
-    const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
-    const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
-    const auto save = [this] {
-        QFile::remove(PathOf("byggt.SV6"));
-        TestDialogs().fileNames.push_back(PathOf("byggt"));
-        Click("Button9");
-        ASSERT_TRUE(QFile::exists(PathOf("byggt.SV6")));
-    };
-    const auto load = [this] {
-        StartClean();
-        TestDialogs().fileNames.push_back(PathOf("byggt.SV6"));
-        Click("Button8");
-    };
-    const struct {
-        const char* name;
-        std::function<void()> build;
-        QString question;
-    } systems[] = {
-        {"coupons cut by hand, saved and loaded",
-         [&] {
-             BuildSystem();
-             CutOneCoupon();
-             save();
-             load();
-         },
-         couponsQuestion},
-        {"coupons loaded",
-         [&] {
-             BuildSystem();
-             save();
-             load();
-         },
-         couponsQuestion},
-        {"coupons built and saved",
-         [&] {
-             BuildSystem();
-             save();
-         },
-         couponsQuestion},
-        {"single rows saved",
-         [&] {
-             ReduceToSingleRows(QStringLiteral("1"));
-             save();
-         },
-         singleRowsQuestion},
-    };
-    const struct {
-        const char* name;
-        QCheckBox* box;
-        QWidget* window;
-    } buttons[] = {
-        {"Button16", V65x->VlkstartnrJA, Radvillkor},
-        {"Button14", V65x->VlkvinstchJA, Chansvillkor},
-        {"Button29", V65x->CBUtdelning, Infoutd},
-        {"Button17", V65x->Vlkovrigt, ovrigavillkor},
-    };
-    for (const auto& system : systems)
-        for (const auto& button : buttons)
-            for (const bool yes : {true, false}) {
-                SCOPED_TRACE(std::string(system.name) + ", " + button.name + (yes ? ", Ja" : ", Nej"));
-                StartClean();
-                for (int race = 1; race <= 6; ++race)
-                    StreckValues[HorseIndex(race, 4)] = 25;
-                system.build();
-                ASSERT_TRUE(TestDialogs().errors.isEmpty());
-                ASSERT_TRUE(CouponsBuilt == 1 || SingleRowsBuilt == 1);
-                const flag coupons = CouponsBuilt;
-                const QString shownRows = Text("LabelRadantal");
-                QFile file(PathOf("byggt.SV6"));
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                const QByteArray saved = file.readAll();
-                file.close();
-                TestDialogs().Reset();
-                TestDialogs().answers.push_back(yes);
-
-                MouseClick(Find<QPushButton>(button.name));
-                DeliverPendingEvents();
-                EXPECT_EQ(TestDialogs().questions, QStringList{system.question});
-                EXPECT_TRUE(button.window->isVisible());
-                EXPECT_EQ(button.box->isChecked(), yes);
-                button.window->close();
-                DeliverPendingEvents();
-                if (yes) {
-                    EXPECT_EQ(CouponsBuilt, 0);
-                    EXPECT_EQ(SingleRowsBuilt, 0);
-                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
-                    continue;
-                }
-                EXPECT_EQ(CouponsBuilt, coupons);
-                EXPECT_EQ(Text("LabelRadantal"), shownRows);
-                // Were closing to ask, "Ja" would save over the file.
-                TestDialogs().Reset();
-                TestDialogs().answers = {true, true};
-                TestDialogs().fileNames.push_back(PathOf("byggt"));
-                EXPECT_TRUE(CloseIsAccepted());
-                EXPECT_TRUE(TestDialogs().questions.isEmpty());
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                EXPECT_EQ(file.readAll(), saved);
-            }
-}
-
 // A window shows a system's totals only while that system is built: single rows drawn from
 // coupons and loaded show no coupon counts in "Reducera kuponger", and once a mark has given
 // them up, "Spara ATG-fil" offers no items and no price.
@@ -1325,11 +1219,11 @@ TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrder
 }
 
 // Every action of the main window that gives up a built system asks before, whether the system
-// was built and saved, loaded, or cut by hand and saved: "Varierande reducering" about coupons
-// (on "Nej" it opens nothing), "Flerkupong" about single rows, the condition buttons about
-// either. "Nej" keeps the system as the file holds it, so closing the program asks nothing and
-// leaves the file as it was; where an action only looks at a system, it asks nothing and keeps
-// it all the same.
+// was built and saved, loaded, or cut by hand and saved (and loaded): "Varierande reducering"
+// about coupons (on "Nej" it opens nothing), "Flerkupong" about single rows, the condition
+// buttons about either, ticking their switch only on "Ja". "Nej" keeps the system as the file
+// holds it, so closing the program asks nothing and leaves the file as it was; where an action
+// only looks at a system, it asks nothing and keeps it all the same.
 TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
 {
     const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
@@ -1370,6 +1264,14 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
              save();
          },
          false},
+        {"coupons cut by hand, saved and loaded",
+         [&] {
+             BuildSystem();
+             CutOneCoupon();
+             save();
+             load();
+         },
+         false},
         {"single rows saved",
          [&] {
              ReduceToSingleRows(QStringLiteral("1"));
@@ -1383,16 +1285,17 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
     const struct {
         const char* button;
         QWidget* window;  // the window it opens, if any
+        QCheckBox* box;   // the switch it ticks, if any
         bool opensOnNo;
         Effect onCoupons;
         Effect onSingleRows;
     } actions[] = {
-        {"Bereknaerader", ReduceraF, false, Effect::AsksFirst, Effect::LooksOnly},
-        {"Berekna", nullptr, false, Effect::BuildsAnew, Effect::AsksFirst},
-        {"Button16", Radvillkor, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button14", Chansvillkor, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button29", Infoutd, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button17", ovrigavillkor, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Bereknaerader", ReduceraF, nullptr, false, Effect::AsksFirst, Effect::LooksOnly},
+        {"Berekna", nullptr, nullptr, false, Effect::BuildsAnew, Effect::AsksFirst},
+        {"Button16", Radvillkor, V65x->VlkstartnrJA, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button14", Chansvillkor, V65x->VlkvinstchJA, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button29", Infoutd, V65x->CBUtdelning, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Button17", ovrigavillkor, V65x->Vlkovrigt, true, Effect::AsksFirst, Effect::AsksFirst},
     };
     for (const auto& system : systems)
         for (const auto& action : actions) {
@@ -1422,6 +1325,9 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
                 DeliverPendingEvents();
                 const QStringList asked{system.singleRows ? singleRowsQuestion : couponsQuestion};
                 EXPECT_EQ(TestDialogs().questions, effect == Effect::AsksFirst ? asked : QStringList{});
+                if (action.box) {
+                    EXPECT_EQ(action.box->isChecked(), yes);
+                }
                 if (action.window) {
                     EXPECT_EQ(action.window->isVisible(),
                               yes || action.opensOnNo || effect == Effect::LooksOnly);
@@ -1430,6 +1336,9 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
                 }
                 if (yes) {
                     EXPECT_EQ(built, 0);
+                    if (action.box) {  // the main window shows no rows until a construction
+                        EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                    }
                     continue;
                 }
                 EXPECT_EQ(built, 1);
