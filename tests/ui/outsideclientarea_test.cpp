@@ -131,13 +131,19 @@ TEST_F(OutsideClientArea, AWindowMadeWiderShowsAndTakesNothingBeyondItsControls)
         auto* window = qobject_cast<VForm*>(top);
         if (!window)
             continue;
+        // The area as the window shows itself, whatever size an earlier showing left it at (a
+        // start-list window fits its height to its rows).
+        const int width = window->width();
+        window->Show();
+        DeliverPendingEvents();
         const QRect area = window->rect();
+        window->hide();
         window->setFixedWidth(std::max(area.width(), std::min(WideWindow, WidestUnscrolled())));
         window->Show();
         DeliverPendingEvents();
         found << ShownOutside(window, area) << ReachedOutside(window, area);
         window->hide();
-        window->setFixedWidth(area.width());
+        window->setFixedWidth(width);
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
