@@ -87,7 +87,7 @@ protected:
     // The race-data window shown after its caption has widened it past the dummy race slot.
     static void ShowWidenedDataWindow()
     {
-        Data->Show();
+        ASSERT_TRUE(ShowAndWaitUntilActive(Data));
         ASSERT_TRUE(WaitUntilPlaced(Data));
         DeliverPendingEvents();
         ASSERT_GT(Data->width(), Data->Panel[RaceSlots][1]->mapTo(Data, QPoint(0, 0)).x() + 120)
@@ -131,15 +131,12 @@ TEST_F(OutsideClientArea, AWindowMadeWiderShowsAndTakesNothingBeyondItsControls)
         auto* window = qobject_cast<VForm*>(top);
         if (!window)
             continue;
-        // The area as the window shows itself, whatever size an earlier showing left it at (a
-        // start-list window fits its height to its rows).
+        // The area as the window shows itself, whatever size an earlier showing left it at: shown
+        // and active first, for the activation fits a start-list window to the rows it shows.
         const int width = window->width();
-        window->Show();
-        DeliverPendingEvents();
+        ASSERT_TRUE(UserActivates(window));
         const QRect area = window->rect();
-        window->hide();
         window->setFixedWidth(std::max(area.width(), std::min(WideWindow, WidestUnscrolled())));
-        window->Show();
         DeliverPendingEvents();
         found << ShownOutside(window, area) << ReachedOutside(window, area);
         window->hide();
