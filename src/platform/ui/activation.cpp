@@ -6,6 +6,14 @@
 #include <QPointer>
 #include <QWidget>
 
+// A window that the program has hidden is none, also where the platform made it active after the
+// program hid it (VForm takes no activation then).
+QWidget* ActiveShownWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
 namespace {
 
 int& OwnDialogDepth()
@@ -42,15 +50,6 @@ QWidget* ActivationOwner(QWidget* window)
 {
     const QPointer<QWidget> opener = DialogOpeners().value(window);
     return opener ? opener.data() : window;
-}
-
-// The active window as the program counts it: a window that the program has hidden is none,
-// also where the platform made it active after the program hid it (VForm takes no activation
-// then).
-QWidget* ActiveShownWindow()
-{
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : nullptr;
 }
 
 // The window active as dialog is shown becomes its opener.

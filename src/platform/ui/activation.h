@@ -34,6 +34,8 @@ enum class Activation { New, GivenBack };
 // hidden tells nothing of the activation that the platform may still give it (the answer to a
 // showing that came after the hiding), and counts as no active window here.
 Activation RecordActivation(QWidget* window);
+// The active window as the program counts it: none where the platform left a hidden window active.
+QWidget* ActiveShownWindow();
 // Told by each shown window as it loses the activation.
 void WindowLosesActivation(QWidget* window);
 // Told by each window as the program hides it: shown again, it is activated anew.

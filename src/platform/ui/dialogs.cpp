@@ -394,7 +394,7 @@ namespace {
 
 QWidget* WindowBlockedBy(const QWidget* modal)
 {
-    QWidget* active = QApplication::activeWindow();
+    QWidget* active = ActiveShownWindow();
     QWidget* blocked = active && active != modal ? active : MainFormWidget();
     return blocked != modal ? blocked : nullptr;
 }
