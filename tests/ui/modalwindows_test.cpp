@@ -1,24 +1,35 @@
 // A modal window stays above the window it blocks: the platform records the blocked window as its
 // transient parent, and on a real X server the window manager keeps it on top and gives it the
-// activation when the blocked window is activated from outside the program, as a task bar does.
+// activation when the blocked window is activated from outside the program, as a task bar does,
+// and gives it back to the blocked window when it closes.
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "activatingdialogs.h"
+#include "grading/ui/ekonomiu.h"
+#include "grading/ui/rettar2.h"
 #include "lookatshown.h"
+#include "output/ui/atgfilin.h"
 #include "output/ui/reserv.h"
 #include "output/ui/reservinf.h"
 #include "output/ui/skrivaut.h"
+#include "output/ui/txtfil.h"
 #include "platform/ui/dialogs.h"
+#include "printpaths.h"
+#include "support/marks.h"
 #include "windowmanagerview.h"
 #include "windowset.h"
 #include "windowsystem.h"
@@ -37,6 +48,61 @@ protected:
     // makes such a window's X window anew at its next showing, where QWidget::winId keeps the
     // first one.
     static unsigned long XWindowOf(QWidget* window) { return window->windowHandle()->winId(); }
+
+    // Each message box that a click shows, as it stands while it is open: the window it is
+    // transient for and the X window that the window manager knows it by.
+    struct ShownBox {
+        QWindow* transientParent;
+        unsigned long xWindow;
+    };
+    static QList<ShownBox> ClickAndSeeTheBoxes(QAbstractButton* button)
+    {
+        QList<ShownBox> seen;
+        QPointer<QMessageBox> last;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box == last || box->windowHandle() == nullptr)
+                return;
+            last = box;
+            seen.append({box->windowHandle()->transientParent(), XWindowOf(box)});
+        });
+        timer.start(0);
+        button->click();
+        return seen;
+    }
+
+    // The grading window, active, with its result graded: two coupons with six correct races and a
+    // payout for six.
+    static void GradedResult()
+    {
+        ASSERT_TRUE(ShowAndWaitUntilActive(Retta2));
+        StoreTwoCouponsAndWinners();
+        Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
+        Retta2->PayoutEditExit(2);
+        Retta2->Button1->click();  // "Rätta"
+        ASSERT_EQ(Graded, 1);
+    }
+
+    static QString GradingState()
+    {
+        return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
+                           QString::number(Graded)}
+            .join(QLatin1Char('|'));
+    }
+
+    // One single row of marked horses, built, for the bet file.
+    static void OneSingleRow()
+    {
+        const int row[] = {0, 3, 1, 7, 12, 5, 2, 1};
+        for (int race = 1; race <= PoolRaces; ++race)
+            MarkHorse(race, GroupA, row[race]);
+        for (int race = 1; race <= RaceSlots; ++race)
+            RowStore[race][1] = row[race];
+        SingleRowCount = 1;
+        SingleRowsBuilt = 1;
+        RoundDate = QStringLiteral("2024-04-14");
+    }
 };
 
 // Each modal window, opened from the main window or from another modal window, is transient for
@@ -123,6 +189,101 @@ TEST_F(ModalWindows, ATaskBarActivationOfTheMainWindowKeepsTheModalWindowOnTop)
     EXPECT_EQ(activeAfter, reserves) << "the main window: " << main;
     ASSERT_TRUE(stacking.contains(main) && stacking.contains(reserves));
     EXPECT_GT(stacking.indexOf(reserves), stacking.indexOf(main));
+}
+
+// A question or a notice right after a file dialog, before the window system has given the
+// activation back to the window that opened the dialog: the box stands above that window, and once
+// it is answered that window is the active one again, above the main window, and shows what it
+// showed before, also when the user comes to it. For each window that saves into a file: "Ja" to
+// replacing the file, and a save into a missing folder; and a file to open that is missing. On a
+// real X server the window manager's own account of the active window and of the stacking is read.
+TEST_F(ModalWindows, ABoxAfterAFileDialogStaysOnTheWindowThatOpenedIt)
+{
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    WindowManagerView wm;
+    ASSERT_TRUE(!onX || wm.Connected());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto nothing = [] { return QString(); };
+    const struct {
+        const char* name;
+        VForm* window;
+        std::function<void()> prepare;  // the window's content; the window shown and active
+        QAbstractButton* button;
+        const char* file;
+        std::function<QString()> state;  // what the window's activation would change
+    } savers[] = {
+        {"grading window, \"Spara omgången\"", Retta2, GradedResult, Retta2->Button9, "omgång.SV6", GradingState},
+        {"grading window, \"Textfil\"", Retta2, GradedResult, Retta2->Button7, "resultat.txt", GradingState},
+        {"\"ATG-fil\"", ATGFilform, OneSingleRow, ATGFilform->Button1, "system.xml", nothing},
+        {"\"Textfil\", \"Spara\"", Textfil, [] {}, Textfil->Spara, "rapport.txt", nothing},
+        {"\"Ekonomi\", \"Spara\"", Ekonomi, [] {}, Ekonomi->Button3, "kassa.eko", nothing},
+    };
+    struct Case {
+        std::string name;
+        VForm* window;
+        std::function<void()> prepare;
+        QAbstractButton* button;
+        QString chosen;  // the name given in the file dialog
+        bool replaces;   // saved into once before: the save asks before replacing it
+        std::function<QString()> state;
+    };
+    std::vector<Case> cases;
+    for (const auto& s : savers) {
+        const QString file = QString::fromUtf8(s.file);
+        cases.push_back({std::string(s.name) + ", \"Ja\" to replacing the file", s.window, s.prepare, s.button,
+                         dir.filePath(file), true, s.state});
+        cases.push_back({std::string(s.name) + ", into a missing folder", s.window, s.prepare, s.button,
+                         dir.filePath(QStringLiteral("saknad mapp/") + file), false, s.state});
+    }
+    cases.push_back({"\"Textfil\", \"Hämta\" of a missing file", Textfil, [] {}, Textfil->Button2,
+                     dir.filePath(QStringLiteral("saknas.txt")), false, nothing});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartClean();
+        if (!V65x->isVisible()) {
+            ASSERT_TRUE(ShowAndWaitUntilActive(V65x));
+        }
+        c.prepare();
+        if (!c.window->isVisible()) {
+            ASSERT_TRUE(ShowAndWaitUntilActive(c.window));
+        }
+        if (c.replaces) {
+            TestDialogs().fileNames.push_back(c.chosen);
+            c.button->click();
+            ASSERT_TRUE(TestDialogs().questions.isEmpty() && TestDialogs().errors.isEmpty());
+        }
+        const QString before = c.state();
+
+        TestDialogs().Reset();
+        TestDialogs().activating = true;  // the file dialog takes the activation, given back later
+        TestDialogs().realBoxes = true;
+        TestDialogs().fileNames.push_back(c.chosen);
+        TestDialogs().answers.push_back(true);
+        const QList<ShownBox> boxes = ClickAndSeeTheBoxes(c.button);
+        ASSERT_FALSE(boxes.isEmpty());
+        for (const ShownBox& box : boxes)
+            EXPECT_EQ(box.transientParent, c.window->windowHandle());
+        if (onX) {
+            unsigned long activeAfter = 0;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    activeAfter = wm.Active();
+                    return activeAfter != 0 && activeAfter != boxes.last().xWindow;
+                },
+                WindowSystemPatience));
+            const unsigned long opener = XWindowOf(c.window);
+            const unsigned long main = XWindowOf(V65x);
+            EXPECT_EQ(activeAfter, opener) << "the main window: " << main;
+            const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");
+            EXPECT_GT(stacking.indexOf(opener), stacking.indexOf(main));
+            wm.Activate(opener);  // the user comes to the window
+            ASSERT_TRUE(WaitUntilReportedActive(c.window));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.state().toStdString(), before.toStdString());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +36,19 @@ QPointer<QWidget>& ActivationHolder()
 {
     static QPointer<QWidget> holder;
     return holder;
+}
+
+// The shown windows in the order they last became active, the latest first; a window leaves it as
+// the program hides it.
+QList<QPointer<QWidget>>& ActivationOrder()
+{
+    static QList<QPointer<QWidget>> order;
+    return order;
+}
+
+void LeaveActivationOrder(const QWidget* window)
+{
+    ActivationOrder().removeIf([window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
 }
 
 // The own dialogs that stay open beside their openers (the help windows), each with its opener.
@@ -99,6 +113,8 @@ Activation RecordActivation(QWidget* window)
     const bool givenBack = ActivationLender() == window;
     ActivationLender() = lentToOwnDialog ? owner : nullptr;
     ActivationHolder() = owner;
+    LeaveActivationOrder(window);
+    ActivationOrder().prepend(window);
     return givenBack ? Activation::GivenBack : Activation::New;
 }
 
@@ -108,8 +124,20 @@ void WindowLosesActivation(QWidget* window)
         ActivationLender() = ActivationOwner(window);
 }
 
+QWidget* LatestActiveWindow(const QWidget* besides)
+{
+    QWidget* active = ActiveShownWindow();
+    if (active && active != besides)
+        return active;
+    for (const QPointer<QWidget>& window : ActivationOrder())
+        if (window && window != besides && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 void WindowHidden(QWidget* window)
 {
+    LeaveActivationOrder(window);
     for (QPointer<QWidget>* record : {&ActivationLender(), &ActivationHolder()})
         if (*record == window)
             *record = nullptr;

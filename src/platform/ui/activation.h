@@ -36,6 +36,10 @@ enum class Activation { New, GivenBack };
 Activation RecordActivation(QWidget* window);
 // The active window as the program counts it: none where the platform left a hidden window active.
 QWidget* ActiveShownWindow();
+// The window that the user is at: the active window as the program counts it, else the shown window
+// that was active last (after a dialog or a box has closed, the window system gives the activation
+// back in its own time, and meanwhile none is active); never besides. None before any activation.
+QWidget* LatestActiveWindow(const QWidget* besides);
 // Told by each shown window as it loses the activation.
 void WindowLosesActivation(QWidget* window);
 // Told by each window as the program hides it: shown again, it is activated anew.

@@ -392,10 +392,11 @@ void ForgetFileDialogFolder()
 
 namespace {
 
+// The window that the user is at, else the main window.
 QWidget* WindowBlockedBy(const QWidget* modal)
 {
-    QWidget* active = ActiveShownWindow();
-    QWidget* blocked = active && active != modal ? active : MainFormWidget();
+    QWidget* latest = LatestActiveWindow(modal);
+    QWidget* blocked = latest ? latest : MainFormWidget();
     return blocked != modal ? blocked : nullptr;
 }
 

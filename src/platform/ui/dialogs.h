@@ -76,10 +76,12 @@ struct TFileDialog {
 // Shows a window modally; returns when it is closed.
 void ShowModal(QWidget* window);
 
-// A modal window stays above the window it blocks (the active window, else the main window),
-// also when that one is activated from outside the program (a task bar): it is made a dialog
-// transient for it, which the window manager keeps above it and gives its activation to. Run
-// before each modal showing: ShowModal and the message boxes run it.
+// A modal window stays above the window it blocks (the window that the user is at,
+// LatestActiveWindow: also right after a file dialog or a box, before the window system has given
+// the activation back; else the main window), also when that one is activated from outside the
+// program (a task bar): it is made a dialog transient for it, which the window manager keeps above
+// it, gives its activation to, and gives the activation back from when it closes. Run before each
+// modal showing: ShowModal and the message boxes run it.
 void KeepAboveTheWindowItBlocks(QWidget* modal);
 
 // While active, no dialog is shown: notices and questions are recorded, questions take the
