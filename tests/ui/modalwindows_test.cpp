@@ -72,23 +72,12 @@ protected:
         return seen;
     }
 
-    // The grading window, active, with its result graded: two coupons with six correct races and a
-    // payout for six.
+    // The grading window, active, with its result graded.
     static void GradedResult()
     {
         ASSERT_TRUE(ShowAndWaitUntilActive(Retta2));
-        StoreTwoCouponsAndWinners();
-        Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
-        Retta2->PayoutEditExit(2);
-        Retta2->Button1->click();  // "Rätta"
+        GradeTwoCoupons();
         ASSERT_EQ(Graded, 1);
-    }
-
-    static QString GradingState()
-    {
-        return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
-                           QString::number(Graded)}
-            .join(QLatin1Char('|'));
     }
 
     // One single row of marked horses, built, for the bet file.

@@ -63,19 +63,9 @@ protected:
     static void GradedResult()
     {
         MakeActive(Retta2);
-        StoreTwoCouponsAndWinners();
-        Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
-        Retta2->PayoutEditExit(2);
-        ClickAndWait(Retta2->Button1);  // "Rätta"
+        GradeTwoCoupons();
+        QCoreApplication::processEvents();
         ASSERT_EQ(Graded, 1);
-    }
-
-    // The graded result and the flag that its activation sets.
-    static QString GradingState()
-    {
-        return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
-                           QString::number(Graded)}
-            .join(QLatin1Char('|'));
     }
 
     static QString PointsState() { return QString::number(ResultsStaleShown); }

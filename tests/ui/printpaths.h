@@ -4,7 +4,10 @@
 // "Skrivare" button where it has one.
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -39,6 +42,23 @@ inline void StoreTwoCouponsAndWinners()
     KeepCoupons(2);
     for (int race = 1; race <= PoolRaces; ++race)
         Retta2->WinnerBoxMouseDown(race, race);
+}
+
+// The grading window, shown and active, graded from StoreTwoCouponsAndWinners with a payout for
+// six correct races.
+inline void GradeTwoCoupons()
+{
+    StoreTwoCouponsAndWinners();
+    Retta2->PayoutEdits[2]->setText(QStringLiteral("1000"));
+    Retta2->PayoutEditExit(2);
+    Retta2->Button1->click();  // "Rätta"
+}
+
+// The grading window's graded result and the flag that its activation sets.
+inline QString GradingState()
+{
+    return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(), QString::number(Graded)}
+        .join(QLatin1Char('|'));
 }
 
 // The windows must exist.
