@@ -165,7 +165,7 @@ TEST_F(ConstructTest, SingleRowsAreReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(SingleRowsBuilt, 1);
     EXPECT_EQ(GroupSystemBuilt, 0);
     EXPECT_EQ(CouponsBuilt, 0);
-    EXPECT_EQ(SaveRoundInFile, 0);
+    EXPECT_EQ(SaveRoundInFile, 1);
 
     TestDialogs().answers = {true};
     Construct();
@@ -173,6 +173,7 @@ TEST_F(ConstructTest, SingleRowsAreReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(SingleRowsBuilt, 0);
     EXPECT_EQ(GroupSystemBuilt, 1);
     EXPECT_EQ(CouponsBuilt, 1);
+    EXPECT_EQ(SaveRoundInFile, 0);
     EXPECT_EQ(Text("LabelRadantal"), "64");
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -20,10 +21,12 @@
 #include "platform/textfile.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/printer.h"
+#include "reduction/ui/reducu.h"
 #include "support/coupons.h"
 #include "support/marks.h"
 #include "support/wholefile.h"
 #include "testprinter.h"
+#include "views/ui/procenten.h"
 #include "windowset.h"
 #include "windowsystem.h"
 
@@ -49,6 +52,13 @@ protected:
     static void OpenGradingWindow()
     {
         ASSERT_TRUE(ShowAndWaitUntilActive(Retta2, [] { Click("Button5"); }));
+    }
+
+    // The varying reduction window opened by the main window's "Varierande reducering", active
+    // once the window system has answered the showing.
+    static void OpenVaryingReduction()
+    {
+        ASSERT_TRUE(ShowAndWaitUntilActive(ReduceraF, [] { Click("Bereknaerader"); }));
     }
 
     // The next race's window opened by the grading window's button, active once the window
@@ -504,6 +514,101 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
         EXPECT_EQ(ShownGrading(), graded);
     }
     EXPECT_EQ(TestDialogs().errors.size(), 1);
+}
+
+// A loaded round stays the system's until a construction or a varying reduction starts: after
+// "Nej" to giving up the single rows, or a look into "Varierande reducering" that ran nothing,
+// the grading window shows the hand-written system's round and grades it as right after the
+// load. A run that starts gives it up, whatever it builds (here the system's conditions and
+// restrictions let no row through).
+TEST_F(GradingWindowTest, OnlyARunThatStartsGivesUpTheLoadedRound)
+{
+    const auto loadHandWrittenSystem = [] {
+        TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
+        Click("Button8");  // "Hämta system"
+    };
+    loadHandWrittenSystem();
+    OpenGradingWindow();
+    const QStringList loaded = ShownRound();
+    Retta2->Button1->click();
+    const QStringList graded = ShownGrading();
+    ASSERT_EQ(graded.last(), QStringLiteral("1 vinstrad"));
+    const auto readable = [](const QStringList& shown) { return shown.join(u'|').toStdString(); };
+
+    const char* const singleRowsQuestion = "Enkelraderna raderas. Är det OK?    ";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QStringList questions;  // each answered "Nej", but where the run starts
+        bool keeps;
+    } actions[] = {
+        {"Flerkupong, Nej", [] { Click("Berekna"); }, {singleRowsQuestion}, true},
+        {"Procent's Beräkna, Nej",
+         [] {
+             ASSERT_TRUE(ShowAndWaitUntilActive(Procent, [] { Click("Button28"); }));
+             Procent->Button3->click();
+             Procent->close();
+         },
+         {singleRowsQuestion},
+         true},
+        {"Varierande reducering closed",
+         [] {
+             OpenVaryingReduction();
+             ReduceraF->Button1->click();  // "Stäng"
+         },
+         {},
+         true},
+        {"Varierande reducering's Beräkna, Nej",
+         [] {
+             OpenVaryingReduction();
+             ReduceraF->Button3->click();
+             ReduceraF->Button1->click();
+         },
+         {singleRowsQuestion},
+         true},
+        {"Varierande reducering's run refused",
+         [] {
+             OpenVaryingReduction();
+             ReduceraF->RadioButton4->click();  // "Utöka till" the rows held: nothing to add
+             ReduceraF->Konstrueraknapp->click();
+             ASSERT_EQ(TestDialogs().messages.size(), 1);
+             ReduceraF->Button1->click();
+         },
+         {},
+         true},
+        {"Flerkupong, Ja",
+         [] {
+             TestDialogs().answers = {true};
+             Click("Berekna");
+         },
+         {singleRowsQuestion},
+         false},
+        {"Varierande reducering's run",
+         [] {
+             OpenVaryingReduction();
+             ReduceraF->Konstrueraknapp->click();  // the system's restrictions keep no row
+             ReduceraF->Button1->click();
+         },
+         {},
+         false},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.what);
+        StartClean();
+        loadHandWrittenSystem();
+        ASSERT_EQ(SingleRowCount, 4);
+        action.act();
+        EXPECT_EQ(TestDialogs().questions, action.questions);
+        if (!action.keeps) {
+            EXPECT_EQ(SaveRoundInFile, 0);
+            continue;
+        }
+        OpenGradingWindow();
+        EXPECT_EQ(readable(ShownRound()), readable(loaded));
+        Retta2->Button1->click();
+        EXPECT_EQ(readable(ShownGrading()), readable(graded));
+        Retta2->close();
+    }
 }
 
 // The hand-written system's saved round grades races 1-6 only: its four single rows have 5, 3,

@@ -512,9 +512,9 @@ TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)
     const QString question = QStringLiteral("Kupongerna raderas. Är det OK?    ");
     SaveRoundInFile = 1;
     CouponsBuilt = 1;
-    Click("Bereknaerader");  // answered No: only the saved round is forgotten
+    Click("Bereknaerader");  // answered No: nothing changes, the saved round neither
     EXPECT_EQ(TestDialogs().questions, QStringList{question});
-    EXPECT_EQ(SaveRoundInFile, 0);
+    EXPECT_EQ(SaveRoundInFile, 1);
     EXPECT_EQ(CouponsBuilt, 1);
     EXPECT_FALSE(V65x->LReducgrad->isHidden());
     EXPECT_FALSE(ReduceraF->isVisible());

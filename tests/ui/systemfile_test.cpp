@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 
@@ -926,11 +927,29 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
 }
 
 // A window shows a system's totals only while that system is built: single rows drawn from
-// coupons and loaded show no coupon counts in "Reducera kuponger", and once a mark has given
+// coupons, and loaded, show no figure of the coupons in "Reducera kuponger" (no counts, no
+// coupon, no ranges, no maximum, no stepping to another coupon), and once a mark has given
 // them up, "Spara ATG-fil" offers no items and no price.
 TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
 {
+    const auto expectNoCouponFigures = [] {
+        OpenCouponReduction();
+        for (QLabel* figure :
+             {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
+              Reducera->LKupongerefterreduc, Reducera->LKupongnr, Reducera->LAntalrader})
+            EXPECT_EQ(figure->text().toStdString(), "") << figure->objectName().toStdString();
+        EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
+        for (QSpinBox* spin : {Reducera->SValjbortfrom, Reducera->SValjborttom, Reducera->SMaxrader}) {
+            EXPECT_EQ(spin->text().trimmed().toStdString(), "") << spin->objectName().toStdString();
+            EXPECT_FALSE(spin->isEnabled()) << spin->objectName().toStdString();
+        }
+        for (int index = 2; index <= 5; ++index)  // the four steppers of the shown coupon
+            for (QToolButton* step : {Reducera->SpinUp[index], Reducera->SpinDown[index]})
+                EXPECT_FALSE(step->isEnabled()) << step->objectName().toStdString();
+        Reducera->close();
+    };
     BuildSystem();
+    ASSERT_GT(KeptCouponCount, 0);
     for (int race = 1; race <= 6; ++race)
         for (int horse = 1; horse <= StartNumbers; ++horse)
             ReductionPoints[HorseIndex(race, horse)] = 10;
@@ -940,6 +959,10 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
     QTest::mouseClick(ReduceraF->Konstrueraknapp, Qt::LeftButton);
     ReduceraF->close();
     ASSERT_EQ(SingleRowsBuilt, 1);
+    {
+        SCOPED_TRACE("drawn");
+        expectNoCouponFigures();
+    }
     TestDialogs().fileNames.push_back(PathOf("enkel"));
     Click("Button9");
     StartClean();
@@ -947,13 +970,10 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
     Click("Button8");
     ASSERT_EQ(SingleRowsBuilt, 1);
     ASSERT_GT(KeptCouponCount, 0);
-
-    OpenCouponReduction();
-    for (QLabel* count : {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
-                          Reducera->LKupongerefterreduc})
-        EXPECT_EQ(count->text(), QString()) << count->objectName().toStdString();
-    EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
-    Reducera->close();
+    {
+        SCOPED_TRACE("loaded");
+        expectNoCouponFigures();
+    }
 
     const struct {
         bool markFirst;
@@ -972,6 +992,20 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
         EXPECT_EQ(ATGFilform->Pris->text(), QLatin1String(state.price));
         ATGFilform->close();
     }
+
+    // Built again, the coupons show their figures.
+    TestDialogs().answers.push_back(true);
+    Click("Berekna");
+    ASSERT_EQ(CouponsBuilt, 1);
+    OpenCouponReduction();
+    EXPECT_EQ(Reducera->LKupongnr->text(), QStringLiteral("1"));
+    for (QSpinBox* spin : {Reducera->SValjbortfrom, Reducera->SValjborttom})
+        EXPECT_EQ(spin->text().toStdString(), std::to_string(KeptCouponCount))
+            << spin->objectName().toStdString();
+    EXPECT_EQ(Reducera->SMaxrader->text().toStdString(), std::to_string(RowsKept));
+    EXPECT_TRUE(Reducera->SMaxrader->isEnabled());
+    EXPECT_TRUE(Reducera->SpinUp[5]->isEnabled());
+    Reducera->close();
 }
 
 // On a fresh system with marks, saved, every window opened and closed without a change leaves

@@ -128,9 +128,9 @@ void ConfirmAndConstruct()
 {
     if (RunGuard::Active())
         return;
-    DetachGradedRound();
     if (!MayGiveUpBuiltSingleRows())
         return;
+    DetachGradedRound();
     BeginCouponConstruction();
     V65x->PaintResultLabels();
     ConstructSystem();

@@ -314,9 +314,9 @@ void TV65x::Button5Click()
         ShowMessage(QStringLiteral("Det finns inget system att rätta."));
 }
 
+// The graded round stays the system's until a run of the window starts (TReduceraF).
 void TV65x::BereknaeraderClick()
 {
-    DetachGradedRound();
     if (!MayGiveUpBuiltCoupons())
         return;
     BeginVaryingReduction();

@@ -49,8 +49,16 @@ QSpinBox* NewSpin(QWidget* parent, const QString& name, QRect rect)
 
 void SetRangeAndValue(QSpinBox* spin, int32 upper, int32 value)
 {
+    spin->setSpecialValueText(QString());
     spin->setRange(upper >= 1 ? 1 : 0, std::max(upper, 0));
     spin->setValue(value);
+}
+
+// A spin box with nothing to choose shows no figure.
+void ShowNoValue(QSpinBox* spin)
+{
+    spin->setRange(0, 0);
+    spin->setSpecialValueText(QStringLiteral(" "));
 }
 
 RangeDropStep ChosenStep(const TReducera& form)
@@ -192,21 +200,34 @@ void TReducera::ResetToStartState()
 }
 
 // Coupons of a system that is no longer constructed (single rows drawn since, marks or
-// conditions changed) are not the system: they can be looked at but not reduced, and the
-// counts show none.
+// conditions changed) are not the system: the window shows no figure of them (no counts, no
+// coupon, no ranges, no maximum) and changes none.
 void TReducera::FormActivate()
 {
-    for (QPushButton* change : {Button4, Button6, KnTB, Button5})
-        change->setEnabled(CouponsBuilt == 1);
+    const bool built = CouponsBuilt == 1;
+    for (QWidget* control : std::initializer_list<QWidget*>{Button4, Button6, KnTB, Button5, SValjbortfrom,
+                                                            SValjborttom, SMaxrader})
+        control->setEnabled(built);
+    for (const SpinStep& s : SpinSteps) {
+        SpinUp[s.index]->setEnabled(built);
+        SpinDown[s.index]->setEnabled(built);
+    }
     KAngra->hide();
-    ManualReductionCoupon = ShownCouponInRange(ManualReductionCoupon);
-    ShowCoupon();
     const CouponReductionTexts counts = ShownCouponReductionTexts();
     LRaderforereduc->setText(counts.rowsBefore);
     LKupongerforereduc->setText(counts.couponsBefore);
     LRaderefterreduc->setText(counts.rowsAfter);
     LKupongerefterreduc->setText(counts.couponsAfter);
     LReducprocent->setText(counts.percent);
+    if (!built) {
+        LKupongnr->clear();
+        LAntalrader->clear();
+        for (QSpinBox* spin : {SValjbortfrom, SValjborttom, SMaxrader})
+            ShowNoValue(spin);
+        return;
+    }
+    ManualReductionCoupon = ShownCouponInRange(ManualReductionCoupon);
+    ShowCoupon();
     SetRangeAndValue(SValjbortfrom, KeptCouponCount, KeptCouponCount);
     SetRangeAndValue(SValjborttom, KeptCouponCount, KeptCouponCount);
     SetRangeAndValue(SMaxrader, RowsKept, RowsKept);

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "conditions/mainrequests.h"
+#include "core/mainactions.h"
 #include "marks/marking.h"
 #include "model/colours.h"
 #include "model/notify.h"
@@ -514,6 +515,7 @@ ReductionResult TReduceraF::RunReduction()
     RunGuard guard(KnAvbryt);
     ReductionProgress progress;
     progress.started = [this] {
+        DetachGradedRound();
         KnAvbryt->show();
         LRader->setText(QString::number(SingleRowCount));
         repaint();

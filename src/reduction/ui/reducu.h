@@ -101,7 +101,8 @@ private:
     void ShowPointsPadded(int lastRace);
     ReductionSettings ReadSettings() const;
     // The varying reduction under the run guard: only "Avbryt" takes input, a close of any
-    // window stops the run first, no box opens until it has ended.
+    // window stops the run first, no box opens until it has ended. A run that starts (one not
+    // refused) gives the graded round up (DetachGradedRound).
     ReductionResult RunReduction();
 };
 
