@@ -69,7 +69,8 @@ QString OwnTextNotSavedMessage(const QString& fileName, bool otherChanged)
     if (otherChanged)
         return NotWrittenMessage(fileName) +
                QStringLiteral(" Den egna texten sparades bara till hälften: %1 skrevs om, %2 är som den var.")
-                   .arg(fileName == OwnTextFontFileName ? OwnTextTextFileName : OwnTextFontFileName, fileName);
+                   .arg(fileName == OwnTextFontFileName ? OwnTextTextFileName : OwnTextFontFileName,
+                        fileName);
     return NotWrittenMessage(fileName) +
            QStringLiteral(" Den egna texten sparades inte: %1 och %2 är som de var.")
                .arg(OwnTextFontFileName, OwnTextTextFileName);

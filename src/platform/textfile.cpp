@@ -84,7 +84,8 @@ bool KeepAside(const QString& target, KeptFile& kept)
 {
     if (!QFileInfo::exists(target))
         return true;
-    kept.folder = std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() + QStringLiteral("/.vimsta-XXXXXX"));
+    kept.folder =
+        std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() + QStringLiteral("/.vimsta-XXXXXX"));
     kept.path = kept.folder->filePath(QStringLiteral("gammal"));
     return kept.folder->isValid() &&
            link(QFile::encodeName(target).constData(), QFile::encodeName(kept.path).constData()) == 0;

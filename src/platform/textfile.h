@@ -32,17 +32,17 @@ QString NotAFileAt(const QString& path);
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
 
-// What reading a file of at most a given size gives: a larger file is refused before anything of
-// it is read, so that a file of any size costs neither the time nor the memory to read it. What
-// is not a regular file (a named pipe, a device, a folder) is refused before anything is read
-// from it: a named pipe is opened without waiting for a writer, and a device can give bytes
-// without end. Every read has a limit: the program reads no file whole whatever its size.
 // Opens the file at path for reading as every reader and the erase of a file do: without
 // waiting, so that a named pipe put at the name cannot hold the program (it would wait for a
 // writer), and judging what was opened by its descriptor, which no later change of the name
 // reaches. False, and file left closed, unless a regular file was opened.
 bool OpenRegularFile(QFile& file, const QString& path);
 
+// What reading a file of at most a given size gives: a larger file is refused before anything of
+// it is read, so that a file of any size costs neither the time nor the memory to read it. What
+// is not a regular file (a named pipe, a device, a folder) is refused before anything is read
+// from it: a named pipe is opened without waiting for a writer, and a device can give bytes
+// without end. Every read has a limit: the program reads no file whole whatever its size.
 struct FileRead {
     enum class Outcome { Read, TooLarge, Unreadable };
     Outcome outcome = Outcome::Unreadable;

@@ -344,7 +344,8 @@ TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
     ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
     const FilesWritten unkept = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, [&] {
-        for (const QString& hidden : QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        for (const QString& hidden :
+             QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
             if (hidden.startsWith(QLatin1Char('.'))) {
                 ASSERT_TRUE(QDir(dir.filePath(hidden)).removeRecursively());
             }
