@@ -62,9 +62,15 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
     return true;
 }
 
-// "Filen <fileName> kunde inte skrivas." and that neither file changed.
-QString OwnTextNotSavedMessage(const QString& fileName)
+// "Filen <fileName> kunde inte skrivas." and what became of the two files: neither changed, or
+// the other one was replaced and could not be put back.
+QString OwnTextNotSavedMessage(const QString& fileName, bool otherChanged)
 {
+    if (otherChanged)
+        return NotWrittenMessage(fileName) +
+               QStringLiteral(" Den egna texten sparades bara till hälften: %1 skrevs om, %2 är som den var.")
+                   .arg(fileName == OwnTextFontFileName ? OwnTextTextFileName : OwnTextFontFileName,
+                        fileName);
     return NotWrittenMessage(fileName) +
            QStringLiteral(" Den egna texten sparades inte: %1 och %2 är som de var.")
                .arg(OwnTextFontFileName, OwnTextTextFileName);
@@ -123,12 +129,13 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
     // The font and width belong to the text: a "Läs in" after a failed save must not find the
     // new font beside the old text.
     const QString fontPath = folder + OwnTextFontFileName;
-    const QString unwritten = WriteFilesTogether(
+    const FilesWritten written = WriteFilesTogether(
         {{fontPath, TextFileBytes(OwnTextFontLines(state))},
          {folder + OwnTextTextFileName, TextFileBytes(LinesOfMemoText(state.text, LineEnds::OfSavedText))}});
-    if (unwritten.isEmpty())
+    if (written.unwritten.isEmpty())
         return QString();
-    return OwnTextNotSavedMessage(unwritten == fontPath ? OwnTextFontFileName : OwnTextTextFileName);
+    return OwnTextNotSavedMessage(written.unwritten == fontPath ? OwnTextFontFileName : OwnTextTextFileName,
+                                  !written.changed.isEmpty());
 }
 
 QString ConditionCommentsText()

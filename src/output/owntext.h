@@ -58,7 +58,8 @@ using OwnTextLoad = SettingsFileLoad<OwnTextState>;
 OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int32 minWidth, int32 maxWidth);
 
 // Writes both files to folder, both or neither; the message to show when one could not be
-// written (both are then as they were), empty when both were written.
+// written (both are then as they were, or, should the one written first not be put back, the
+// message says so), empty when both were written.
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as

@@ -10,9 +10,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <deque>
+#include <memory>
 
 #include "platform/linebreaks.h"
 
@@ -68,6 +71,34 @@ bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
     return false;
 }
 
+// A file kept under a second name while the file at its own name is replaced, so that it can be
+// put back: a link in a hidden folder beside it, which goes with the folder. No folder where no
+// file was.
+struct KeptFile {
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+};
+
+// Keeps the file at target, where there is one; false when it is there and could not be kept.
+bool KeepAside(const QString& target, KeptFile& kept)
+{
+    if (!QFileInfo::exists(target))
+        return true;
+    kept.folder =
+        std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() + QStringLiteral("/.vimsta-XXXXXX"));
+    kept.path = kept.folder->filePath(QStringLiteral("gammal"));
+    return kept.folder->isValid() &&
+           link(QFile::encodeName(target).constData(), QFile::encodeName(kept.path).constData()) == 0;
+}
+
+// Puts the kept file back at target, or removes target where no file was; false when it could not.
+bool PutBack(const QString& target, const KeptFile& kept)
+{
+    if (!kept.folder)
+        return QFile::remove(target);
+    return rename(QFile::encodeName(kept.path).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
 }  // namespace
 
 QByteArray EncodeWindows1252(const QString& text)
@@ -120,22 +151,26 @@ QString RefusalToReplace(const QString& path)
         .arg(path, kind);
 }
 
-FileRead ReadBoundedFile(const QString& path, qint64 maxBytes)
+bool OpenRegularFile(QFile& file, const QString& path)
 {
-    // Opened without waiting, so that a named pipe put at the name cannot hold the program;
-    // what was opened is judged by its descriptor, which no later change of the name reaches.
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {};
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(fd);
-        return {};
-    }
+        return false;
     struct stat node {};
-    if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode))
+    if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return false;
+    }
+    return true;
+}
+
+FileRead ReadBoundedFile(const QString& path, qint64 maxBytes)
+{
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return {};
-    const qint64 size = node.st_size;
+    const qint64 size = file.size();
     if (size > maxBytes)
         return {FileRead::Outcome::TooLarge, {}};
     // One byte more than the size shows a file that grows while it is read: it is not taken.
@@ -178,23 +213,38 @@ bool WriteTextLines(const QString& path, const QStringList& lines)
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
-    return WriteFilesTogether({{path, bytes}}).isEmpty();
+    return WriteFilesTogether({{path, bytes}}).unwritten.isEmpty();
 }
 
-QString WriteFilesTogether(const std::vector<FileContent>& files)
+FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const std::function<void()>& renaming)
 {
-    // A file written beside its own that is not committed is removed with its QSaveFile.
+    // A file written beside its own that is not committed is removed with its QSaveFile, a
+    // kept file with its folder.
     std::deque<QSaveFile> written;
-    for (const FileContent& content : files) {
+    std::vector<KeptFile> kept(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileContent& content = files[i];
         if (!NotAFileAt(content.path).isEmpty())
-            return content.path;
-        if (!WriteWholeBeside(written.emplace_back(FileBehindLinks(content.path)), content.bytes))
-            return content.path;
+            return {content.path, {}};
+        const QString target = FileBehindLinks(content.path);
+        if (!WriteWholeBeside(written.emplace_back(target), content.bytes))
+            return {content.path, {}};
+        // The last file is renamed after every other: it is never put back.
+        if (i + 1 < files.size() && !KeepAside(target, kept[i]))
+            return {content.path, {}};
     }
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!written[i].commit())
-            return files[i].path;
-    return QString();
+    if (renaming)
+        renaming();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (written[i].commit())
+            continue;
+        FilesWritten failed{files[i].path, {}};
+        for (std::size_t j = 0; j < i; ++j)
+            if (!PutBack(written[j].fileName(), kept[j]))
+                failed.changed.append(files[j].path);
+        return failed;
+    }
+    return {};
 }
 
 QString FileBehindLinks(const QString& path)

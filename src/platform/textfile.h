@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QFile;
 
 // Characters outside the code page become "?".
 QByteArray EncodeWindows1252(const QString& text);
@@ -28,6 +31,12 @@ QString NotAFileAt(const QString& path);
 // Why a writer leaves path as it is: "<path> är en namngiven pipe, ingen fil som programmet kan
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
+
+// Opens the file at path for reading as every reader and the erase of a file do: without
+// waiting, so that a named pipe put at the name cannot hold the program (it would wait for a
+// writer), and judging what was opened by its descriptor, which no later change of the name
+// reaches. False, and file left closed, unless a regular file was opened.
+bool OpenRegularFile(QFile& file, const QString& path);
 
 // What reading a file of at most a given size gives: a larger file is refused before anything of
 // it is read, so that a file of any size costs neither the time nor the memory to read it. What
@@ -58,10 +67,21 @@ struct FileContent {
     QString path;
     QByteArray bytes;
 };
+// What writing files together did: the first file that could not be written, empty when all
+// were; and the files replaced before that failure that could not be put back (empty unless
+// putting a kept file back failed too).
+struct FilesWritten {
+    QString unwritten;
+    QStringList changed;
+};
 // Writes files that belong together as WriteFileBytes writes one, all or none: each is written
-// whole beside its file before any is renamed over its own. The name of the first file that could
-// not be written, and then no file is changed; empty when all were written.
-QString WriteFilesTogether(const std::vector<FileContent>& files);
+// whole beside its file, and the file there kept by a second link in a hidden folder beside it
+// (all but the last, which is renamed after every other), before any is renamed over its own;
+// when a later rename fails, the files renamed before it are put back as they were, the same
+// file, or removed where none was. A file that cannot be kept is not written, and then no file
+// is changed. renaming runs just before the renames (a test's seam: it can make a rename fail).
+FilesWritten WriteFilesTogether(const std::vector<FileContent>& files,
+                                const std::function<void()>& renaming = {});
 
 // The file that a write into path replaces or makes: the one that path's symbolic links lead
 // to, also where it does not exist yet, so that every writer keeps the links; path itself where

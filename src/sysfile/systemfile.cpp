@@ -171,11 +171,9 @@ ErasableFile FileToErase(const QString& folder, const QString& typedName)
 
 bool EraseFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
     file.close();
-    return file.remove();
+    return QFile::remove(path);
 }

@@ -81,6 +81,7 @@ struct ErasableFile {
     QString shownName;         // the name as typed, with ".V75"
 };
 ErasableFile FileToErase(const QString& folder, const QString& typedName);
-// Opens the file for reading, closes it and erases it; false when any of these failed or the
-// path names no regular file (a named pipe would hold the open for ever).
+// Opens the file for reading as every reader does (OpenRegularFile: a named pipe never holds
+// the open), closes it and erases it; false when any of these failed or what was opened is no
+// regular file.
 bool EraseFile(const QString& path);

@@ -113,7 +113,8 @@ TEST(TextFile, ReadFailureIsReportedNotAnEmptyList)
 
 // What is not a regular file is refused before anything is read from it, by every reader of the
 // shared file functions: a named pipe, a folder, a device. A named pipe would hold a reader that
-// waited for a writer; this one holds lines for a reader that reads it.
+// waited for a writer: one holds lines for a reader that reads it, and one that nothing writes
+// into shows a reader that waits.
 TEST(TextFile, WhatIsNotARegularFileIsRefusedUnread)
 {
     QTemporaryDir dir;
@@ -135,6 +136,12 @@ TEST(TextFile, WhatIsNotARegularFileIsRefusedUnread)
             const NamedPipe pipe(pipePath, "rad 1\r\nrad 2\r\n");
             ASSERT_TRUE(pipe.Made());
             EXPECT_FALSE(r.reads(pipePath)) << r.reader << ": a named pipe";
+        }
+        {
+            WriterlessPipe pipe(pipePath);
+            ASSERT_TRUE(pipe.Made());
+            EXPECT_FALSE(r.reads(pipePath)) << r.reader << ": a named pipe without a writer";
+            EXPECT_FALSE(pipe.ReaderWasHeld()) << r.reader << ": the open waited for a writer";
         }
         EXPECT_FALSE(r.reads(dir.path())) << r.reader << ": a folder";
         EXPECT_FALSE(r.reads(QStringLiteral("/dev/null"))) << r.reader << ": a device";
@@ -266,20 +273,87 @@ TEST(TextFile, FilesWrittenTogetherAreReplacedAllOrNone)
     const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
     ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
-    QString unwritten;
+    FilesWritten unwritten;
     {
         const FileSizeLimit limit(64);
         unwritten = WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
     }
-    EXPECT_EQ(unwritten, second);
+    EXPECT_EQ(unwritten.unwritten, second);
+    EXPECT_EQ(unwritten.changed, QStringList());
     EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
     EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
 
-    EXPECT_EQ(WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}), QString());
+    const FilesWritten written = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}});
+    EXPECT_EQ(written.unwritten, QString());
+    EXPECT_EQ(written.changed, QStringList());
     EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
     EXPECT_EQ(FileBytes(second), QByteArray("ny 2"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+}
+
+// A rename that fails after the first file was renamed into place (a folder with a file in it
+// put at the second name once both were written beside their own) puts the first back as it
+// was: the same file, or none where none was. Should the kept file be lost, the first is
+// named as changed.
+TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    const auto folderAtSecond = [&] {
+        ASSERT_TRUE(QFile::remove(second) || !QFileInfo::exists(second));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("inst2.mmo/inne")));
+    };
+    const auto entries = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const auto fileNumber = [](const QString& path) {
+        struct stat node {};
+        return stat(QFile::encodeName(path).constData(), &node) == 0 ? node.st_ino : 0;
+    };
+
+    const struct {
+        const char* firstBefore;  // nullptr: no first file before the write
+    } cases[] = {{"gammal 1"}, {nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstBefore ? c.firstBefore : "no first file");
+        ASSERT_TRUE(QDir(second).removeRecursively());
+        QFile::remove(first);
+        if (c.firstBefore) {
+            ASSERT_TRUE(WriteFileBytes(first, c.firstBefore));
+        }
+        const auto firstNumber = fileNumber(first);
+        ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+        const FilesWritten written = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, folderAtSecond);
+        EXPECT_EQ(written.unwritten, second);
+        EXPECT_EQ(written.changed, QStringList());
+        if (c.firstBefore) {
+            EXPECT_EQ(FileBytes(first), QByteArray(c.firstBefore));
+            EXPECT_EQ(fileNumber(first), firstNumber);
+            EXPECT_EQ(entries(), (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+        } else {
+            EXPECT_EQ(entries(), QStringList{QStringLiteral("inst2.mmo")});
+        }
+    }
+
+    // The kept file lost before the renames: the first stays new and is named as changed.
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+    const FilesWritten unkept = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, [&] {
+        for (const QString& hidden :
+             QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (hidden.startsWith(QLatin1Char('.'))) {
+                ASSERT_TRUE(QDir(dir.filePath(hidden)).removeRecursively());
+            }
+        folderAtSecond();
+    });
+    EXPECT_EQ(unkept.unwritten, second);
+    EXPECT_EQ(unkept.changed, QStringList{first});
+    EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and

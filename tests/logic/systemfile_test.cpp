@@ -444,15 +444,18 @@ TEST_F(SystemFileFlowTest, TheDeleteWindowTestsTheTypedNameAndErasesItWithV75)
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("a.V75"))));
     EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("b.SV6"))));
 
-    // What is not a regular file is refused before it is opened: a named pipe would hold the
-    // open for ever.
+    // What is not a regular file is refused and stays: a named pipe, also one that nothing
+    // writes into, which would hold an open that waited for a writer for ever.
     const NamedPipe pipe(PathOf(QStringLiteral("p.V75")), "rad\r\n");
+    WriterlessPipe writerless(PathOf(QStringLiteral("w.V75")));
+    ASSERT_TRUE(writerless.Made());
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("d.V75")));
-    for (const char* name : {"p.V75", "d.V75"}) {
+    for (const char* name : {"p.V75", "w.V75", "d.V75"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(EraseFile(PathOf(QString::fromLatin1(name))));
         EXPECT_TRUE(QFileInfo::exists(PathOf(QString::fromLatin1(name))));
     }
+    EXPECT_FALSE(writerless.ReaderWasHeld());
 }
 
 // The reset empties what the file always brings again and leaves the rest to the sections.

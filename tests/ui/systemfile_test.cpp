@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reduc.h"
 #include "reduction/ui/reducu.h"
+#include "support/namedpipe.h"
 #include "support/startlists.h"
 #include "sysfile/systemfileformat.h"
 #include "sysfile/ui/suddafil.h"
@@ -564,6 +566,18 @@ TEST_F(SystemFileWindowsTest, TheDeleteWindowIsReachedByMouseAndErasesOnlyWhatIt
     EXPECT_EQ(TestDialogs().errors.size(), 1);
     EXPECT_FALSE(QFile::exists(PathOf("system.V75")));
     EXPECT_TRUE(QFile::exists(PathOf("system.SV6")));
+
+    // A named pipe that nothing writes into at the ".V75" name is reported and stays; the
+    // program does not wait for a writer.
+    {
+        WriterlessPipe pipe(PathOf("system.V75"));
+        ASSERT_TRUE(pipe.Made());
+        TestDialogs().answers = {true};
+        Radera->Button1->click();
+        EXPECT_FALSE(pipe.ReaderWasHeld());
+        EXPECT_EQ(TestDialogs().errors, QStringList(2, QStringLiteral("Något blev fel.")));
+        EXPECT_TRUE(QFileInfo::exists(PathOf("system.V75")));
+    }
     Radera->Button2->click();
     EXPECT_TRUE(Radera->isHidden());
 }
