@@ -3,10 +3,13 @@
 #include "platform/numbers.h"
 #include "racedata/streck.h"
 
-int PopupLeftOffset(int race)
+int PopupLeftOffset(int race, int width)
 {
     static const int offsets[RaceSlots + 1] = {0, 136, 260, 384, 63, 187, 311, 333};
-    return race >= 1 && race <= RaceSlots ? offsets[race] : 0;
+    if (race < 1 || race > RaceSlots)
+        return 0;
+    const bool leftOfItsRace = race >= 4 && race <= PoolRaces;
+    return offsets[race] - (leftOfItsRace ? width - PopupDesignedWidth : 0);
 }
 
 QString PopupStreckText(const QString& stored)

@@ -30,9 +30,12 @@ struct PopupContent {
     bool keepScaled = false;
 };
 
-// Distance from the race-data window's left edge to popup r's left edge; the popup's top lies
-// PopupTopOffset below the race-data window's top.
-int PopupLeftOffset(int race);
+// Distance from the race-data window's left edge to the left edge of popup r, as wide as its
+// lines make it; the popup's top lies PopupTopOffset below the race-data window's top. At its
+// designed width a popup stands beside its race's column, popups 1-3 right of it and 4-6 left
+// of it; a wider popup grows away from the column, so 4-6 keep their designed right edge.
+constexpr int PopupDesignedWidth = 316;
+int PopupLeftOffset(int race, int width);
 constexpr int PopupTopOffset = 32;
 
 // The streck cell for a stored streck text: empty stays empty, a text that already ends in

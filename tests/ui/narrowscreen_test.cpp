@@ -32,7 +32,10 @@
 #include "output/ui/sekupe.h"
 #include "output/ui/skrivaut.h"
 #include "output/ui/xtratext.h"
+#include "platform/ui/kit.h"
 #include "platform/ui/placement.h"
+#include "racedata/ui/datavisa.h"
+#include "reduction/ui/reducu.h"
 #include "sysfile/ui/suddafil.h"
 #include "views/ui/streckford.h"
 #include "windowset.h"
@@ -84,9 +87,12 @@ TEST_F(SmallScreen, NamedWindowsScrollExactlyOnANarrowScreen)
             continue;
         EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << name;
         EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << name;
-        // The whole client area, also of a window that the work area makes smaller.
+        // The whole client area, also of a window that the work area makes smaller: every
+        // control, as high as the window at least (its caption widens it by empty room only).
         EXPECT_EQ(area->geometry(), window->rect()) << name;
-        EXPECT_EQ(area->widget()->size().expandedTo(window->size()), area->widget()->size()) << name;
+        const QWidget* client = area->widget();
+        EXPECT_TRUE(client->rect().contains(client->childrenRect())) << name;
+        EXPECT_GE(client->height(), window->height()) << name;
     }
 
     const auto* main = V65x->findChild<QScrollArea*>();
@@ -262,6 +268,53 @@ TEST_F(SmallScreen, EveryControlScrollsOntoTheScreen)
     });
     EXPECT_TRUE(unreachable.isEmpty()) << "on " << area.width() << " x " << area.height() << ":\n"
                                        << unreachable.join(QLatin1Char('\n')).toStdString();
+}
+
+// A caption that needs a title bar wider than the work area (a start-list import's or a loaded
+// file's has no length limit) widens its window past the work area, which then takes the work
+// area and scrolls. Beside its client area the window holds only empty room: it scrolls only
+// where the client area itself does not fit, so no scroll bar takes room from a client area that
+// fits and hides its last row ("Antal hästar" in the race-data window), and every control
+// scrolls wholly into the view.
+TEST_F(SmallScreen, ACaptionWiderThanTheScreenHidesNoControlBehindAScrollBar)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<VForm>()> make;
+        QSize clientArea;
+    };
+    const Case cases[] = {
+        {"race data", [] { return std::make_unique<TData>(); }, {758, 559}},
+        {"reduction", [] { return std::make_unique<TReduceraF>(); }, {725, 549}},
+    };
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<VForm> window = c.make();
+        QString caption = QStringLiteral("Startlistor, streck och odds för V65 Solvalla lördag");
+        window->setWindowTitle(caption);
+        while (window->width() <= work.width()) {
+            caption += QStringLiteral(" med guldlopp");
+            window->setWindowTitle(caption);
+        }
+        ASSERT_TRUE(ShowAndWaitUntilActive(window.get()));
+        ASSERT_TRUE(WaitUntilPlaced(window.get()));
+        QScrollArea* scroll = ClientScrollArea(window.get());
+        ASSERT_NE(scroll, nullptr);
+        const QSize view = scroll->viewport()->size();
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), view.width() < c.clientArea.width())
+            << "a view " << view.width() << " wide on " << work.width() << " x " << work.height();
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), view.height() < c.clientArea.height())
+            << "a view " << view.height() << " high on " << work.width() << " x " << work.height();
+        for (QWidget* control : ControlsInClientArea(scroll->widget())) {
+            const QRect part = PartInClientArea(control, scroll->widget());
+            ScrollIntoView(scroll, control, part);
+            const QRect shown(control->mapTo(scroll->viewport(), part.topLeft()), part.size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown) || part.width() > view.width() ||
+                        part.height() > view.height())
+                << control->objectName().toStdString() << " at " << shown.x() << "," << shown.y();
+        }
+    }
 }
 
 }  // namespace

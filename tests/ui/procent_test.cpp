@@ -72,9 +72,9 @@ protected:
                 EXPECT_EQ(BackgroundOf(Procent->o[race][horse]), Colour(group));
                 ExpectDataRowShowsGroup(race, horse, group);
                 for (QWidget* cell :
-                     std::initializer_list<QWidget*>{ReduceraF->s[race][horse], ReduceraF->o[race][horse],
-                                                     ReduceraF->r[race][horse], ReduceraF->p[race][horse]})
+                     {ReduceraF->s[race][horse], ReduceraF->o[race][horse], ReduceraF->r[race][horse]})
                     EXPECT_EQ(BackgroundOf(cell), Colour(group));
+                EXPECT_EQ(ReduceraF->p[race][horse]->palette().color(QPalette::Base), Colour(group));
             }
     }
 

@@ -27,6 +27,7 @@
 #include "support/startlists.h"
 #include "support/wholefile.h"
 #include "windowset.h"
+#include "windowsystem.h"
 
 namespace {
 
@@ -291,6 +292,40 @@ TEST_F(RaceDataWindows, ClosingTheWindowHidesThePopupAndAMouseMoveBringsItBeside
     Data->close();
     EXPECT_FALSE(F55->isVisible());
     EXPECT_EQ(RaceWindowOpen[5], 0);
+}
+
+// A popup that a long name and driver widen stands on its side of its race's column as the
+// designed one does, over the neighbouring races' columns and never over its own: races 1-3 right
+// of it, 4-6 left of it, growing away from it.
+TEST_F(RaceDataWindows, AWidenedPopupKeepsItsSideOfItsRacesColumn)
+{
+    for (int race = 1; race <= PoolRaces; ++race)
+        for (int h = 1; h <= StartNumbers; ++h) {
+            HorseNames[race][h] = QStringLiteral("%1 Västerbo Dusktodawn").arg(h);
+            DriverNames[race][h] = QStringLiteral("Örjan Kihlström");
+            HorsePresent[HorseIndex(race, h)] = 1;
+        }
+    StartListLoaded = 1;
+    Data->FillDataWindow();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
+    Data->move(Data->screen()->availableGeometry().topLeft() + QPoint(100, 20));
+    ASSERT_TRUE(WaitUntilPlaced(Data));
+    for (int race = 1; race <= PoolRaces; ++race) {
+        SCOPED_TRACE(race);
+        TRacePopup* popup = RacePopup(race);
+        ASSERT_TRUE(ShowAndWaitUntilActive(popup, [race] { Data->Kavd[race]->click(); }));
+        ASSERT_GT(popup->width(), 330) << "the long lines widen the popup";
+        const QWidget* row = Data->Panel[race][1];
+        const int columnLeft = row->mapToGlobal(QPoint(0, 0)).x();
+        const int columnRight = columnLeft + row->width();
+        const QRect placed = popup->frameGeometry();
+        if (race <= 3)
+            EXPECT_GE(placed.left(), columnRight) << "column " << columnLeft << "-" << columnRight;
+        else
+            EXPECT_LE(placed.right() + 1, columnLeft) << "column " << columnLeft << "-" << columnRight;
+        EXPECT_TRUE(popup->screen()->availableGeometry().contains(placed));
+    }
+    HideRacePopups();
 }
 
 // "visa.rnn" is read from the settings folder, as every settings file, not from the folder the

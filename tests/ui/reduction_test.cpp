@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 
 #include "app/forms.h"
@@ -382,13 +385,56 @@ TEST_F(ReductionWindowTest, PointsEditsCommitOnExitAndCellsFollowTheMarks)
     EXPECT_EQ(edit->text(), "   7");
 
     EXPECT_EQ(BackgroundOf(ReduceraF->s[3][1]), Magenta);
-    EXPECT_EQ(BackgroundOf(ReduceraF->p[3][1]), Magenta);
     ReduceraF->hide();
     Mark(3, GroupC, 4);
     EXPECT_EQ(BackgroundOf(ReduceraF->r[3][4]), Aqua);
 
     OpenReductionWindow();
     EXPECT_EQ(edit->text(), "7");
+}
+
+// The colour of most pixels inside the control as the window draws it, a few pixels in from its
+// edge so that neither a frame nor what lies around it counts.
+QColor DrawnFill(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    const int edge = static_cast<int>(std::ceil(3 * image.devicePixelRatio()));
+    const QRect inside = image.rect().adjusted(edge, edge, -edge, -edge);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
+
+// Each horse's points box is filled with its group's colour, as the streck and share cells beside
+// it are, white while it is unmarked: marked before the window opens and while it is open.
+TEST_F(ReductionWindowTest, PointsBoxesAreDrawnInTheirHorsesGroupColour)
+{
+    MarkOneAHorsePerRace();
+    Mark(3, GroupB, 2);
+    Mark(3, GroupC, 3);
+    Mark(3, GroupD, 4);
+    Mark(3, GroupA, 6);
+    OpenReductionWindow();
+    Mark(3, GroupA, 6);  // no longer marked
+    DeliverPendingEvents();
+    struct Case {
+        int horse;
+        QColor colour;
+    };
+    const Case cases[] = {{1, QColor(255, 0, 255)},   {2, QColor(255, 255, 0)},   {3, QColor(0, 255, 255)},
+                          {4, QColor(192, 192, 192)}, {5, QColor(255, 255, 255)}, {6, QColor(255, 255, 255)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.horse);
+        EXPECT_EQ(DrawnFill(ReduceraF->p[3][c.horse]).name().toStdString(), c.colour.name().toStdString());
+        EXPECT_EQ(DrawnFill(ReduceraF->s[3][c.horse]).name().toStdString(), c.colour.name().toStdString());
+        EXPECT_EQ(DrawnFill(ReduceraF->o[3][c.horse]).name().toStdString(), c.colour.name().toStdString());
+    }
 }
 
 TEST_F(ReductionWindowTest, ButtonsReportMissingDataAndBeraknaShowsTheUnreducedShares)

@@ -66,13 +66,6 @@ int EditTop(int horse)
     return 94 + 22 * (horse - 1);
 }
 
-void SetEditBackground(QWidget* edit, const QColor& colour)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
-}
-
 QFrame* NewPanel(QWidget* parent, const QString& name, QRect rect)
 {
     auto* panel = new QFrame(parent);
@@ -434,7 +427,7 @@ void TChansvillkor::ColourPointsEdit(int race, int horse)
 {
     if (race < 1 || race > RaceSlots || horse < 1 || horse > StartNumbers)
         return;
-    SetEditBackground(vch[race][horse], ToQColor(PointsEditColour(race, horse, CurrentPointsCond)));
+    SetFieldBackground(vch[race][horse], ToQColor(PointsEditColour(race, horse, CurrentPointsCond)));
 }
 
 void TChansvillkor::ColourPointsEdits()

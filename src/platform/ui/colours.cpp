@@ -11,6 +11,13 @@ void SetBackground(QWidget* control, const QColor& colour)
     control->setAutoFillBackground(true);
 }
 
+void SetFieldBackground(QWidget* field, const QColor& colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
 void SetTextColour(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();

@@ -21,6 +21,9 @@ inline const QColor BlueColour = ToQColor(Blue);
 
 // Background (fill) and text colour of a label, panel or shape.
 void SetBackground(QWidget* control, const QColor& colour);
+// The fill of an edit's or a spin box's field, inside its frame; the frame keeps its place on
+// the background around it.
+void SetFieldBackground(QWidget* field, const QColor& colour);
 void SetTextColour(QWidget* control, const QColor& colour);
 QColor BackgroundOf(const QWidget* control);
 QColor TextColourOf(const QWidget* control);

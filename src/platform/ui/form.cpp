@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
@@ -139,14 +140,16 @@ void VForm::ScrollOnNarrowScreen(QSize screen)
 // The scroll area that holds the whole client area: the window's own where it has one (the
 // main window's), else a new one that the client area's controls move into. It takes no
 // keyboard focus: Tab goes from control to control, and a focused control scrolls into view.
+// The client area is the window's size less the empty room that a caption adds beside the
+// controls, so that the window scrolls sideways only where its controls need it.
 QScrollArea* VForm::ClientScrollArea()
 {
     for (auto* area : findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
         if (area->geometry() == rect())
             return area;
-    HideControlsOutsideClientArea();  // before the client area takes the window's whole size
+    HideControlsOutsideClientArea();  // before the client area's width is measured
     auto* client = new QWidget;
-    client->setFixedSize(size());
+    client->setFixedSize(std::min(width(), ControlsWidth()), height());
     client->setAutoFillBackground(true);
     client->setPalette(palette());
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -162,6 +165,18 @@ QScrollArea* VForm::ClientScrollArea()
     area->setWidget(client);
     area->show();  // also when the window is being shown
     return area;
+}
+
+// The width that the window's controls take, hidden ones too (a window shows them in their
+// time), and at least the client area that the window is built with; the controls kept outside
+// it do not count.
+int VForm::ControlsWidth() const
+{
+    int right = clientSize_.width();
+    for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control != outsideClientArea_ && !control->isWindow())
+            right = std::max(right, control->geometry().right() + 1);
+    return right;
 }
 
 // A window whose frame (client area and title bar) is larger than the work area shrinks to

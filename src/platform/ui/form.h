@@ -81,6 +81,7 @@ private:
     void KeepFocusOffUnseenControls();
     void HideControlsOutsideClientArea();
     QScrollArea* ClientScrollArea();
+    int ControlsWidth() const;
     void FitIntoWorkArea();
 
     QSize clientSize_;                      // the client area that the window is built with

@@ -21,8 +21,7 @@ constexpr int PointsRight = 17;
 constexpr int OddsRight = 40;
 constexpr int StreckRight = 75;
 constexpr int ScaledRight = 108;
-// The popup's designed width, and the room that it keeps right of its widest line.
-constexpr int DesignedWidth = 316;
+// The room that a popup keeps right of its widest line.
 constexpr int RoomRightOfLines = 4;
 // The race with a double-click on "X" instead of a click.
 constexpr int RaceClosedByDoubleClick = 5;
@@ -54,7 +53,7 @@ const QWidget* DataRowPanel(int race, int h)
 
 }  // namespace
 
-TRacePopup::TRacePopup(int race) : VForm(QString(), QSize(DesignedWidth, 459)), race_(race)
+TRacePopup::TRacePopup(int race) : VForm(QString(), QSize(PopupDesignedWidth, 459)), race_(race)
 {
     setObjectName(QStringLiteral("F%1%1").arg(race));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -123,17 +122,19 @@ void TRacePopup::BuildLines()
     }
 }
 
+// Placed once its lines have given it its width, which decides where a popup left of its race's
+// column stands.
 void TRacePopup::FormActivate()
 {
-    FollowDataWindow();
     ShowTexts();
     PlaceLines();
+    FollowDataWindow();
 }
 
 void TRacePopup::FollowDataWindow()
 {
     if (Data)
-        move(Data->x() + PopupLeftOffset(race_), Data->y() + PopupTopOffset);
+        move(Data->x() + PopupLeftOffset(race_, width()), Data->y() + PopupTopOffset);
 }
 
 void TRacePopup::ShowTexts()
@@ -158,11 +159,11 @@ void TRacePopup::ShowTexts()
 // shows whole; never wider than the screen.
 void TRacePopup::FitWidthToLines()
 {
-    int needed = DesignedWidth;
+    int needed = PopupDesignedWidth;
     for (int h = 1; h <= StartNumbers; ++h)
         needed = std::max(needed, Label[h]->geometry().right() + 1 + RoomRightOfLines);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        needed = std::min(needed, std::max(DesignedWidth, screen->availableGeometry().width()));
+        needed = std::min(needed, std::max(PopupDesignedWidth, screen->availableGeometry().width()));
     setFixedWidth(needed);
 }
 

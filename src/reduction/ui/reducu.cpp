@@ -320,9 +320,9 @@ void TReduceraF::PaintHorseColour(int race, int startNr)
     if (race < 1 || race > RaceSlots || startNr < 1 || startNr > StartNumbers)
         return;
     const QColor colour = ToQColor(GroupColour(HorseGroupOf(race, startNr)));
-    for (QWidget* cell : std::initializer_list<QWidget*>{s[race][startNr], o[race][startNr], r[race][startNr],
-                                                         p[race][startNr]})
+    for (QWidget* cell : {s[race][startNr], o[race][startNr], r[race][startNr]})
         SetBackground(cell, colour);
+    SetFieldBackground(p[race][startNr], colour);
 }
 
 void TReduceraF::PaintAllColours()
