@@ -9,6 +9,7 @@
 
 #include "output/reserves.h"
 #include "output/ui/atgfilin.h"
+#include "support/coupons.h"
 #include "support/marks.h"
 #include "windowset.h"
 
@@ -28,13 +29,10 @@ protected:
         ATGFilform->ResetToStartState();
         ASSERT_TRUE(dir_.isValid());
         // One single row, 3 1 7 12 5 2, of marked horses, in chosen order.
-        const int row[] = {0, 3, 1, 7, 12, 5, 2, 1};
+        const int row[] = {0, 3, 1, 7, 12, 5, 2};
         for (int race = 1; race <= PoolRaces; ++race)
             MarkHorse(race, GroupA, row[race]);
-        for (int race = 1; race <= RaceSlots; ++race)
-            RowStore[race][1] = row[race];
-        SingleRowCount = 1;
-        SingleRowsBuilt = 1;
+        StoreSingleRows(1);
         ReserveMode = ReserveModeChosenOrder;
         RoundDate = QStringLiteral("2024-04-14");
         ATGFilform->Show();

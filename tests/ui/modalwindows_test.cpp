@@ -29,6 +29,7 @@
 #include "output/ui/txtfil.h"
 #include "platform/ui/dialogs.h"
 #include "printpaths.h"
+#include "support/coupons.h"
 #include "support/marks.h"
 #include "windowmanagerview.h"
 #include "windowset.h"
@@ -83,13 +84,10 @@ protected:
     // One single row of marked horses, built, for the bet file.
     static void OneSingleRow()
     {
-        const int row[] = {0, 3, 1, 7, 12, 5, 2, 1};
+        const int row[] = {0, 3, 1, 7, 12, 5, 2};
         for (int race = 1; race <= PoolRaces; ++race)
             MarkHorse(race, GroupA, row[race]);
-        for (int race = 1; race <= RaceSlots; ++race)
-            RowStore[race][1] = row[race];
-        SingleRowCount = 1;
-        SingleRowsBuilt = 1;
+        StoreSingleRows(1);
         RoundDate = QStringLiteral("2024-04-14");
     }
 };
