@@ -72,12 +72,23 @@ bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
 }
 
 // A file kept under a second name while the file at its own name is replaced, so that it can be
-// put back: a link in a hidden folder beside it, which goes with the folder. No folder where no
-// file was.
+// put back: a link in a hidden folder beside it, which goes with the folder, or a copy where the
+// file system has no links. No folder where no file was.
 struct KeptFile {
     std::unique_ptr<QTemporaryDir> folder;
     QString path;
 };
+
+// A copy of the regular file at source, opened as every reader opens one.
+bool CopyRegularFile(const QString& source, const QString& copy)
+{
+    QFile from;
+    QFile to(copy);
+    if (!OpenRegularFile(from, source) || !to.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = from.readAll();
+    return to.write(bytes) == bytes.size() && to.flush();
+}
 
 // Keeps the file at target, where there is one; false when it is there and could not be kept.
 bool KeepAside(const QString& target, KeptFile& kept)
@@ -88,7 +99,8 @@ bool KeepAside(const QString& target, KeptFile& kept)
         std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() + QStringLiteral("/.vimsta-XXXXXX"));
     kept.path = kept.folder->filePath(QStringLiteral("gammal"));
     return kept.folder->isValid() &&
-           link(QFile::encodeName(target).constData(), QFile::encodeName(kept.path).constData()) == 0;
+           (link(QFile::encodeName(target).constData(), QFile::encodeName(kept.path).constData()) == 0 ||
+            CopyRegularFile(target, kept.path));
 }
 
 // Puts the kept file back at target, or removes target where no file was; false when it could not.
