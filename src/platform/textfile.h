@@ -78,8 +78,9 @@ struct FilesWritten {
 // whole beside its file, and the file there kept by a second link in a hidden folder beside it
 // (a copy where the file system has no links; all but the last, which is renamed after every
 // other), before any is renamed over its own; when a later rename fails, the files renamed
-// before it are put back as they were, or removed where none was. A file that cannot be kept is not written, and then no file
-// is changed. renaming runs just before the renames (a test's seam: it can make a rename fail).
+// before it are put back as they were, or removed where none was. A file that cannot be kept is not written,
+// and then no file is changed. renaming runs just before the renames (a test's seam: it can make a rename
+// fail).
 FilesWritten WriteFilesTogether(const std::vector<FileContent>& files,
                                 const std::function<void()>& renaming = {});
 

@@ -54,6 +54,13 @@ protected:
         ASSERT_TRUE(ShowAndWaitUntilActive(Retta2, [] { Click("Button5"); }));
     }
 
+    // The hand-written system with a graded round and four single rows, loaded by "Hämta system".
+    static void LoadHandWrittenSystem()
+    {
+        TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
+        Click("Button8");
+    }
+
     // The varying reduction window opened by the main window's "Varierande reducering", active
     // once the window system has answered the showing.
     static void OpenVaryingReduction()
@@ -474,11 +481,7 @@ QStringList ShownRound()
 // though another round was entered before the load.
 TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
 {
-    const auto loadHandWrittenSystem = [] {
-        TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
-        Click("Button8");  // "Hämta system"
-    };
-    loadHandWrittenSystem();
+    LoadHandWrittenSystem();
     OpenGradingWindow();
     ASSERT_EQ((std::vector<int>(CorrectRow + 1, CorrectRow + PoolRaces + 1)),
               (std::vector<int>{4, 9, 5, 12, 8, 2}));
@@ -503,7 +506,7 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
         Press(Retta2->OrderBoxes[3][1]);
         TypePayout(0, QStringLiteral("777"));
         Retta2->Button2->click();  // "Tillbaka"
-        loadHandWrittenSystem();
+        LoadHandWrittenSystem();
         if (!save.chosen.isEmpty())
             TestDialogs().fileNames.push_back(save.chosen);
         Click("Button9");  // "Spara system"
@@ -523,11 +526,7 @@ TEST_F(GradingWindowTest, ASystemSaveThatDidNotHappenKeepsTheLoadedRound)
 // restrictions let no row through).
 TEST_F(GradingWindowTest, OnlyARunThatStartsGivesUpTheLoadedRound)
 {
-    const auto loadHandWrittenSystem = [] {
-        TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
-        Click("Button8");  // "Hämta system"
-    };
-    loadHandWrittenSystem();
+    LoadHandWrittenSystem();
     OpenGradingWindow();
     const QStringList loaded = ShownRound();
     Retta2->Button1->click();
@@ -595,7 +594,7 @@ TEST_F(GradingWindowTest, OnlyARunThatStartsGivesUpTheLoadedRound)
     for (const auto& action : actions) {
         SCOPED_TRACE(action.what);
         StartClean();
-        loadHandWrittenSystem();
+        LoadHandWrittenSystem();
         ASSERT_EQ(SingleRowCount, 4);
         action.act();
         EXPECT_EQ(TestDialogs().questions, action.questions);
@@ -615,8 +614,7 @@ TEST_F(GradingWindowTest, OnlyARunThatStartsGivesUpTheLoadedRound)
 // 3 and 1 right, and with the winners of races 1-3 alone the best rows have two of three.
 TEST_F(GradingWindowTest, TheHandWrittenSystemsRoundGradesTheSixRacesOnly)
 {
-    TestDialogs().fileNames.push_back(QStringLiteral(VIMSTA_TEST_DATA "/systemfile/helgsystem.SV6"));
-    Click("Button8");  // "Hämta system"
+    LoadHandWrittenSystem();
     ASSERT_EQ(SingleRowCount, 4);
     OpenGradingWindow();
     Retta2->Button1->click();

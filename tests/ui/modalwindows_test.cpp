@@ -200,7 +200,8 @@ TEST_F(ModalWindows, ABoxAfterAFileDialogStaysOnTheWindowThatOpenedIt)
         const char* file;
         std::function<QString()> state;  // what the window's activation would change
     } savers[] = {
-        {"grading window, \"Spara omgången\"", Retta2, GradedResult, Retta2->Button9, "omgång.SV6", GradingState},
+        {"grading window, \"Spara omgången\"", Retta2, GradedResult, Retta2->Button9, "omgång.SV6",
+         GradingState},
         {"grading window, \"Textfil\"", Retta2, GradedResult, Retta2->Button7, "resultat.txt", GradingState},
         {"\"ATG-fil\"", ATGFilform, OneSingleRow, ATGFilform->Button1, "system.xml", nothing},
         {"\"Textfil\", \"Spara\"", Textfil, [] {}, Textfil->Spara, "rapport.txt", nothing},
@@ -218,8 +219,8 @@ TEST_F(ModalWindows, ABoxAfterAFileDialogStaysOnTheWindowThatOpenedIt)
     std::vector<Case> cases;
     for (const auto& s : savers) {
         const QString file = QString::fromUtf8(s.file);
-        cases.push_back({std::string(s.name) + ", \"Ja\" to replacing the file", s.window, s.prepare, s.button,
-                         dir.filePath(file), true, s.state});
+        cases.push_back({std::string(s.name) + ", \"Ja\" to replacing the file", s.window, s.prepare,
+                         s.button, dir.filePath(file), true, s.state});
         cases.push_back({std::string(s.name) + ", into a missing folder", s.window, s.prepare, s.button,
                          dir.filePath(QStringLiteral("saknad mapp/") + file), false, s.state});
     }

@@ -57,7 +57,8 @@ inline void GradeTwoCoupons()
 // The grading window's graded result and the flag that its activation sets.
 inline QString GradingState()
 {
-    return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(), QString::number(Graded)}
+    return QStringList{Retta2->VinstSummaEdit->text(), Retta2->AmountLabels[2]->text(),
+                       QString::number(Graded)}
         .join(QLatin1Char('|'));
 }
 
