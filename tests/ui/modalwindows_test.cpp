@@ -50,15 +50,11 @@ protected:
     // first one.
     static unsigned long XWindowOf(QWidget* window) { return window->windowHandle()->winId(); }
 
-    // Each message box that a click shows, as it stands while it is open: the window it is
-    // transient for and the X window that the window manager knows it by.
-    struct ShownBox {
-        QWindow* transientParent;
-        unsigned long xWindow;
-    };
-    static QList<ShownBox> ClickAndSeeTheBoxes(QAbstractButton* button)
+    // The window that each message box a click shows is transient for, as it stands while the box
+    // is open.
+    static QList<QWindow*> ClickAndSeeTheBoxes(QAbstractButton* button)
     {
-        QList<ShownBox> seen;
+        QList<QWindow*> seen;
         QPointer<QMessageBox> last;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -66,7 +62,7 @@ protected:
             if (box == nullptr || box == last || box->windowHandle() == nullptr)
                 return;
             last = box;
-            seen.append({box->windowHandle()->transientParent(), XWindowOf(box)});
+            seen.append(box->windowHandle()->transientParent());
         });
         timer.start(0);
         button->click();
@@ -189,6 +185,16 @@ TEST_F(ModalWindows, ABoxAfterAFileDialogStaysOnTheWindowThatOpenedIt)
     const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     WindowManagerView wm;
     ASSERT_TRUE(!onX || wm.Connected());
+    // Another program's window, for the user to go to and come back from: managed, and given
+    // the activation that the window manager may give a new window before the program's windows
+    // are shown.
+    const unsigned long other = onX ? wm.OtherProgramsWindow() : 0;
+    if (onX) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wm.Windows("_NET_CLIENT_LIST").contains(other); },
+                                    WindowSystemPatience));
+        wm.Activate(other);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wm.Active() == other; }, WindowSystemPatience));
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto nothing = [] { return QString(); };
@@ -249,24 +255,34 @@ TEST_F(ModalWindows, ABoxAfterAFileDialogStaysOnTheWindowThatOpenedIt)
         TestDialogs().realBoxes = true;
         TestDialogs().fileNames.push_back(c.chosen);
         TestDialogs().answers.push_back(true);
-        const QList<ShownBox> boxes = ClickAndSeeTheBoxes(c.button);
-        ASSERT_FALSE(boxes.isEmpty());
-        for (const ShownBox& box : boxes)
-            EXPECT_EQ(box.transientParent, c.window->windowHandle());
+        const QList<QWindow*> blockedByBoxes = ClickAndSeeTheBoxes(c.button);
+        ASSERT_FALSE(blockedByBoxes.isEmpty());
+        for (const QWindow* blocked : blockedByBoxes)
+            EXPECT_EQ(blocked, c.window->windowHandle());
         if (onX) {
+            // The window manager gives the activation to a window once the last box has gone: a
+            // box answered before the look above saw it is no window to wait for.
+            const unsigned long opener = XWindowOf(c.window);
+            const unsigned long main = XWindowOf(V65x);
             unsigned long activeAfter = 0;
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     activeAfter = wm.Active();
-                    return activeAfter != 0 && activeAfter != boxes.last().xWindow;
+                    return activeAfter == opener || activeAfter == main;
                 },
-                WindowSystemPatience));
-            const unsigned long opener = XWindowOf(c.window);
-            const unsigned long main = XWindowOf(V65x);
+                WindowSystemPatience))
+                << "active: " << activeAfter;
             EXPECT_EQ(activeAfter, opener) << "the main window: " << main;
             const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");
             EXPECT_GT(stacking.indexOf(opener), stacking.indexOf(main));
-            wm.Activate(opener);  // the user comes to the window
+            // The user goes to another program and comes back to the window through a task bar.
+            // The window is active already, so asking for it alone brings no new activation to
+            // wait for: each step waits until the window manager and the program have made it.
+            wm.Activate(other);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return wm.Active() == other && QGuiApplication::focusWindow() == nullptr; },
+                WindowSystemPatience));
+            wm.Activate(opener);
             ASSERT_TRUE(WaitUntilReportedActive(c.window));
         }
         QCoreApplication::processEvents();
