@@ -45,19 +45,20 @@ violations=$(awk -v headers="$gui_headers" -v folders="$src_folders" "$own_heade
 
 # The folders from the ground up, one layer a line: a folder includes only folders of the lines
 # above its own, so folders on one line include neither the other. Every window lies above
-# every subsystem's logic, the main window above the other windows, app/ on top.
+# every subsystem's logic, the main window above the other windows, app/ on top; the main
+# window's logic (core) lies right below the main window, so that no other window includes it.
 layers='
 platform
 model
 conditions racedata
 marks output reduction
 views grading sysfile
-core
 platform/ui
 marks/ui racedata/ui sysfile/ui
 conditions/ui views/ui
 output/ui reduction/ui
 grading/ui
+core
 core/ui
 app
 '

@@ -81,7 +81,7 @@ CouponReductionTexts CouponReductionTextsAfterBuild()
 CouponReductionTexts ShownCouponReductionTexts()
 {
     if (CouponsBuilt == 0)
-        return {QString(), QString(), QString(), QString(), PercentText(0)};
+        return {};
     return {QString::number(RowsConstructed), QString::number(RowsKept), QString::number(CouponCount),
             QString::number(KeptCouponCount), PercentText(ReductionPercent)};
 }

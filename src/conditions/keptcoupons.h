@@ -51,7 +51,7 @@ void KeepAllCouponsAfterBuild(int32 couponCount);
 CouponReductionTexts CouponReductionTextsAfterBuild();
 
 // The reduction window's counts as it shows them when activated: those of the built coupons,
-// and with the reduction they have had; none and "0 %" while no coupons are built, whatever a
-// system given up (single rows drawn or loaded, marks or conditions changed since) left in
-// the tables.
+// and with the reduction they have had; none, not even a grade, while no coupons are built,
+// whatever a system given up (single rows drawn or loaded, marks or conditions changed since)
+// left in the tables.
 CouponReductionTexts ShownCouponReductionTexts();

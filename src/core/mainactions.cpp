@@ -9,17 +9,6 @@ bool UnsavedSystemExists()
     return SystemDigest() != SavedSystemDigest;
 }
 
-void DetachGradedRound()
-{
-    SaveRoundInFile = 0;
-}
-
-void DetachRoundFromSavedSystem()
-{
-    SaveRoundInFile = 0;
-    RoundDataInFile = 0;
-}
-
 bool BeginGrading()
 {
     Graded = 0;

@@ -8,14 +8,6 @@
 // and loading ask to save it first.
 bool UnsavedSystemExists();
 
-// A graded round no longer belongs to the system (SaveRoundInFile := 0): a construction and
-// a varying reduction make a new system. Called once the run starts, after every question was
-// answered "Ja": a "Nej", or a window closed without a run, keeps a loaded round.
-void DetachGradedRound();
-// "Spara system" wrote the system without the graded round and its round data: from now on
-// neither belongs to the system. A save that did not happen leaves both as they were.
-void DetachRoundFromSavedSystem();
-
 // "Rätta": the grading starts over (Graded := 0). True when there is a system to grade.
 bool BeginGrading();
 

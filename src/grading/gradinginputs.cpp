@@ -123,3 +123,14 @@ void BeginRoundSave()
     SaveRoundInFile = 1;
     SavedRoundAux = 1;
 }
+
+void DetachGradedRound()
+{
+    SaveRoundInFile = 0;
+}
+
+void DetachRoundFromSavedSystem()
+{
+    SaveRoundInFile = 0;
+    RoundDataInFile = 0;
+}

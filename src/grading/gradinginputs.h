@@ -44,3 +44,10 @@ bool SavedRoundWaiting();
 void RestoreSavedRound();
 // "Spara omgången": the next system file written carries the round.
 void BeginRoundSave();
+// A graded round no longer belongs to the system (SaveRoundInFile := 0): a construction and
+// a varying reduction make a new system. Called once the run starts, after every question was
+// answered "Ja": a "Nej", or a window closed without a run, keeps a loaded round.
+void DetachGradedRound();
+// "Spara system" wrote the system without the graded round and its round data: from now on
+// neither belongs to the system. A save that did not happen leaves both as they were.
+void DetachRoundFromSavedSystem();

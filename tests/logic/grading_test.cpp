@@ -672,4 +672,16 @@ TEST_F(GradingTest, TheSavedRoundIsRestoredOnce)
     EXPECT_EQ(SavedRoundAux, 1);
 }
 
+TEST_F(GradingTest, SavingAndConstructingDetachTheGradedRound)
+{
+    SaveRoundInFile = RoundDataInFile = 1;
+    DetachGradedRound();
+    EXPECT_EQ(SaveRoundInFile, 0);
+    EXPECT_EQ(RoundDataInFile, 1);
+    SaveRoundInFile = 1;
+    DetachRoundFromSavedSystem();
+    EXPECT_EQ(SaveRoundInFile, 0);
+    EXPECT_EQ(RoundDataInFile, 0);
+}
+
 }  // namespace

@@ -93,18 +93,6 @@ TEST_F(MainActionLogic, StreckPresentFollowsEveryRaceHavingStreck)
     EXPECT_EQ(StreckPresent, 1);
 }
 
-TEST_F(MainActionLogic, SavingAndConstructingDetachTheGradedRound)
-{
-    SaveRoundInFile = RoundDataInFile = 1;
-    DetachGradedRound();
-    EXPECT_EQ(SaveRoundInFile, 0);
-    EXPECT_EQ(RoundDataInFile, 1);
-    SaveRoundInFile = 1;
-    DetachRoundFromSavedSystem();
-    EXPECT_EQ(SaveRoundInFile, 0);
-    EXPECT_EQ(RoundDataInFile, 0);
-}
-
 TEST_F(MainActionLogic, ABeginningConstructionShowsNoSystemAndMergesCoupons)
 {
     SingleRowsBuilt = 1;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <array>
 #include <deque>
 #include <functional>
 
@@ -942,17 +943,22 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnALoadedFileLeavesNothi
 
 // A window shows a system's totals only while that system is built: single rows drawn from
 // coupons, and loaded, show no figure of the coupons in "Reducera kuponger" (no counts, no
-// coupon, no ranges, no maximum, no stepping to another coupon), and once a mark has given
-// them up, "Spara ATG-fil" offers no items and no price.
+// grade, no coupon, no ranges, no maximum, no stepping to another coupon, no step of a range,
+// no row distribution), and once a mark has given them up, "Spara ATG-fil" offers no items
+// and no price.
 TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
 {
-    const auto expectNoCouponFigures = [] {
+    // The controls of "Reducera kuponger" that only built coupons enable, beside the spin boxes.
+    const auto couponControls = [] {
+        return std::array<QAbstractButton*, 4>{Reducera->RBAlla, Reducera->RB2, Reducera->RB3,
+                                               Reducera->Button3};  // "Streckfördelning"
+    };
+    const auto expectNoCouponFigures = [&couponControls] {
         OpenCouponReduction();
-        for (QLabel* figure :
-             {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LKupongerforereduc,
-              Reducera->LKupongerefterreduc, Reducera->LKupongnr, Reducera->LAntalrader})
+        for (QLabel* figure : {Reducera->LRaderforereduc, Reducera->LRaderefterreduc, Reducera->LReducprocent,
+                               Reducera->LKupongerforereduc, Reducera->LKupongerefterreduc,
+                               Reducera->LKupongnr, Reducera->LAntalrader})
             EXPECT_EQ(figure->text().toStdString(), "") << figure->objectName().toStdString();
-        EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
         for (QSpinBox* spin : {Reducera->SValjbortfrom, Reducera->SValjborttom, Reducera->SMaxrader}) {
             EXPECT_EQ(spin->text().trimmed().toStdString(), "") << spin->objectName().toStdString();
             EXPECT_FALSE(spin->isEnabled()) << spin->objectName().toStdString();
@@ -960,6 +966,8 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
         for (int index = 2; index <= 5; ++index)  // the four steppers of the shown coupon
             for (QToolButton* step : {Reducera->SpinUp[index], Reducera->SpinDown[index]})
                 EXPECT_FALSE(step->isEnabled()) << step->objectName().toStdString();
+        for (QAbstractButton* control : couponControls())
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         Reducera->close();
     };
     BuildSystem();
@@ -1017,8 +1025,11 @@ TEST_F(SystemFileWindowsTest, WindowsShowNoTotalsOfASystemNoLongerBuilt)
         EXPECT_EQ(spin->text().toStdString(), std::to_string(KeptCouponCount))
             << spin->objectName().toStdString();
     EXPECT_EQ(Reducera->SMaxrader->text().toStdString(), std::to_string(RowsKept));
+    EXPECT_EQ(Reducera->LReducprocent->text(), QStringLiteral("0 %"));
     EXPECT_TRUE(Reducera->SMaxrader->isEnabled());
     EXPECT_TRUE(Reducera->SpinUp[5]->isEnabled());
+    for (QAbstractButton* control : couponControls())
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     Reducera->close();
 }
 

@@ -24,6 +24,7 @@
 #include "core/ui/constructdispatch.h"
 #include "core/ui/huvf.h"
 #include "core/ui/info.h"
+#include "grading/gradinginputs.h"
 #include "grading/ui/chanser.h"
 #include "grading/ui/rettar2.h"
 #include "marks/ui/markcolours.h"

@@ -117,7 +117,6 @@ void TReducera::BuildCounts()
     LRaderforereduc = NewValue(panel, QStringLiteral("LRaderforereduc"), {columns[0], 62, 52, 20});
     LRaderefterreduc = NewValue(panel, QStringLiteral("LRaderefterreduc"), {columns[1], 62, 52, 20});
     LReducprocent = NewValue(panel, QStringLiteral("LReducprocent"), {columns[2], 62, 52, 20});
-    LReducprocent->setText(QStringLiteral("0 %"));
     LKupongerforereduc = NewValue(panel, QStringLiteral("LKupongerforereduc"), {columns[0], 88, 52, 20});
     LKupongerefterreduc = NewValue(panel, QStringLiteral("LKupongerefterreduc"), {columns[1], 88, 52, 20});
 }
@@ -193,20 +192,21 @@ void TReducera::ResetToStartState()
     KAngra->hide();
     RBAlla->setChecked(true);
     ManualReductionCoupon = 1;
-    LReducprocent->setText(QStringLiteral("0 %"));
-    for (QLabel* value :
-         {LRaderforereduc, LRaderefterreduc, LKupongerforereduc, LKupongerefterreduc, LKupongnr, LAntalrader})
+    for (QLabel* value : {LRaderforereduc, LRaderefterreduc, LReducprocent, LKupongerforereduc,
+                          LKupongerefterreduc, LKupongnr, LAntalrader})
         value->clear();
 }
 
 // Coupons of a system that is no longer constructed (single rows drawn since, marks or
 // conditions changed) are not the system: the window shows no figure of them (no counts, no
-// coupon, no ranges, no maximum) and changes none.
+// grade, no coupon, no ranges, no maximum), changes none and offers neither the step of a
+// range nor the row distribution of its coupons ("Streckfördelning").
 void TReducera::FormActivate()
 {
     const bool built = CouponsBuilt == 1;
-    for (QWidget* control : std::initializer_list<QWidget*>{Button4, Button6, KnTB, Button5, SValjbortfrom,
-                                                            SValjborttom, SMaxrader})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button4, Button6, KnTB, Button5, Button3, SValjbortfrom,
+                                         SValjborttom, SMaxrader, RBAlla, RB2, RB3})
         control->setEnabled(built);
     for (const SpinStep& s : SpinSteps) {
         SpinUp[s.index]->setEnabled(built);

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 
 #include "conditions/mainrequests.h"
-#include "core/mainactions.h"
+#include "grading/gradinginputs.h"
 #include "marks/marking.h"
 #include "model/colours.h"
 #include "model/notify.h"
