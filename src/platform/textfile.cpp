@@ -163,6 +163,14 @@ QString RefusalToReplace(const QString& path)
         .arg(path, kind);
 }
 
+QString RefusalToRead(const QString& path)
+{
+    const QString kind = NotAFileAt(path);
+    if (kind.isEmpty())
+        return QString();
+    return QStringLiteral("%1 är %2, ingen fil som programmet kan läsa.").arg(path, kind);
+}
+
 bool OpenRegularFile(QFile& file, const QString& path)
 {
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

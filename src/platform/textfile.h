@@ -31,6 +31,9 @@ QString NotAFileAt(const QString& path);
 // Why a writer leaves path as it is: "<path> är en namngiven pipe, ingen fil som programmet kan
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
+// Why a reader reads nothing at path: "<path> är en namngiven pipe, ingen fil som programmet kan
+// läsa." and so on; empty when a regular file or nothing is there.
+QString RefusalToRead(const QString& path);
 
 // Opens the file at path for reading as every reader and the erase of a file do: without
 // waiting, so that a named pipe put at the name cannot hold the program (it would wait for a
