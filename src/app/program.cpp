@@ -7,6 +7,8 @@
 #include "app/forms.h"
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
+#include "output/owntext.h"
+#include "platform/settingsdir.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
@@ -26,6 +28,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     PrepareProcess();
     InitializeGlobals();
     QApplication app(argc, argv);
+    RepairOwnTextFiles(SettingsDir());  // a save cut off by the end of an earlier run
     ApplyProgramLook();
     FollowApplicationState();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -138,6 +138,11 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
                                   !written.changed.isEmpty());
 }
 
+void RepairOwnTextFiles(const QString& folder)
+{
+    RepairFilesWrittenTogether({folder + OwnTextFontFileName, folder + OwnTextTextFileName});
+}
+
 QString ConditionCommentsText()
 {
     QString text;

@@ -61,6 +61,10 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
 // written (both are then as they were, or, should the one written first not be put back, the
 // message says so), empty when both were written.
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
+// Repairs a save of both files to folder that was cut off (the program killed) between them, as
+// the program's start does: both files are again the pair saved before it (a save repairs first
+// too).
+void RepairOwnTextFiles(const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as
 // "Klistra in kommentarer" appends them to the text; empty when there are none.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/linebreaks.h"
 
@@ -71,44 +74,137 @@ bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
     return false;
 }
 
-// A file kept under a second name while the file at its own name is replaced, so that it can be
-// put back: a link in a hidden folder beside it, which goes with the folder, or a copy where the
-// file system has no links. No folder where no file was.
-struct KeptFile {
-    std::unique_ptr<QTemporaryDir> folder;
-    QString path;
-};
+// How much of a file a copy holds in memory at once.
+constexpr qint64 CopyChunkBytes = qint64{1} << 20;
 
-// A copy of the regular file at source, opened as every reader opens one.
+// A copy of the regular file at source, opened as every reader opens one, with its mode (only
+// its owner can read it until then), read and written a chunk at a time whatever its size.
 bool CopyRegularFile(const QString& source, const QString& copy)
 {
     QFile from;
-    QFile to(copy);
-    if (!OpenRegularFile(from, source) || !to.open(QIODevice::WriteOnly))
+    if (!OpenRegularFile(from, source))
         return false;
-    const QByteArray bytes = from.readAll();
-    return to.write(bytes) == bytes.size() && to.flush();
+    struct stat node {};
+    const int fd = open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    QFile to;
+    if (fstat(from.handle(), &node) != 0 || fchmod(fd, node.st_mode & 07777) != 0 ||
+        !to.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return false;
+    }
+    QByteArray chunk(CopyChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = from.read(chunk.data(), CopyChunkBytes);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return to.flush();
+        if (to.write(chunk.constData(), read) != read)
+            return false;
+    }
 }
 
-// Keeps the file at target, where there is one; false when it is there and could not be kept.
-bool KeepAside(const QString& target, KeptFile& kept)
+// The fingerprint of a file's bytes given their SHA-256, by which the last of files written
+// together is known: half of it, in hex.
+QByteArray Fingerprint(const QByteArray& sha256)
 {
-    if (!QFileInfo::exists(target))
+    return sha256.first(16).toHex();
+}
+
+// The fingerprint of the regular file at path, read a chunk at a time; empty when none is there.
+QByteArray FileFingerprint(const QString& path)
+{
+    QFile file;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!OpenRegularFile(file, path) || !hash.addData(&file))
+        return QByteArray();
+    return Fingerprint(hash.result());
+}
+
+// A file replaced among files written together is kept in a hidden folder beside it until all
+// are renamed, so that it can be put back: "gammal" there is the file (a second link, a copy
+// where the file system has no links), and "klar", made once all is kept, the record of the
+// write: the fingerprint of what the last file is to hold, and whether a file was kept (where
+// none was, putting back removes the new one). A folder without the record is of a write cut
+// off before any rename.
+const QString KeptFolderPrefix = QStringLiteral(".vimsta-");
+const QString KeptFileName = QStringLiteral("gammal");
+const QString RecordName = QStringLiteral("klar");
+const QByteArray FileWasKept = "gammal";
+const QByteArray NoFileWasKept = "ingen";
+
+// The hidden folders of target's kept files, each "<prefix><name>-" and six characters.
+QStringList KeptFolders(const QString& target)
+{
+    const QFileInfo file(target);
+    const QString start = KeptFolderPrefix + file.fileName() + QLatin1Char('-');
+    QStringList folders;
+    for (const QString& entry :
+         QDir(file.absolutePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (entry.startsWith(start) && entry.size() == start.size() + 6)
+            folders.append(file.absolutePath() + QLatin1Char('/') + entry);
+    return folders;
+}
+
+// The file at target, kept while the files written together are renamed.
+struct KeptFile {
+    std::unique_ptr<QTemporaryDir> folder;
+    bool keptFile = false;  // false: no file was at target
+    QString Path() const { return folder->filePath(KeptFileName); }
+};
+
+// Puts the file kept at the path kept back at target, or removes target where none was kept
+// (keptFile false); false when it could not.
+bool PutBack(const QString& target, const QString& kept, bool keptFile)
+{
+    if (!keptFile)
+        return QFile::remove(target) || !QFileInfo::exists(target);
+    return rename(QFile::encodeName(kept).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+// A second name for the regular file at source: a link, or a copy where the file system has no
+// links (or withoutLinks says to act as there).
+bool SecondName(const QString& source, const QString& name, bool withoutLinks)
+{
+    if (!withoutLinks &&
+        link(QFile::encodeName(source).constData(), QFile::encodeName(name).constData()) == 0)
         return true;
-    kept.folder =
-        std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() + QStringLiteral("/.vimsta-XXXXXX"));
-    kept.path = kept.folder->filePath(QStringLiteral("gammal"));
-    return kept.folder->isValid() &&
-           (link(QFile::encodeName(target).constData(), QFile::encodeName(kept.path).constData()) == 0 ||
-            CopyRegularFile(target, kept.path));
+    return CopyRegularFile(source, name);
 }
 
-// Puts the kept file back at target, or removes target where no file was; false when it could not.
-bool PutBack(const QString& target, const KeptFile& kept)
+// Keeps the file at target, where there is one, with the record of the write whose last file is
+// to hold what lastFingerprint tells; false when it could not be kept.
+bool KeepAside(const QString& target, const QByteArray& lastFingerprint, bool withoutLinks, KeptFile& kept)
 {
-    if (!kept.folder)
-        return QFile::remove(target);
-    return rename(QFile::encodeName(kept.path).constData(), QFile::encodeName(target).constData()) == 0;
+    const QFileInfo file(target);
+    kept.folder = std::make_unique<QTemporaryDir>(file.absolutePath() + QLatin1Char('/') + KeptFolderPrefix +
+                                                  file.fileName() + QStringLiteral("-XXXXXX"));
+    if (!kept.folder->isValid())
+        return false;
+    kept.keptFile = file.exists();
+    if (kept.keptFile && !SecondName(target, kept.Path(), withoutLinks))
+        return false;
+    QSaveFile record(kept.folder->filePath(RecordName));
+    return WriteWholeBeside(record, lastFingerprint + '\n' + (kept.keptFile ? FileWasKept : NoFileWasKept)) &&
+           record.commit();
+}
+
+// Puts back the file kept in folder beside target when the write was cut off between its renames:
+// the record is there and the last file does not hold what the write gave it (lastNow is its
+// fingerprint). Then removes the folder; one whose file could not be put back stays for the next
+// try.
+void RepairKeptFolder(const QString& target, const QString& folder, const QByteArray& lastNow)
+{
+    const std::optional<QByteArray> record = ReadFileBytes(folder + QLatin1Char('/') + RecordName, 256);
+    if (record) {
+        const QList<QByteArray> lines = record->split('\n');
+        const bool cut = lines.size() == 2 && lines[0] != lastNow;
+        if (cut && !PutBack(target, folder + QLatin1Char('/') + KeptFileName, lines[1] == FileWasKept))
+            return;
+    }
+    QDir(folder).removeRecursively();
 }
 
 }  // namespace
@@ -161,6 +257,14 @@ QString RefusalToReplace(const QString& path)
         return QString();
     return QStringLiteral("%1 är %2, ingen fil som programmet kan skriva över. Den lämnas som den är.")
         .arg(path, kind);
+}
+
+QString RefusalToRead(const QString& path)
+{
+    const QString kind = NotAFileAt(path);
+    if (kind.isEmpty())
+        return QString();
+    return QStringLiteral("%1 är %2, ingen fil som programmet kan läsa.").arg(path, kind);
 }
 
 bool OpenRegularFile(QFile& file, const QString& path)
@@ -228,12 +332,21 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     return WriteFilesTogether({{path, bytes}}).unwritten.isEmpty();
 }
 
-FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const std::function<void()>& renaming)
+FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const WriteTogetherSeam& seam)
 {
+    if (files.size() > 1) {
+        QStringList paths;
+        for (const FileContent& content : files)
+            paths.append(content.path);
+        RepairFilesWrittenTogether(paths);
+    }
     // A file written beside its own that is not committed is removed with its QSaveFile, a
     // kept file with its folder.
     std::deque<QSaveFile> written;
     std::vector<KeptFile> kept(files.size());
+    const QByteArray lastFingerprint =
+        files.empty() ? QByteArray()
+                      : Fingerprint(QCryptographicHash::hash(files.back().bytes, QCryptographicHash::Sha256));
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileContent& content = files[i];
         if (!NotAFileAt(content.path).isEmpty())
@@ -242,21 +355,33 @@ FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const std
         if (!WriteWholeBeside(written.emplace_back(target), content.bytes))
             return {content.path, {}};
         // The last file is renamed after every other: it is never put back.
-        if (i + 1 < files.size() && !KeepAside(target, kept[i]))
+        if (i + 1 < files.size() && !KeepAside(target, lastFingerprint, seam.withoutLinks, kept[i]))
             return {content.path, {}};
     }
-    if (renaming)
-        renaming();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (written[i].commit())
+    for (std::size_t i = 0; i <= files.size(); ++i) {
+        if (seam.renaming)
+            seam.renaming(i);
+        if (i == files.size() || written[i].commit())
             continue;
         FilesWritten failed{files[i].path, {}};
         for (std::size_t j = 0; j < i; ++j)
-            if (!PutBack(written[j].fileName(), kept[j]))
+            if (!PutBack(written[j].fileName(), kept[j].Path(), kept[j].keptFile))
                 failed.changed.append(files[j].path);
         return failed;
     }
     return {};
+}
+
+void RepairFilesWrittenTogether(const QStringList& paths)
+{
+    if (paths.size() < 2)
+        return;
+    const QByteArray lastNow = FileFingerprint(FileBehindLinks(paths.last()));
+    for (qsizetype i = 0; i + 1 < paths.size(); ++i) {
+        const QString target = FileBehindLinks(paths[i]);
+        for (const QString& folder : KeptFolders(target))
+            RepairKeptFolder(target, folder, lastNow);
+    }
 }
 
 QString FileBehindLinks(const QString& path)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ QString NotAFileAt(const QString& path);
 // Why a writer leaves path as it is: "<path> är en namngiven pipe, ingen fil som programmet kan
 // skriva över. Den lämnas som den är." and so on; empty when a regular file or nothing is there.
 QString RefusalToReplace(const QString& path);
+// Why a reader reads nothing at path: "<path> är en namngiven pipe, ingen fil som programmet kan
+// läsa." and so on; empty when a regular file or nothing is there.
+QString RefusalToRead(const QString& path);
 
 // Opens the file at path for reading as every reader and the erase of a file do: without
 // waiting, so that a named pipe put at the name cannot hold the program (it would wait for a
@@ -74,15 +78,27 @@ struct FilesWritten {
     QString unwritten;
     QStringList changed;
 };
+// A test's ways into WriteFilesTogether: renaming runs before each rename and once after the
+// last, with the number of files renamed so far (it can make a rename fail, or end the process
+// there as a kill would); withoutLinks keeps each file to be put back as a copy, as where the
+// file system has no links.
+struct WriteTogetherSeam {
+    std::function<void(std::size_t renamed)> renaming;
+    bool withoutLinks = false;
+};
 // Writes files that belong together as WriteFileBytes writes one, all or none: each is written
-// whole beside its file, and the file there kept by a second link in a hidden folder beside it
-// (a copy where the file system has no links; all but the last, which is renamed after every
-// other), before any is renamed over its own; when a later rename fails, the files renamed
-// before it are put back as they were, or removed where none was. A file that cannot be kept is not written,
-// and then no file is changed. renaming runs just before the renames (a test's seam: it can make a rename
-// fail).
-FilesWritten WriteFilesTogether(const std::vector<FileContent>& files,
-                                const std::function<void()>& renaming = {});
+// whole beside its file, and the file there kept in a hidden folder beside it by a second link
+// (a copy where the file system has no links, which keeps its mode; all but the last, which is
+// renamed after every other), before any is renamed over its own; when a later rename fails, the
+// files renamed before it are put back as they were, or removed where none was. A file that
+// cannot be kept is not written, and then no file is changed. A write of the same files that
+// was cut off (the program killed) is repaired first (RepairFilesWrittenTogether).
+FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const WriteTogetherSeam& seam = {});
+// Repairs what a write of the files at paths together (WriteFilesTogether, the same paths in the
+// same order) left when it was cut off: a write cut between its renames has its files that were
+// renamed put back as they were, or removed where none was, so that the files are again all old
+// or all new; the hidden folders that kept them are removed.
+void RepairFilesWrittenTogether(const QStringList& paths);
 
 // The file that a write into path replaces or makes: the one that path's symbolic links lead
 // to, also where it does not exist yet, so that every writer keeps the links; path itself where

@@ -48,11 +48,10 @@ bool LoadWouldAccept(const StagedSystem& system, const QByteArray& bytes)
 // anything does.
 QString MissingSystemFileMessage(const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString kind = NotAFileAt(path);
-    if (kind.isEmpty())
-        return QStringLiteral("Filen ") + shown + QStringLiteral(" finns ej.");
-    return shown + QStringLiteral(" är ") + kind + QStringLiteral(", ingen fil som programmet kan läsa.");
+    const QString refusal = RefusalToRead(path);
+    if (refusal.isEmpty())
+        return QStringLiteral("Filen ") + QDir::toNativeSeparators(path) + QStringLiteral(" finns ej.");
+    return refusal;
 }
 
 // A file the user chose by a name of another kind (a bet file "*.xml"), not the system file

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "model/variabl.h"
 #include "output/owntext.h"
+#include "platform/linebreaks.h"
 #include "platform/textfile.h"
+#include "support/cutwrite.h"
 #include "support/filesizelimit.h"
 #include "support/wholefile.h"
 
@@ -79,6 +82,38 @@ TEST_F(OwnTextTest, ASaveThatFailsChangesNeitherFile)
     EXPECT_EQ(Load(OnScreen()), before);
     EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+}
+
+// A save cut off between its two files (the program killed after the new "inst1.mmo" took its
+// place, before the new "inst2.mmo" did) is repaired at the next start, and by the next save:
+// "Läs in" then gives the pair saved before, or the one saved since, and no hidden folder stays.
+TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
+{
+    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
+                              291};
+    const OwnTextState cut{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20}, 400};
+    const OwnTextState since{QStringLiteral("Senare text"), PrintFont{QStringLiteral("Arial"), 9}, 350};
+    const struct {
+        const char* repair;
+        std::function<void()> repairs;
+        OwnTextState loaded;
+    } cases[] = {
+        {"start", [this] { RepairOwnTextFiles(folder_); }, before},
+        {"save", [&] { ASSERT_EQ(SaveOwnText(since, folder_), QString()); }, since},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.repair);
+        ASSERT_EQ(SaveOwnText(before, folder_), QString());
+        ASSERT_TRUE(WriteCutOff({{folder_ + OwnTextFontFileName, TextFileBytes(OwnTextFontLines(cut))},
+                                 {folder_ + OwnTextTextFileName,
+                                  TextFileBytes(LinesOfMemoText(cut.text, LineEnds::OfSavedText))}},
+                                1));
+        ASSERT_EQ(Load(OnScreen()).font, cut.font);  // the new font beside the old text
+        c.repairs();
+        EXPECT_EQ(Load(OnScreen()), c.loaded);
+        EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+    }
 }
 
 TEST_F(OwnTextTest, FailedLoadKeepsTheTextOnScreen)

@@ -19,6 +19,7 @@
 #include "platform/printlayout.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
+#include "support/cutwrite.h"
 #include "support/filesizelimit.h"
 #include "support/namedpipe.h"
 #include "support/wholefile.h"
@@ -303,7 +304,9 @@ TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
     const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
-    const auto folderAtSecond = [&] {
+    const auto folderAtSecond = [&](std::size_t renamed) {
+        if (renamed > 0)
+            return;
         ASSERT_TRUE(QFile::remove(second) || !QFileInfo::exists(second));
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("inst2.mmo/inne")));
     };
@@ -327,7 +330,8 @@ TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
         }
         const auto firstNumber = fileNumber(first);
         ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
-        const FilesWritten written = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, folderAtSecond);
+        const FilesWritten written =
+            WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, {.renaming = folderAtSecond});
         EXPECT_EQ(written.unwritten, second);
         EXPECT_EQ(written.changed, QStringList());
         if (c.firstBefore) {
@@ -343,17 +347,123 @@ TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
     ASSERT_TRUE(QDir(second).removeRecursively());
     ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
-    const FilesWritten unkept = WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, [&] {
-        for (const QString& hidden :
-             QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-            if (hidden.startsWith(QLatin1Char('.'))) {
-                ASSERT_TRUE(QDir(dir.filePath(hidden)).removeRecursively());
-            }
-        folderAtSecond();
-    });
+    const FilesWritten unkept = WriteFilesTogether(
+        {{first, "ny 1"}, {second, "ny 2"}}, {.renaming = [&](std::size_t renamed) {
+            if (renamed > 0)
+                return;
+            for (const QString& hidden :
+                 QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (hidden.startsWith(QLatin1Char('.'))) {
+                    ASSERT_TRUE(QDir(dir.filePath(hidden)).removeRecursively());
+                }
+            folderAtSecond(0);
+        }});
     EXPECT_EQ(unkept.unwritten, second);
     EXPECT_EQ(unkept.changed, QStringList{first});
     EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
+}
+
+// Where the file system has no links, the file to be put back is kept as a copy: a later rename
+// that fails puts back its bytes and its mode, also of a file larger than the copy holds in
+// memory at once (a megabyte).
+TEST(TextFile, WithoutLinksTheFilePutBackIsACopyWithItsBytesAndMode)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    QByteArray large(5 * 1024 * 1024 / 2 + 3, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    const auto node = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status;
+    };
+    for (const QByteArray& old : {QByteArray("gammal 1"), large}) {
+        SCOPED_TRACE(old.size());
+        ASSERT_TRUE(QDir(second).removeRecursively());
+        ASSERT_TRUE(WriteFileBytes(first, old));
+        ASSERT_EQ(chmod(QFile::encodeName(first).constData(), 0640), 0);
+        ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+        const ino_t oldNumber = node(first).st_ino;
+        const FilesWritten written = WriteFilesTogether(
+            {{first, "ny 1"}, {second, "ny 2"}}, {.renaming =
+                                                      [&](std::size_t renamed) {
+                                                          if (renamed == 0) {
+                                                              ASSERT_TRUE(QFile::remove(second));
+                                                              ASSERT_TRUE(QDir().mkpath(second + "/inne"));
+                                                          }
+                                                      },
+                                                  .withoutLinks = true});
+        EXPECT_EQ(written.unwritten, second);
+        EXPECT_EQ(written.changed, QStringList());
+        EXPECT_NE(node(first).st_ino, oldNumber);  // a copy, not the file itself
+        EXPECT_EQ(node(first).st_mode & 07777, 0640u);
+        EXPECT_TRUE(FileBytes(first) == old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+    }
+}
+
+// A write of files together that the end of the program cuts off leaves the files as they are
+// (between the renames: the new first beside the old second) with the kept first in a hidden
+// folder; a repair, and the next write of the same files, make them all old again, or all new
+// where every rename was done, and remove the folder. Where no file was, the repair removes the
+// new one. The same with the file kept as a copy.
+TEST(TextFile, AWriteCutOffIsRepairedToAllOldOrAllNew)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    const auto entries = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const auto files = [&] {
+        std::string held;
+        for (const QString& path : {first, second})
+            held += (QFileInfo::exists(path) ? FileBytes(path).toStdString() : "ingen") + "|";
+        return held;
+    };
+    const struct {
+        std::size_t renamed;  // when the write was cut off
+        bool filesBefore;
+        const char* cut;       // the files the cut write left
+        const char* repaired;  // and after the repair
+    } cases[] = {
+        {0, true, "gammal 1|gammal 2|", "gammal 1|gammal 2|"},
+        {1, true, "ny 1|gammal 2|", "gammal 1|gammal 2|"},
+        {2, true, "ny 1|ny 2|", "ny 1|ny 2|"},
+        {1, false, "ny 1|ingen|", "ingen|ingen|"},
+    };
+    const std::function<void()> repairs[] = {
+        [&] {
+            RepairFilesWrittenTogether({first, second});
+        },
+        // A write of the same files repairs first: a failed one then leaves the repaired files.
+        [&] {
+            const FileSizeLimit limit(64);
+            WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
+        },
+    };
+    for (const bool withoutLinks : {false, true})
+        for (const auto& c : cases)
+            for (std::size_t r = 0; r < std::size(repairs); ++r) {
+                SCOPED_TRACE(testing::Message()
+                             << "cut after " << c.renamed << " renames, files before " << c.filesBefore
+                             << ", without links " << withoutLinks << ", repair " << r);
+                QFile::remove(first);
+                QFile::remove(second);
+                if (c.filesBefore) {
+                    ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+                    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+                }
+                ASSERT_TRUE(WriteCutOff({{first, "ny 1"}, {second, "ny 2"}}, c.renamed, withoutLinks));
+                EXPECT_EQ(files(), c.cut);
+                EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).size(), 1);
+                repairs[r]();
+                EXPECT_EQ(files(), c.repaired);
+                EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).join('|').toStdString(), "");
+            }
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "conditions/ui/cvillkor.h"
 #include "grading/ui/ekonomiu.h"
+#include "output/ui/txtfil.h"
 #include "pdfprinting.h"
 #include "printpaths.h"
 #include "windowset.h"
@@ -215,6 +217,33 @@ TEST_F(NonFileTargets, ALoadSaysWhatStandsInPlaceOfTheFile)
                       .toStdString())
             << kind.what;
         RemoveNode(path);
+    }
+}
+
+// The text report's "Hämta" says what stands in place of the file, in the words of "Hämta
+// system", and the memo keeps its text.
+TEST_F(NonFileTargets, TheTextReportsLoadSaysWhatStandsInPlaceOfTheFile)
+{
+    NotFiles notFiles(dir_.path());
+    std::vector<NotFiles::Kind> kinds = notFiles.Kinds();
+    kinds.push_back(
+        {"folder", QStringLiteral("en mapp"), [](const QString& path) { return QDir().mkdir(path); }});
+    const QString path = dir_.filePath(QStringLiteral("rapport.txt"));
+    for (const NotFiles::Kind& kind : kinds) {
+        StartClean();
+        Textfil->MemoTextfil->setPlainText(QStringLiteral("kvar"));
+        ASSERT_TRUE(kind.make(path)) << kind.what;
+        TestDialogs().fileNames.push_back(path);
+        Textfil->Button2->click();
+        EXPECT_EQ(TestDialogs().errors.join('|').toStdString(),
+                  (path + QStringLiteral(" är ") + kind.words +
+                   QStringLiteral(", ingen fil som programmet kan läsa."))
+                      .toStdString())
+            << kind.what;
+        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(), "") << kind.what;
+        EXPECT_EQ(Textfil->MemoTextfil->toPlainText(), QStringLiteral("kvar")) << kind.what;
+        RemoveNode(path);
+        QDir().rmdir(path);
     }
 }
 

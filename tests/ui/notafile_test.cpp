@@ -42,9 +42,11 @@ QByteArray OwnTextFontFile()
     return FileOf(OwnTextFontLines({QString(), PrintFont{QStringLiteral("Liberation Mono"), 14}, 400}));
 }
 
-QString CannotBeRead(const QString& path)
+// The error notice of a reader that leaves its words to the shared one: what stands there.
+QString NoFileToRead(const QString& path, const char* what)
 {
-    return QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas.");
+    return path + QStringLiteral(" är ") + QString::fromUtf8(what) +
+           QStringLiteral(", ingen fil som programmet kan läsa.");
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
         std::function<void()> prepare;      // before the read: the file named in the open dialog
         QPushButton* button;                // the button that reads
         std::function<QByteArray()> state;  // what a read may change
-        QStringList messages;               // the refusal: notices and error notices
-        QStringList errors;
+        QStringList messages;               // the refusal: notices, and
+        bool namesWhatIsThere;              // an error notice that names the pipe or the folder
     } readers[] = {
         {"ledger \"Hämta\"",
          dir.filePath(QStringLiteral("kassa.eko")),
@@ -73,7 +75,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Ekonomi->Button2,
          [] { return FileOf(LedgerFileLines(Ekonomi->Cells())); },
          {},
-         {CannotBeRead(dir.filePath(QStringLiteral("kassa.eko")))}},
+         true},
         {"points window \"Läs in\"",
          dir.filePath(QStringLiteral("poang.str")),
          PointsFile(),
@@ -81,7 +83,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Chansvillkor->Button7,
          [] { return SystemDigest(); },
          {PointsFileUnreadableMessage},
-         {}},
+         false},
         {"race data's points",
          dir.filePath(QStringLiteral("data.str")),
          PointsFile(),
@@ -89,7 +91,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Data->Button12,
          [] { return BytesOf(HorsePoints) + BytesOf(PointsLoaded) + Data->Pfil->text().toUtf8(); },
          {},
-         {CannotBeRead(dir.filePath(QStringLiteral("data.str")))}},
+         true},
         {"race data's own order",
          dir.filePath(QStringLiteral("egen.odg")),
          OwnOrderFile(),
@@ -97,7 +99,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Data->HemtaKnapp,
          [] { return BytesOf(OwnOrder) + BytesOf(OwnOrderMode) + Data->Lordning->text().toUtf8(); },
          {},
-         {CannotBeRead(dir.filePath(QStringLiteral("egen.odg")))}},
+         true},
         {"text report \"Hämta\"",
          dir.filePath(QStringLiteral("rapport.txt")),
          FileOf({QStringLiteral("Rör")}),
@@ -105,7 +107,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Textfil->Button2,
          [] { return Textfil->MemoTextfil->toPlainText().toUtf8(); },
          {},
-         {CannotBeRead(dir.filePath(QStringLiteral("rapport.txt")))}},
+         true},
         {"own text's font file",
          SettingsDir() + OwnTextFontFileName,
          OwnTextFontFile(),
@@ -113,7 +115,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Egentext->Lesain,
          [] { return FileOf(OwnTextFontLines(Egentext->State())) + Egentext->State().text.toUtf8(); },
          {SettingsFileRefusedMessage.arg(OwnTextFontFileName)},
-         {}},
+         false},
         // A text file that cannot be read leaves the text as it is, and the font file is read
         // as without one.
         {"own text's text file",
@@ -123,7 +125,7 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
          Egentext->Lesain,
          [] { return Egentext->State().text.toUtf8(); },
          {},
-         {}},
+         false},
     };
     for (const auto& r : readers) {
         for (const bool pipe : {true, false}) {
@@ -141,7 +143,8 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
                 r.button->click();
             }
             EXPECT_EQ(TestDialogs().messages, r.messages) << what;
-            EXPECT_EQ(TestDialogs().errors, r.errors) << what;
+            const QStringList errors{NoFileToRead(r.path, pipe ? "en namngiven pipe" : "en mapp")};
+            EXPECT_EQ(TestDialogs().errors, r.namesWhatIsThere ? errors : QStringList()) << what;
             EXPECT_EQ(r.state(), before) << what;
             QDir().rmdir(r.path);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "core/ui/info.h"
 #include "output/couponform.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/printercanvas.h"
 #include "support/filesizelimit.h"
+#include "support/namedpipe.h"
 
 namespace {
 
@@ -230,6 +233,31 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsNamed)
             << way.name;
         EXPECT_TRUE(TestDialogs().messages.isEmpty()) << way.name;
     }
+}
+
+// The print's file is looked at before it takes the chosen file's place as every reader opens
+// one: a named pipe that nothing writes into, put at its name during the print, is refused, not
+// waited on, and the print fails as one cut short does.
+TEST_F(Printing, APipePutAtThePrintsFileIsRefusedNotWaitedOn)
+{
+    std::optional<WriterlessPipe> pipe;
+    bool finished = true;
+    {
+        PrintJob job(QStringLiteral("Prov"), WindowThatChose(pdf_), PrinterFont());
+        ASSERT_TRUE(job.IsActive());
+        job.TextOut(100, 100, QStringLiteral("Sida 1"));
+        const QStringList parts =
+            QDir(dir_.path()).entryList({QStringLiteral("utskrift.pdf.*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(parts.size(), 1);
+        const QString part = dir_.filePath(parts.front());
+        ASSERT_TRUE(QFile::remove(part));
+        ASSERT_TRUE(pipe.emplace(part).Made());
+        finished = job.Finish();
+    }
+    EXPECT_FALSE(pipe->ReaderWasHeld());
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(TestDialogs().messages, QStringList{PrintFailedMessage});
+    EXPECT_FALSE(QFileInfo::exists(pdf_));
 }
 
 // A print that the user declined at the file question draws nothing, says nothing and leaves

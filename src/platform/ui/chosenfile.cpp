@@ -5,10 +5,24 @@
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 
+namespace {
+
+// What stands at path in place of a regular file (RefusalToRead), else that the file could not
+// be read.
+QString UnreadableMessage(const QString& path)
+{
+    const QString refusal = RefusalToRead(path);
+    return refusal.isEmpty() ? QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas.")
+                             : refusal;
+}
+
+}  // namespace
+
 std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes,
                                          const ChosenFileRefusals& refusals)
 {
-    if (!QFileInfo::exists(path)) {
+    // A symbolic link in a loop leads to nothing, yet is something that stands at the name.
+    if (!QFileInfo::exists(path) && NotAFileAt(path).isEmpty()) {
         ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
         if (refusals.missing)
             refusals.missing();
@@ -23,7 +37,7 @@ std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes,
             if (refusals.unreadable)
                 refusals.unreadable();
             else
-                ShowErrorMessage(QStringLiteral("Filen ") + path + QStringLiteral(" kunde inte läsas."));
+                ShowErrorMessage(UnreadableMessage(path));
             return std::nullopt;
         case FileRead::Outcome::Read:
             break;

@@ -8,8 +8,9 @@
 #include <optional>
 
 // How a window tells why a file the user chose was not read: a file larger than it takes, a file
-// that could not be read (when none is given, the error message "Filen <path> kunde inte
-// läsas."), and what it adds to the notice that nothing is there.
+// that could not be read (when none is given, the error message that names what stands there in
+// place of a file, RefusalToRead, else "Filen <path> kunde inte läsas."), and what it adds to the
+// notice that nothing is there.
 struct ChosenFileRefusals {
     std::function<void()> tooLarge;
     std::function<void()> unreadable = {};

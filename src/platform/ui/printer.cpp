@@ -67,12 +67,13 @@ void RenewPrinter()
     delete failed;
 }
 
-// The PDF's end-of-file marker, which the printer writes last.
+// The PDF's end-of-file marker, which the printer writes last. The file is opened as every
+// reader opens one: a named pipe put at its name is refused, never waited on.
 bool PrintedFileIsWhole(const QString& path)
 {
     constexpr qint64 tail = 32;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - tail)))
+    QFile file;
+    if (!OpenRegularFile(file, path) || !file.seek(std::max<qint64>(0, file.size() - tail)))
         return false;
     return file.read(tail).trimmed().endsWith("%%EOF");
 }
