@@ -325,8 +325,9 @@ void TChansvillkor::Connect()
     connect(Button11, &QPushButton::clicked, this, [this] { ModeToggle(false); });
     connect(SEMin, &VSpinEdit::TypedValueChanged, this, [this](int v) { SumBoundChange(true, v); });
     connect(SEMax, &VSpinEdit::TypedValueChanged, this, [this](int v) { SumBoundChange(false, v); });
-    connect(Editmax, &QLineEdit::textChanged, this, [this] { MantissaChange(true); });
-    connect(Editmin, &QLineEdit::textChanged, this, [this] { MantissaChange(false); });
+    TakeChanges(Editmax, ChangesTaken::Every, [](const QString& text) { return MantissaChange(true, text); });
+    TakeChanges(Editmin, ChangesTaken::Every,
+                [](const QString& text) { return MantissaChange(false, text); });
     connect(Edit1, &QLineEdit::textChanged, this,
             [](const QString& text) { StorePointsCondName(CurrentPointsCond, text); });
     for (int i = 0; i < 5; ++i) {
@@ -618,17 +619,15 @@ void TChansvillkor::ModeToggle(bool sumTest)
     ShowModes();
 }
 
-void TChansvillkor::MantissaChange(bool upper)
+QString TChansvillkor::MantissaChange(bool upper, const QString& text)
 {
-    QLineEdit* edit = upper ? Editmax : Editmin;
     int32 mantissa = 0;
-    if (TryParseInt(edit->text(), mantissa)) {
+    if (TryParseInt(text, mantissa)) {
         StoreProductMantissa(CurrentPointsCond, upper, mantissa);
-        return;
+        return text;
     }
-    const QSignalBlocker blocker(edit);
     const int c = CurrentPointsCond;
-    edit->setText(QString::number(upper ? CondProdMaxMantissa[c] : CondProdMinMantissa[c]));
+    return QString::number(upper ? CondProdMaxMantissa[c] : CondProdMinMantissa[c]);
 }
 
 void TChansvillkor::PointsEditChange(int race, int horse, int value)

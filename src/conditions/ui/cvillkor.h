@@ -128,7 +128,7 @@ private:
     void KnappAngraClick();
     void ActiveBoxClick(bool sumTest, bool ticked);
     void ModeToggle(bool sumTest);
-    void MantissaChange(bool upper);
+    static QString MantissaChange(bool upper, const QString& text);
     void PointsEditChange(int race, int horse, int value);
     void SumBoundChange(bool lower, int value);
 };

@@ -100,8 +100,8 @@ void TGruppvillkor::BuildGroup(int group)
             [group](bool ticked) { SetConditionGroupActive(group, ticked); });
     for (QLineEdit* edit : {LowEdits[group], HighEdits[group]}) {
         const int index = edit == LowEdits[group] ? LowIndex(group) : HighIndex(group);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, edit, index](const QString& text) { LimitChange(edit, index, text); });
+        TakeChanges(edit, ChangesTaken::ByUser,
+                    [index](const QString& text) { return LimitChange(index, text); });
         edit->installEventFilter(this);
     }
 }
@@ -151,10 +151,9 @@ bool TGruppvillkor::eventFilter(QObject* watched, QEvent* e)
     return VForm::eventFilter(watched, e);
 }
 
-void TGruppvillkor::LimitChange(QLineEdit* edit, int index, const QString& text)
+QString TGruppvillkor::LimitChange(int index, const QString& text)
 {
-    if (!TakeConditionGroupLimit(index, text))
-        edit->setText(QString::number(ConditionGroupLimits[index]));
+    return TakeConditionGroupLimit(index, text) ? text : QString::number(ConditionGroupLimits[index]);
 }
 
 // While a construction runs no box may open: the text is corrected without the message.

@@ -35,7 +35,7 @@ protected:
 
 private:
     void BuildGroup(int group);
-    void LimitChange(QLineEdit* edit, int index, const QString& text);
+    static QString LimitChange(int index, const QString& text);
     void LimitExit(QLineEdit* edit, int index);
     void PaintBoxes();
     void PaintLimits();

@@ -94,7 +94,7 @@ TOrdningsf::TOrdningsf() : VForm(QStringLiteral("Ordningsföljd"), QSize(WindowW
     Edit1->setText(QStringLiteral("1"));
     Button2 = NewButton(listing, QStringLiteral("Button2"), QStringLiteral("Stäng"), {66, 380, 42, 22},
                         SansFont(11));
-    connect(Edit1, &QLineEdit::textChanged, this, &TOrdningsf::Edit1Change);
+    TakeChanges(Edit1, ChangesTaken::Every, [this](const QString& text) { return Edit1Change(text); });
     connect(Button2, &QPushButton::clicked, this, &TOrdningsf::close);
 }
 
@@ -154,16 +154,13 @@ void TOrdningsf::ListRace(int race)
     LSumma->setText(QString::number(listing.total));
 }
 
-void TOrdningsf::Edit1Change()
+QString TOrdningsf::Edit1Change(const QString& text)
 {
     int32 number = 0;
-    if (TryParseInt(Edit1->text(), number) && number >= 1 && number <= ConditionCount)
+    if (TryParseInt(text, number) && number >= 1 && number <= ConditionCount)
         OrderPointsCond = number;
-    {
-        const QSignalBlocker blocker(Edit1);
-        Edit1->setText(QString::number(OrderPointsCond));
-    }
     EmptyValueColumns();
+    return QString::number(OrderPointsCond);
 }
 
 void TOrdningsf::EmptyValueColumns()

@@ -35,7 +35,7 @@ protected:
 
 private:
     void ListRace(int race);
-    void Edit1Change();
+    QString Edit1Change(const QString& text);
     void EmptyValueColumns();
 };
 

@@ -25,6 +25,14 @@ namespace {
 
 const QString TextFileFilter = QStringLiteral("Textfil (*.txt)|*.txt");
 
+// A number of the range taken from its field: one outside the report is refused; a field
+// emptied to type a new number stays empty.
+QString TakeReportNumber(int32& number, const QString& text)
+{
+    number = AcceptedTextReportNumber(text, number);
+    return text.isEmpty() ? text : QString::number(number);
+}
+
 }  // namespace
 
 TTextfil::TTextfil() : VForm(QStringLiteral("Textfil"), QSize(497, 381)), FontDialogFil(SansFont(13))
@@ -68,8 +76,10 @@ void TTextfil::BuildComponents()
                   {&TTextfil::Button5, "Button5", "Kopiera märkt text", {335, 286, 150, 25}},
                   {&TTextfil::Button2, "Button2", "Hämta", {335, 316, 72, 25}},
                   {&TTextfil::Spara, "Spara", "Spara", {413, 316, 72, 25}}});
-    connect(EditKnr, &QLineEdit::textChanged, this, &TTextfil::EditKnrChange);
-    connect(EditKnr2, &QLineEdit::textChanged, this, &TTextfil::EditKnr2Change);
+    TakeChanges(EditKnr, ChangesTaken::Every,
+                [](const QString& text) { return TakeReportNumber(TextReportFirst, text); });
+    TakeChanges(EditKnr2, ChangesTaken::Every,
+                [](const QString& text) { return TakeReportNumber(TextReportLast, text); });
     connect(Button1, &QPushButton::clicked, this, &TTextfil::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TTextfil::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TTextfil::Button5Click);
@@ -129,22 +139,6 @@ void TTextfil::ShowLines(const QStringList& lines)
 QStringList TTextfil::Lines() const
 {
     return LinesOfMemoText(MemoText(MemoTextfil), LineEnds::OfSavedText);
-}
-
-void TTextfil::EditKnrChange()
-{
-    TextReportFirst = AcceptedTextReportNumber(EditKnr->text(), TextReportFirst);
-    const QString shown = QString::number(TextReportFirst);
-    if (EditKnr->text() != shown && !EditKnr->text().isEmpty())
-        EditKnr->setText(shown);
-}
-
-void TTextfil::EditKnr2Change()
-{
-    TextReportLast = AcceptedTextReportNumber(EditKnr2->text(), TextReportLast);
-    const QString shown = QString::number(TextReportLast);
-    if (EditKnr2->text() != shown && !EditKnr2->text().isEmpty())
-        EditKnr2->setText(shown);
 }
 
 void TTextfil::Button1Click()

@@ -36,8 +36,6 @@ public:
     QPushButton* Button3 = nullptr;  // "Tillbaka"
     FontDialog FontDialogFil;
 
-    void EditKnrChange();
-    void EditKnr2Change();
     void Button1Click();
     void Button4Click();
     void Button5Click();

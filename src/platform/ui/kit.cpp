@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -196,6 +198,102 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
     edit->setMaxLength(maxLength);
     edit->setValidator(new OneLineValidator(edit));
     return edit;
+}
+
+namespace {
+
+// What a field shows: its text, its selection and where its cursor is.
+struct FieldState {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+};
+
+FieldState StateOf(const QLineEdit* edit)
+{
+    return {edit->text(), edit->cursorPosition(), edit->selectionStart(), edit->selectionLength()};
+}
+
+// Gives the field back its text, its selection and its cursor: at the selection's start for a
+// selection made leftwards (shift+Home), at its end otherwise.
+void Restore(QLineEdit* edit, const FieldState& state)
+{
+    edit->setText(state.text);
+    if (state.selectionLength == 0)
+        edit->setCursorPosition(state.cursor);
+    else if (state.cursor == state.selectionStart)
+        edit->setSelection(state.selectionStart + state.selectionLength, -state.selectionLength);
+    else
+        edit->setSelection(state.selectionStart, state.selectionLength);
+}
+
+// The events by which the user changes a field's text: a key (also a paste or a cut by the
+// keyboard), an input method's text, the middle button's paste, a drop and the context menu's
+// edits, which run inside its event.
+bool BeginsUserChange(QEvent::Type type)
+{
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Takes a field's changes of text (TakeChanges). The field's state is noted as each event by which
+// the user may change it begins, so that a refused change can give that state back whole.
+class ChangeTaker : public QObject {
+public:
+    ChangeTaker(QLineEdit* edit, ChangesTaken which, std::function<QString(const QString&)> take)
+        : QObject(edit), edit_(edit), take_(std::move(take)), before_(StateOf(edit))
+    {
+        edit->installEventFilter(this);
+        if (which == ChangesTaken::Every)
+            connect(edit, &QLineEdit::textChanged, this, &ChangeTaker::Take);
+        else
+            connect(edit, &QLineEdit::textEdited, this, &ChangeTaker::Take);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (BeginsUserChange(event->type()))
+            before_ = StateOf(edit_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A change that the field's own setting back makes is none to take.
+    void Take(const QString& text)
+    {
+        if (taking_)
+            return;
+        const QScopedValueRollback<bool> taking(taking_, true);
+        const QString shown = take_(text);
+        if (shown == text)
+            return;
+        if (shown == before_.text)
+            Restore(edit_, before_);
+        else
+            edit_->setText(shown);
+    }
+
+    QLineEdit* edit_;
+    std::function<QString(const QString&)> take_;
+    FieldState before_;
+    bool taking_ = false;
+};
+
+}  // namespace
+
+void TakeChanges(QLineEdit* edit, ChangesTaken which, std::function<QString(const QString&)> take)
+{
+    new ChangeTaker(edit, which, std::move(take));
 }
 
 namespace {

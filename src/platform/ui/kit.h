@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 #include "platform/ui/colours.h"
@@ -55,6 +56,15 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
 QRadioButton* NewRadioButton(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 // A one-line field: every line break typed or pasted into it becomes a blank.
 QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLength);
+// Which changes of a field's text its taker takes: every change, or only the user's (typing, a
+// paste, a drop), not the program's.
+enum class ChangesTaken { Every, ByUser };
+// Gives the field's changes of text to take, which stores what it takes and answers with the text
+// that the field is to show: the changed text itself, or another that the field is then set to.
+// An answer that is the text the field had when the user's change began refuses the change: the
+// field gets back that text with its selection and cursor, so that a refused key leaves the field
+// as it was and the next key replaces the selection as the refused one would have.
+void TakeChanges(QLineEdit* edit, ChangesTaken which, std::function<QString(const QString&)> take);
 // Shows the text in a label of fixed width: whole when it fits; otherwise its first words that
 // fit, followed by "…", and the whole text in the label's tooltip.
 void SetFittedText(QLabel* label, const QString& text);

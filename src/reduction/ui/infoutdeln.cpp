@@ -21,12 +21,6 @@ constexpr const char* ExplanationLines[] = {
     "gräns du har satt.",
 };
 
-void ShowLimit(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
 }  // namespace
 
 TInfoutd::TInfoutd() : VForm(QStringLiteral("Utdelningsintervall"), QSize(371, 211))
@@ -49,8 +43,8 @@ TInfoutd::TInfoutd() : VForm(QStringLiteral("Utdelningsintervall"), QSize(371, 2
     Edit2->setText(QString::number(PayoutCeiling));
     NewLabel(this, QString(), QStringLiteral("kr"), {294, 132, 24, 24});
     Button1 = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Tillbaka"), {135, 172, 100, 28});
-    connect(Edit1, &QLineEdit::textChanged, this, &TInfoutd::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TInfoutd::Edit2Change);
+    TakeChanges(Edit1, ChangesTaken::Every, ChangePayoutMin);
+    TakeChanges(Edit2, ChangesTaken::Every, ChangePayoutMax);
     connect(Button1, &QPushButton::clicked, this, &TInfoutd::Button1Click);
     // A loaded interval is no change by the user: it marks nothing stale.
     Events::SystemLoaded.Subscribe(this, [this] {
@@ -67,16 +61,6 @@ void TInfoutd::ResetToStartState()
     const QSignalBlocker maximum(Edit2);
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QString::number(PayoutCeiling));
-}
-
-void TInfoutd::Edit1Change()
-{
-    ShowLimit(Edit1, ChangePayoutMin(Edit1->text()));
-}
-
-void TInfoutd::Edit2Change()
-{
-    ShowLimit(Edit2, ChangePayoutMax(Edit2->text()));
 }
 
 void TInfoutd::Button1Click()

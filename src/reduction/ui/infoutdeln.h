@@ -17,8 +17,6 @@ public:
     QLineEdit* Edit2 = nullptr;      // the maximum
     QPushButton* Button1 = nullptr;  // "Tillbaka"
 
-    void Edit1Change();
-    void Edit2Change();
     void Button1Click();
 };
 

@@ -32,8 +32,8 @@ TReducerader::TReducerader() : VForm(QStringLiteral("Beräkna enkelrader"), QSiz
         for (int horse = 1; horse <= StartNumbers; ++horse) {
             const QString name = QStringLiteral("p") + QString::number(race) + QString::number(horse);
             p[race][horse] = NewEdit(this, name, ChanceRect(race, horse), 3);
-            connect(p[race][horse], &QLineEdit::textChanged, this,
-                    [this, race, horse] { ChanceChange(race, horse); });
+            TakeChanges(p[race][horse], ChangesTaken::Every,
+                        [this, race, horse](const QString& text) { return ChanceChange(race, horse, text); });
         }
         LSummaRace[race] =
             NewCentredLabel(this, QStringLiteral("LSumma") + QString::number(race), QStringLiteral("0"),
@@ -71,16 +71,13 @@ void TReducerader::ResetToStartState()
             p[race][horse]->setText(QString::number(ReductionPoints[HorseIndex(race, horse)]));
 }
 
-void TReducerader::ChanceChange(int race, int horse)
+QString TReducerader::ChanceChange(int race, int horse, const QString& text)
 {
-    QLineEdit* field = p[race][horse];
-    if (const auto restored = EnterOlderChance(race, horse, field->text())) {
-        field->setText(*restored);
-        return;
-    }
+    const std::optional<QString> restored = EnterOlderChance(race, horse, text);
     const int chance = ReductionPoints[HorseIndex(race, horse)];
-    SetBackground(field, ToQColor(OlderStreckCellColour(race, horse, chance)));
+    SetBackground(p[race][horse], ToQColor(OlderStreckCellColour(race, horse, chance)));
     LSummaRace[race]->setText(QString::number(ChanceSum(race)));
+    return restored.value_or(text);
 }
 
 // Each field whose text changes runs its change handler, which stores and colours it.

@@ -33,7 +33,7 @@ public:
     void ShowChanceInputMode();
 
 private:
-    void ChanceChange(int race, int horse);
+    QString ChanceChange(int race, int horse, const QString& text);
     void ShowTransferredChances();
 };
 

@@ -252,7 +252,8 @@ void TReduceraF::BuildControls()
     connect(Konstrueraknapp, &QPushButton::clicked, this, &TReduceraF::KonstrueraknappClick);
     connect(KnAvbryt, &QPushButton::clicked, this, &TReduceraF::KnAvbrytClick);
     connect(Ecvnr, &QSpinBox::valueChanged, this, &TReduceraF::EcvnrChange);
-    connect(Editradantal, &QLineEdit::textChanged, this, &TReduceraF::EditradantalChange);
+    TakeChanges(Editradantal, ChangesTaken::Every,
+                [](const QString& text) { return EditradantalChange(text); });
     for (int race = 1; race <= PoolRaces; ++race)
         connect(CheckBox[race], &QCheckBox::toggled, this, [this, race] { CheckBoxClick(race); });
 }
@@ -473,10 +474,9 @@ void TReduceraF::EcvnrChange()
     Ecvnrkomm->setText(PointsConditionComment(Ecvnr->value()));
 }
 
-void TReduceraF::EditradantalChange()
+QString TReduceraF::EditradantalChange(const QString& text)
 {
-    if (const std::optional<QString> replacement = ChangeSingleRowTarget(Editradantal->text()))
-        Editradantal->setText(*replacement);
+    return ChangeSingleRowTarget(text).value_or(text);
 }
 
 void TReduceraF::EditradantalExit()

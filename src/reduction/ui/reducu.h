@@ -79,7 +79,7 @@ public:
     void KonstrueraknappClick();
     void KnAvbrytClick();
     void EcvnrChange();
-    void EditradantalChange();
+    static QString EditradantalChange(const QString& text);
     void EditradantalExit();
     void CheckBoxClick(int race);
     void PointsEditExit(int race, int startNr);

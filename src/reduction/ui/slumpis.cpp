@@ -50,7 +50,8 @@ TSlump::TSlump() : VForm(QStringLiteral("Slump"), QSize(376, 323))
     slumpedit = NewEdit(box, QStringLiteral("slumpedit"), {180, 49, 60, 24}, 4);
     slumpedit->setText(QString::number(RandomCode));
     Button1 = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Återgå"), {138, 280, 100, 28});
-    connect(slumpedit, &QLineEdit::textChanged, this, &TSlump::slumpeditChange);
+    TakeChanges(slumpedit, ChangesTaken::Every,
+                [this](const QString& text) { return slumpeditChange(text); });
     connect(Button1, &QPushButton::clicked, this, &TSlump::Button1Click);
     Events::SystemLoaded.Subscribe(this, [this] { slumpedit->setText(QString::number(RandomCode)); });
 }
@@ -61,12 +62,10 @@ void TSlump::ResetToStartState()
     slumpedit->setText(QStringLiteral("765"));
 }
 
-void TSlump::slumpeditChange()
+QString TSlump::slumpeditChange(const QString& text)
 {
-    RandomCode = RandomCodeFromText(slumpedit->text(), RandomCode);
-    const QString plain = QString::number(RandomCode);
-    if (slumpedit->text() != plain)
-        slumpedit->setText(plain);
+    RandomCode = RandomCodeFromText(text, RandomCode);
+    return QString::number(RandomCode);
 }
 
 void TSlump::Button1Click()

@@ -19,7 +19,7 @@ public:
     QLineEdit* slumpedit = nullptr;
     QPushButton* Button1 = nullptr;  // "Återgå"
 
-    void slumpeditChange();
+    QString slumpeditChange(const QString& text);
     void Button1Click();
 };
 
