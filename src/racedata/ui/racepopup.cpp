@@ -134,7 +134,8 @@ void TRacePopup::FormActivate()
 void TRacePopup::FollowDataWindow()
 {
     if (Data)
-        move(Data->x() + PopupLeftOffset(race_, width()), Data->y() + PopupTopOffset);
+        move(PopupLeft(race_, width(), Data->x(), Data->screen()->availableGeometry()),
+             Data->y() + PopupTopOffset);
 }
 
 void TRacePopup::ShowTexts()
