@@ -1,15 +1,40 @@
 #include "racedata/popupcontent.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "racedata/streck.h"
 
-int PopupLeftOffset(int race, int width)
+namespace {
+
+// Per race slot, from the race-data window's left edge: the left edge of its popup right of its
+// race's column, the right edge of its popup left of it, and whether the popup stands left of it
+// where the screen leaves room. Race slot 7 has no column in view: its popup stands 333 pixels
+// right of the window's edge on either side at its designed width.
+struct PopupSides {
+    int rightOfColumn;
+    int leftOfColumn;
+    bool leftFirst;
+};
+constexpr PopupSides RacePopupSides[RaceSlots + 1] = {
+    {0, 0, false},    {136, 7, false},  {260, 131, false}, {384, 255, false},
+    {508, 379, true}, {632, 503, true}, {756, 627, true},  {333, 333 + PopupDesignedWidth, false}};
+
+}  // namespace
+
+int PopupLeft(int race, int width, int dataLeft, const QRect& workArea)
 {
-    static const int offsets[RaceSlots + 1] = {0, 136, 260, 384, 63, 187, 311, 333};
-    if (race < 1 || race > RaceSlots)
-        return 0;
-    const bool leftOfItsRace = race >= 4 && race <= PoolRaces;
-    return offsets[race] - (leftOfItsRace ? width - PopupDesignedWidth : 0);
+    const PopupSides sides = race >= 1 && race <= RaceSlots ? RacePopupSides[race] : PopupSides{};
+    const int right = dataLeft + sides.rightOfColumn;
+    const int left = dataLeft + sides.leftOfColumn - width;
+    const int own = sides.leftFirst ? left : right;
+    const int other = sides.leftFirst ? right : left;
+    const auto onWorkArea = [&](int x) { return x >= workArea.left() && x + width <= workArea.right() + 1; };
+    if (onWorkArea(own))
+        return own;
+    if (onWorkArea(other))
+        return other;
+    return std::max(std::min(own, workArea.right() + 1 - width), workArea.left());
 }
 
 QString PopupStreckText(const QString& stored)

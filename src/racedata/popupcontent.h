@@ -3,6 +3,7 @@
 // name and driver, the points, the odds, the streck and the streck scaled so that the race
 // sums to 100 %.
 
+#include <QRect>
 #include <QString>
 
 #include "model/variabl.h"
@@ -30,12 +31,16 @@ struct PopupContent {
     bool keepScaled = false;
 };
 
-// Distance from the race-data window's left edge to the left edge of popup r, as wide as its
-// lines make it; the popup's top lies PopupTopOffset below the race-data window's top. At its
-// designed width a popup stands beside its race's column, popups 1-3 right of it and 4-6 left
-// of it; a wider popup grows away from the column, so 4-6 keep their designed right edge.
+// The left edge of popup race, width pixels wide, beside the race-data window whose left edge is
+// at dataLeft, on a screen whose work area is workArea; the popup's top lies PopupTopOffset below
+// the race-data window's top. A popup stands beside its race's column, over the neighbouring
+// races' columns: at its designed width popups 1-3 right of it (136, 260 and 384 pixels right of
+// the window's left edge) and 4-6 left of it (63, 187 and 311); a wider popup grows away from the
+// column, so 1-3 keep their left edge and 4-6 their right edge. Where the work area leaves no room
+// on its own side of the column, a popup stands on the other side; where it leaves room on
+// neither, the popup stands on its own side moved onto the work area, over its column.
 constexpr int PopupDesignedWidth = 316;
-int PopupLeftOffset(int race, int width);
+int PopupLeft(int race, int width, int dataLeft, const QRect& workArea);
 constexpr int PopupTopOffset = 32;
 
 // The streck cell for a stored streck text: empty stays empty, a text that already ends in

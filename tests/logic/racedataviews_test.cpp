@@ -68,6 +68,40 @@ TEST(RacePopup, LinesFollowTheTablesAndTheSwitches)
     EXPECT_TRUE(BuildPopupContent(3, PopupSwitches{}).keepScaled);
 }
 
+// Popups 1-3 stand right of their race's column keeping their left edge, 4-6 left of it keeping
+// their right edge, where the work area leaves room; else on the other side of the column; where
+// neither side has room, on their own side moved onto the work area.
+TEST(RacePopup, StandsOnTheSideOfItsColumnThatTheWorkAreaLeavesRoomOn)
+{
+    const QRect wide(0, 0, 1280, 1000);
+    const struct {
+        int race;
+        int width;
+        int dataLeft;
+        QRect area;
+        int left;
+    } cases[] = {
+        {1, 316, 100, wide, 236},  // at its designed width
+        {4, 316, 100, wide, 163},
+        {3, 470, 100, wide, 484},
+        {4, 470, 200, wide, 109},
+        {6, 470, 100, wide, 257},
+        {7, 470, 100, wide, 433},
+        {4, 470, 0, wide, 508},                       // the window at the left edge
+        {5, 470, 0, wide, 33},                        // room left of race 5
+        {4, 470, 60, QRect(60, 0, 1220, 1000), 568},  // a work area that starts right of the screen's edge
+        {3, 470, 522, wide, 307},                     // the window at the right edge
+        {3, 400, 496, wide, 880},                     // right of the column up to the edge
+        {3, 400, 497, wide, 352},                     // one pixel beyond it
+        {6, 470, 522, wide, 679},                     // room left of race 6
+        {4, 600, 0, QRect(0, 0, 1024, 768), 0},       // room on neither side
+        {3, 470, 42, QRect(0, 0, 800, 600), 330},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PopupLeft(c.race, c.width, c.dataLeft, c.area), c.left)
+            << "race " << c.race << " width " << c.width << " window at " << c.dataLeft;
+}
+
 TEST(StartListView, ColumnLeftsFollowTheSwitches)
 {
     ResetGlobals();

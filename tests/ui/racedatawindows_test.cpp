@@ -328,6 +328,60 @@ TEST_F(RaceDataWindows, AWidenedPopupKeepsItsSideOfItsRacesColumn)
     HideRacePopups();
 }
 
+// A popup that a 63-character name widens stands where the screen leaves it room beside its race's
+// column: on its own side, else on the other; over its column only where neither side has room,
+// and on the work area always. Its close box stands at its widened right edge, and closes it.
+TEST_F(RaceDataWindows, APopupWithoutRoomOnItsSideOfItsRacesColumnStandsOnTheOther)
+{
+    const QString name = QStringLiteral("Västerbo Dusktodawn Kingofthenorth av Solvalla och Åby Travbana");
+    ASSERT_EQ(name.size(), 63);
+    for (int race = 1; race <= PoolRaces; ++race) {
+        HorseNames[race][1] = QStringLiteral("1 ") + name;
+        HorsePresent[HorseIndex(race, 1)] = 1;
+    }
+    StartListLoaded = 1;
+    Data->FillDataWindow();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
+    const QRect area = Data->screen()->availableGeometry();
+    // A side has room where the popup fits between the column, a few pixels apart, and the edge.
+    constexpr int Gap = 8;
+    const struct {
+        bool atRightEdge;
+        int race;
+    } cases[] = {{false, 4}, {false, 5}, {false, 1}, {true, 3}, {true, 2}, {true, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "race " << c.race << " at the " << (c.atRightEdge ? "right" : "left") << " edge");
+        Data->move(c.atRightEdge ? area.right() + 1 - Data->frameGeometry().width() : area.left(),
+                   area.top() + 20);
+        TRacePopup* popup = RacePopup(c.race);
+        ASSERT_TRUE(ShowAndWaitUntilActive(popup, [&c] { Data->Kavd[c.race]->click(); }));
+        ASSERT_GT(popup->width(), 400) << "the long line widens the popup";
+        const QWidget* row = Data->Panel[c.race][1];
+        const int columnLeft = row->mapToGlobal(QPoint(0, 0)).x();
+        const int columnRight = columnLeft + row->width();
+        const QRect placed = popup->frameGeometry();
+        const bool roomLeft = area.left() + placed.width() + Gap <= columnLeft;
+        const bool roomRight = columnRight + Gap + placed.width() <= area.right() + 1;
+        const bool ownSideLeft = c.race >= 4;
+        const bool ownRoom = ownSideLeft ? roomLeft : roomRight;
+        const bool otherRoom = ownSideLeft ? roomRight : roomLeft;
+        const std::string column = std::to_string(columnLeft) + "-" + std::to_string(columnRight);
+        if (ownRoom || otherRoom) {
+            if (ownRoom ? ownSideLeft : !ownSideLeft)
+                EXPECT_LE(placed.right() + 1, columnLeft) << "left of its column " << column;
+            else
+                EXPECT_GE(placed.left(), columnRight) << "right of its column " << column;
+        }
+        EXPECT_TRUE(area.contains(placed));
+
+        EXPECT_EQ(popup->childAt(popup->width() - 24, 8), popup->Shape1) << "the close box at its right edge";
+        MouseClick(popup->Shape1);
+        EXPECT_FALSE(popup->isVisible());
+    }
+    HideRacePopups();
+}
+
 // "visa.rnn" is read from the settings folder, as every settings file, not from the folder the
 // program was started in.
 TEST_F(RaceDataWindows, ColumnSettingsFileSetsTheBoxesThroughTheirHandlers)

@@ -204,6 +204,12 @@ void VForm::ScrollOnNarrowScreen()
         ScrollOnNarrowScreen(screen->size());
 }
 
+void VForm::SetClientWidth(int width)
+{
+    clientSize_.setWidth(width);
+    setFixedWidth(width);
+}
+
 void VForm::ShiftOnCreate(WideScreenShift shift)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -51,6 +51,9 @@ protected:
     // minimised.
     virtual void FormShow() {}
 
+    // The window's width, which its content sets (a race popup's lines), as the width of the
+    // client area it is built with: controls that it moves into the room beyond show.
+    void SetClientWidth(int width);
     // Moves the window on creation as the placement rules say for wide screens.
     void ShiftOnCreate(WideScreenShift shift);
     // Centres the window over the main window when it is first shown.

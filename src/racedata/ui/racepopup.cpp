@@ -23,6 +23,9 @@ constexpr int StreckRight = 75;
 constexpr int ScaledRight = 108;
 // The room that a popup keeps right of its widest line.
 constexpr int RoomRightOfLines = 4;
+// The close box and its "X" at their designed places, which they keep from the popup's right edge.
+constexpr QRect CloseBox(290, 5, 17, 17);
+constexpr QPoint CloseX(295, 6);
 // The race with a double-click on "X" instead of a click.
 constexpr int RaceClosedByDoubleClick = 5;
 
@@ -96,8 +99,9 @@ void TRacePopup::BuildHeadings()
     Label16 = NewLabel(this, QStringLiteral("Label16"), QStringLiteral("Avd. %1").arg(race_),
                        {144, 0, 60, 14}, SansFont(11, true));
     Label16->adjustSize();
-    Shape1 = NewShape(this, QStringLiteral("Shape1"), {290, 5, 17, 17}, Qt::white);
-    Label21 = NewLabel(this, QStringLiteral("Label21"), QStringLiteral("X"), {295, 6, 10, 15}, SansFont(13));
+    Shape1 = NewShape(this, QStringLiteral("Shape1"), CloseBox, Qt::white);
+    Label21 =
+        NewLabel(this, QStringLiteral("Label21"), QStringLiteral("X"), {CloseX, QSize(10, 15)}, SansFont(13));
     Label21->adjustSize();
     Shape1->installEventFilter(this);
     Label21->installEventFilter(this);
@@ -134,7 +138,8 @@ void TRacePopup::FormActivate()
 void TRacePopup::FollowDataWindow()
 {
     if (Data)
-        move(Data->x() + PopupLeftOffset(race_, width()), Data->y() + PopupTopOffset);
+        move(PopupLeft(race_, width(), Data->x(), Data->screen()->availableGeometry()),
+             Data->y() + PopupTopOffset);
 }
 
 void TRacePopup::ShowTexts()
@@ -156,7 +161,7 @@ void TRacePopup::ShowTexts()
 }
 
 // Wider than designed where a line with a long name and driver needs it, so that every line
-// shows whole; never wider than the screen.
+// shows whole; never wider than the screen. The close box stays at the popup's right edge.
 void TRacePopup::FitWidthToLines()
 {
     int needed = PopupDesignedWidth;
@@ -164,7 +169,10 @@ void TRacePopup::FitWidthToLines()
         needed = std::max(needed, Label[h]->geometry().right() + 1 + RoomRightOfLines);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         needed = std::min(needed, std::max(PopupDesignedWidth, screen->availableGeometry().width()));
-    setFixedWidth(needed);
+    SetClientWidth(needed);
+    const QPoint widened(needed - PopupDesignedWidth, 0);
+    Shape1->move(CloseBox.topLeft() + widened);
+    Label21->move(CloseX + widened);
 }
 
 void TRacePopup::PlaceLines()
