@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -30,6 +31,7 @@
 #include "core/ui/infoch.h"
 #include "grading/ui/nestaavd.h"
 #include "grading/ui/rettar2.h"
+#include "lookatshown.h"
 #include "output/ui/fyllakup.h"
 #include "output/ui/reserv.h"
 #include "output/ui/sekup.h"
@@ -432,6 +434,56 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkAre
         ASSERT_EQ(StartListLoaded, 1);
         ASSERT_TRUE(Data->windowTitle().contains(heading));
         expectOnTheWorkArea(Data, area);
+    }
+}
+
+// A box that names a file of a long name with no blank in it ("Filen <path> finns ej.", "Ska
+// filen <name> skrivas över?"): every notice and question breaks the name where it reaches the
+// box's edge, so that its whole text shows in the box and the box lies on the work area. What
+// the box says is the text the program gave it.
+TEST_F(SmallScreen, ABoxThatNamesALongFileShowsItsWholeText)
+{
+    const QString name =
+        QStringLiteral("/home/anna/") + QString(239, QLatin1Char('v')) + QStringLiteral(".SV6");
+    ASSERT_EQ(name.size(), 254);
+    const QString missing = QStringLiteral("Filen ") + name + QStringLiteral(" finns ej.");
+    const QString replace = QStringLiteral("Ska filen ") + name + QStringLiteral(" skrivas över?");
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        QString text;
+        const QStringList& recorded;
+    } cases[] = {
+        {"a notice", [&missing] { ShowMessage(missing); }, missing, TestDialogs().messages},
+        {"an error", [&missing] { ShowErrorMessage(missing); }, missing, TestDialogs().errors},
+        {"a Yes/No question", [&replace] { AskYesNo(replace); }, replace, TestDialogs().questions},
+        {"an OK/Avbryt question", [&replace] { AskOkCancel(replace); }, replace, TestDialogs().questions},
+        {"a question that Escape cancels", [&replace] { AskYesNoEscapeCancels(replace); }, replace,
+         TestDialogs().questions},
+        {"a question with Avbryt", [&replace] { AskYesNoWithCancelButton(replace); }, replace,
+         TestDialogs().questions},
+    };
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDialogs().Reset();
+        TestDialogs().realBoxes = true;
+        LookAtWhatOpens(c.show, [&work](QWidget* shown) {
+            ASSERT_TRUE(WaitUntilPlaced(shown));
+            const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect room = label->contentsRect();
+            const QRect drawn =
+                QFontMetrics(label->font()).boundingRect(room, wrap | label->alignment(), label->text());
+            EXPECT_TRUE(room.contains(drawn)) << "the text takes " << drawn.width() << " x " << drawn.height()
+                                              << ", the label has " << room.width() << " x " << room.height();
+            EXPECT_TRUE(shown->rect().contains(label->geometry()));
+            const QRect outer = OuterRect(shown->geometry(), shown->frameGeometry());
+            EXPECT_TRUE(work.contains(outer)) << "the box at " << outer.x() << "," << outer.y() << ", "
+                                              << outer.width() << " x " << outer.height();
+        });
+        EXPECT_EQ(c.recorded, QStringList{c.text});
     }
 }
 
