@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -26,6 +31,7 @@
 #include "core/ui/infoch.h"
 #include "grading/ui/nestaavd.h"
 #include "grading/ui/rettar2.h"
+#include "lookatshown.h"
 #include "output/ui/fyllakup.h"
 #include "output/ui/reserv.h"
 #include "output/ui/sekup.h"
@@ -36,6 +42,7 @@
 #include "platform/ui/placement.h"
 #include "racedata/ui/datavisa.h"
 #include "reduction/ui/reducu.h"
+#include "support/startlists.h"
 #include "sysfile/ui/suddafil.h"
 #include "views/ui/streckford.h"
 #include "windowset.h"
@@ -271,11 +278,10 @@ TEST_F(SmallScreen, EveryControlScrollsOntoTheScreen)
 }
 
 // A caption that needs a title bar wider than the work area (a start-list import's or a loaded
-// file's has no length limit) widens its window past the work area, which then takes the work
-// area and scrolls. Beside its client area the window holds only empty room: it scrolls only
-// where the client area itself does not fit, so no scroll bar takes room from a client area that
-// fits and hides its last row ("Antal hästar" in the race-data window), and every control
-// scrolls wholly into the view.
+// file's has no length limit) widens its window to the work area and no further. Beside its
+// client area the window holds only empty room: it scrolls only where the client area itself does
+// not fit, so no scroll bar takes room from a client area that fits and hides its last row
+// ("Antal hästar" in the race-data window), and every control scrolls wholly into the view.
 TEST_F(SmallScreen, ACaptionWiderThanTheScreenHidesNoControlBehindAScrollBar)
 {
     struct Case {
@@ -293,14 +299,21 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenHidesNoControlBehindAScrollBar)
         const std::unique_ptr<VForm> window = c.make();
         QString caption = QStringLiteral("Startlistor, streck och odds för V65 Solvalla lördag");
         window->setWindowTitle(caption);
-        while (window->width() <= work.width()) {
+        while (TitleBarWidthFor(window.get()) <= work.width()) {
             caption += QStringLiteral(" med guldlopp");
             window->setWindowTitle(caption);
         }
         ASSERT_TRUE(ShowAndWaitUntilActive(window.get()));
         ASSERT_TRUE(WaitUntilPlaced(window.get()));
+        // The window's frame may reach past the work area by its border: the window manager frames a
+        // window only as it first shows it, after the window has fitted itself to the work area.
+        EXPECT_LE(window->width(), work.width());
         QScrollArea* scroll = ClientScrollArea(window.get());
-        ASSERT_NE(scroll, nullptr);
+        const bool fits =
+            c.clientArea.width() <= window->width() && c.clientArea.height() <= window->height();
+        ASSERT_EQ(scroll == nullptr, fits) << "a window " << window->width() << " x " << window->height();
+        if (!scroll)
+            continue;
         const QSize view = scroll->viewport()->size();
         EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), view.width() < c.clientArea.width())
             << "a view " << view.width() << " wide on " << work.width() << " x " << work.height();
@@ -314,6 +327,163 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenHidesNoControlBehindAScrollBar)
                         part.height() > view.height())
                 << control->objectName().toStdString() << " at " << shown.x() << "," << shown.y();
         }
+    }
+}
+
+// A heading that makes the title bar of every caption that holds it need more than the work area.
+QString HeadingWiderThanTheWorkArea()
+{
+    const int work = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QString heading = QStringLiteral("Solvalla lördag");
+    QWidget probe;
+    for (probe.setWindowTitle(heading); TitleBarWidthFor(&probe) <= work; probe.setWindowTitle(heading))
+        heading += QStringLiteral(" med guldlopp");
+    return heading;
+}
+
+// The window as the window system shows it, title bar included, and where it stands on the work
+// area; empty where it is as wide as the work area and lies on it with its whole title bar.
+QString OffTheWorkArea(const VForm* window)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = OuterRect(window->geometry(), window->frameGeometry());
+    if (outer.width() == area.width() && area.contains(QRect(outer.topLeft(), QSize(outer.width(), 1))))
+        return {};
+    return QStringLiteral("%1 at %2,%3, %4 wide, on a work area %5 wide")
+        .arg(QString::fromLatin1(window->metaObject()->className()))
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(area.width());
+}
+
+// A caption that needs a title bar wider than the work area (a start-list import's or a loaded
+// file's has no length limit) widens a shown window to the work area and no further, and moves it
+// back where it reached past the work area's right edge, so that its close box stays in reach; the
+// window manager shortens what of the caption still does not fit. The race-data window as a start
+// list is taken in, and the main window as "Hämta system" loads a system with such a caption; each
+// stood where the widening took it past the right edge. A window that scrolls its client area
+// keeps its scroll area over the whole window.
+TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkArea)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Kept {
+        VForm* window;
+        QPoint place;
+        int width;
+    };
+    const Kept kept[] = {{V65x, V65x->pos(), V65x->width()}, {Data, Data->pos(), Data->width()}};
+    const auto restore = qScopeGuard([&kept] {
+        V65x->UpdateCheckOnShow = true;
+        StartClean();
+        for (const Kept& k : kept) {
+            k.window->hide();
+            QScrollArea* area = ClientScrollArea(k.window);
+            k.window->setFixedWidth(k.width);
+            if (area)
+                area->setGeometry(k.window->rect());
+            k.window->move(k.place);
+        }
+    });
+    // Shown where a window as wide as the work area reaches past its right edge.
+    const auto showRightOfTheLeftEdge = [&work](VForm* window) {
+        ASSERT_TRUE(ShowAndWaitUntilActive(window));
+        ASSERT_TRUE(WaitUntilPlaced(window));
+        window->move(work.left() + work.width() / 4, window->y());
+        DeliverPendingEvents();
+    };
+    // Where the window scrolls its whole client area, the scroll area (a is the one before the
+    // caption widened the window) is still over the whole window.
+    const auto expectOnTheWorkArea = [](VForm* window, const QScrollArea* area) {
+        EXPECT_EQ(OffTheWorkArea(window).toStdString(), "");
+        if (area) {
+            EXPECT_EQ(area->geometry(), window->rect())
+                << "a scroll area " << area->width() << " wide in a window " << window->width() << " wide";
+        }
+    };
+    const QString heading = HeadingWiderThanTheWorkArea();
+    {
+        SCOPED_TRACE("the main window as a system loads");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        MarkOneAHorsePerRace();
+        MainFormCaption = QStringLiteral("Vimsta för V6 18.2          V65 ") + heading + QLatin1Char(' ');
+        TestDialogs().fileNames.push_back(dir.filePath(QStringLiteral("lang")));
+        Click("Button9");
+        StartClean();
+        V65x->hide();
+        V65x->UpdateCheckOnShow = false;
+        showRightOfTheLeftEdge(V65x);
+        const QScrollArea* area = ClientScrollArea(V65x);
+        TestDialogs().fileNames.push_back(dir.filePath(QStringLiteral("lang.SV6")));
+        QTest::mouseClick(V65x->Button8, Qt::LeftButton);  // "Hämta system"
+        DeliverPendingEvents();
+        ASSERT_TRUE(TestDialogs().messages.isEmpty()) << TestDialogs().messages.join(' ').toStdString();
+        ASSERT_TRUE(V65x->windowTitle().contains(heading));
+        expectOnTheWorkArea(V65x, area);
+    }
+    {
+        SCOPED_TRACE("the race-data window as a start list is taken in");
+        showRightOfTheLeftEdge(Data);
+        const QScrollArea* area = ClientScrollArea(Data);
+        QGuiApplication::clipboard()->setText(
+            ChromePage(1, {{QStringLiteral("Alfa Boy"), QStringLiteral("12,34%"), QStringLiteral("3,45")}})
+                .replace(QStringLiteral("Solvalla lördag"), heading));
+        QTest::mouseClick(Data->KnLesinAvd[1], Qt::LeftButton);
+        DeliverPendingEvents();
+        ASSERT_EQ(StartListLoaded, 1);
+        ASSERT_TRUE(Data->windowTitle().contains(heading));
+        expectOnTheWorkArea(Data, area);
+    }
+}
+
+// A box that names a file of a long name with no blank in it ("Filen <path> finns ej.", "Ska
+// filen <name> skrivas över?"): every notice and question breaks the name where it reaches the
+// box's edge, so that its whole text shows in the box and the box lies on the work area. What
+// the box says is the text the program gave it.
+TEST_F(SmallScreen, ABoxThatNamesALongFileShowsItsWholeText)
+{
+    const QString name =
+        QStringLiteral("/home/anna/") + QString(239, QLatin1Char('v')) + QStringLiteral(".SV6");
+    ASSERT_EQ(name.size(), 254);
+    const QString missing = QStringLiteral("Filen ") + name + QStringLiteral(" finns ej.");
+    const QString replace = QStringLiteral("Ska filen ") + name + QStringLiteral(" skrivas över?");
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        QString text;
+        const QStringList& recorded;
+    } cases[] = {
+        {"a notice", [&missing] { ShowMessage(missing); }, missing, TestDialogs().messages},
+        {"an error", [&missing] { ShowErrorMessage(missing); }, missing, TestDialogs().errors},
+        {"a Yes/No question", [&replace] { AskYesNo(replace); }, replace, TestDialogs().questions},
+        {"an OK/Avbryt question", [&replace] { AskOkCancel(replace); }, replace, TestDialogs().questions},
+        {"a question that Escape cancels", [&replace] { AskYesNoEscapeCancels(replace); }, replace,
+         TestDialogs().questions},
+        {"a question with Avbryt", [&replace] { AskYesNoWithCancelButton(replace); }, replace,
+         TestDialogs().questions},
+    };
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDialogs().Reset();
+        TestDialogs().realBoxes = true;
+        LookAtWhatOpens(c.show, [&work](QWidget* shown) {
+            ASSERT_TRUE(WaitUntilPlaced(shown));
+            const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect room = label->contentsRect();
+            const QRect drawn =
+                QFontMetrics(label->font()).boundingRect(room, wrap | label->alignment(), label->text());
+            EXPECT_TRUE(room.contains(drawn)) << "the text takes " << drawn.width() << " x " << drawn.height()
+                                              << ", the label has " << room.width() << " x " << room.height();
+            EXPECT_TRUE(shown->rect().contains(label->geometry()));
+            const QRect outer = OuterRect(shown->geometry(), shown->frameGeometry());
+            EXPECT_TRUE(work.contains(outer)) << "the box at " << outer.x() << "," << outer.y() << ", "
+                                              << outer.width() << " x " << outer.height();
+        });
+        EXPECT_EQ(c.recorded, QStringList{c.text});
     }
 }
 

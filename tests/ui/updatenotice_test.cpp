@@ -352,10 +352,11 @@ TEST_F(UpdateNotice, TheNoticeBoxShowsTheAnswerAsPlainTextOnTheScreen)
         EXPECT_EQ(shown.format, Qt::PlainText);
         if (c.text)
             EXPECT_EQ(shown.text, *c.text);
-        else
-            EXPECT_TRUE(QString::fromUtf8(c.body).startsWith(shown.text.left(60)))
+        else  // a long run of it shown with places to break (zero-width spaces) between its letters
+            EXPECT_TRUE(
+                QString::fromUtf8(c.body).startsWith(QString(shown.text).remove(QChar(0x200B)).left(60)))
                 << shown.text.toStdString();
-        // Top to bottom on the screen; no wider than it (an unbroken word takes its whole width).
+        // Top to bottom on the screen; no wider than it (an unbroken word breaks to fit).
         EXPECT_GE(shown.box.top(), screen.top());
         EXPECT_LE(shown.box.bottom(), screen.bottom()) << "height " << shown.box.height();
         EXPECT_LE(shown.box.width(), screen.width());

@@ -5,14 +5,20 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -100,6 +106,62 @@ void KeepCaptionWhole(QMessageBox& box)
                   grid->columnCount());
 }
 
+// The text with a zero-width space between each two characters of every run without a blank
+// that is wider than widest in font: each such space is a place where a line may break.
+QString BreakableRuns(const QString& text, const QFont& font, int widest)
+{
+    const QFontMetrics metrics(font);
+    QString broken;
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && text[end].isSpace() == text[start].isSpace())
+            ++end;
+        const QString run = text.mid(start, end - start);
+        if (run[0].isSpace() || metrics.horizontalAdvance(run) <= widest) {
+            broken += run;
+        } else {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, run);
+            for (int from = 0, to = graphemes.toNextBoundary(); to > 0;
+                 from = to, to = graphemes.toNextBoundary())
+                broken += (from > 0 ? QString(QChar(0x200B)) : QString()) + run.mid(from, to - from);
+        }
+        start = end;
+    }
+    return broken;
+}
+
+// What the box takes beside its text in the text's row (its margins, its icon): measured with
+// the text as wide as the work area, beside which the box's other rows (the caption's room, the
+// buttons) are narrow.
+int RoomBesideText(QMessageBox& box, QLabel& label, int workWidth)
+{
+    const int own = label.minimumWidth();
+    label.setMinimumWidth(workWidth);
+    const int beside = box.layout()->totalMinimumSize().width() - workWidth;
+    label.setMinimumWidth(own);
+    return beside;
+}
+
+// A message box wraps its text only where it has a blank: a run without one (a long file name)
+// widens the box, past the screen's edge, where the box cuts it. No run may make the box wider than
+// half the work area (nor than the 1000 pixels that a message box takes at most): a longer one may
+// break anywhere, as the text's words break; a text whose runs are shorter is left as it is. Only
+// the box shows the breaks: the seam has recorded the text as the program gave it.
+void LetLongRunsBreak(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (!label || !screen || box.textFormat() == Qt::RichText ||
+        (box.textFormat() == Qt::AutoText && Qt::mightBeRichText(box.text())))
+        return;
+    const int work = screen->availableGeometry().width();
+    const int widest = std::min(work / 2, 1000) - RoomBesideText(box, *label, work);
+    const QString broken = BreakableRuns(box.text(), label->font(), widest);
+    if (broken != box.text())
+        box.setText(broken);
+}
+
 // Whether the seam records the boxes without showing them.
 bool SeamAnswersUnseen()
 {
@@ -156,6 +218,7 @@ private:
 // runs just before. Returns what exec returns.
 int ExecBox(QMessageBox& box, QMessageBox::StandardButton seamAnswer, std::function<void()> whileOpen = {})
 {
+    LetLongRunsBreak(box);
     if (TestDialogs().active)
         new AnswerWhenActive(box, seamAnswer, std::move(whileOpen));
     KeepAboveTheWindowItBlocks(&box);

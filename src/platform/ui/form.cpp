@@ -144,9 +144,8 @@ void VForm::ScrollOnNarrowScreen(QSize screen)
 // controls, so that the window scrolls sideways only where its controls need it.
 QScrollArea* VForm::ClientScrollArea()
 {
-    for (auto* area : findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
-        if (area->geometry() == rect())
-            return area;
+    if (QScrollArea* area = WholeClientScrollArea())
+        return area;
     HideControlsOutsideClientArea();  // before the client area's width is measured
     auto* client = new QWidget;
     client->setFixedSize(std::min(width(), ControlsWidth()), height());
@@ -167,6 +166,33 @@ QScrollArea* VForm::ClientScrollArea()
     return area;
 }
 
+// The scroll area over the whole window, where the window has one.
+QScrollArea* VForm::WholeClientScrollArea() const
+{
+    for (auto* area : findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (area->geometry() == rect())
+            return area;
+    return nullptr;
+}
+
+// The window takes size; a scroll area over the whole window stays over the whole window.
+void VForm::SetFixedSizeWithScrollArea(QSize size)
+{
+    QScrollArea* area = WholeClientScrollArea();
+    setFixedSize(size);
+    if (area)
+        area->setGeometry(rect());
+}
+
+// The largest window that the work area of its screen takes with the window's frame and title bar.
+QSize VForm::RoomOnWorkArea() const
+{
+    const QScreen* on = screen();
+    if (!on)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return on->availableGeometry().size() - (OuterGeometry().size() - size());
+}
+
 // The width that the window's controls take, hidden ones too (a window shows them in their
 // time), and at least the client area that the window is built with; the controls kept outside
 // it do not count.
@@ -180,22 +206,23 @@ int VForm::ControlsWidth() const
 }
 
 // A window whose frame (client area and title bar) is larger than the work area shrinks to
-// the work area, and its scroll area scrolls the whole client area: scroll bars that the
-// window keeps off turn on where they are needed. A window that fits is left as it is.
+// the work area. Where its client area does not fit, its scroll area scrolls the whole client
+// area: scroll bars that the window keeps off turn on where they are needed. Where only the empty
+// room that a caption adds beside the controls is cut, nothing needs to scroll. A window that
+// fits is left as it is.
 void VForm::FitIntoWorkArea()
 {
-    if (!screen())
-        return;
-    const QSize room = screen()->availableGeometry().size() - (OuterGeometry().size() - size());
+    const QSize room = RoomOnWorkArea();
     if (room.width() <= 0 || room.height() <= 0 || (width() <= room.width() && height() <= room.height()))
         return;
-    QScrollArea* area = ClientScrollArea();
-    if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFixedSize(size().boundedTo(room));
-    area->setGeometry(rect());
+    if (ControlsWidth() > room.width() || height() > room.height()) {
+        QScrollArea* area = ClientScrollArea();
+        if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    SetFixedSizeWithScrollArea(size().boundedTo(room));
 }
 
 void VForm::ScrollOnNarrowScreen()
@@ -219,12 +246,28 @@ void VForm::ShiftOnCreate(WideScreenShift shift)
 }
 
 // A window is never narrower than a title bar needs to show its caption whole, whatever caption
-// it is given; the width follows the caption at the screen's resolution.
+// it is given, as far as the work area has room: a caption never makes it wider than the work
+// area, and the window manager shortens one that does not fit there. The width follows the
+// caption at the screen's resolution.
 void VForm::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowTitleChange && width() < TitleBarWidthFor(this))
-        setFixedWidth(TitleBarWidthFor(this));
+    if (e->type() == QEvent::WindowTitleChange)
+        WidenForCaption();
     QDialog::changeEvent(e);
+}
+
+// A shown window that its caption widens keeps its title bar and close box on the work area: it
+// moves back where it would reach past the work area's right edge.
+void VForm::WidenForCaption()
+{
+    const int needed = std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
+    if (width() >= needed)
+        return;
+    SetFixedSizeWithScrollArea({needed, height()});
+    if (!isVisible())
+        return;
+    FitIntoWorkArea();
+    KeepOnWorkArea();
 }
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new

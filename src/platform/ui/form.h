@@ -2,10 +2,12 @@
 // The base of every window: a fixed-size top-level window that is created once at start,
 // hidden on close, shown modeless (Show) or modal (ShowModal), with the create, activate and
 // first-show hooks that the windows use. A window is never narrower than a title bar needs to
-// show its caption (the kit's TitleBarWidthFor). A window larger than the work area of its screen
-// takes at most the work area and scrolls its whole client area. Wherever the program places a
-// window, its title bar lies on the screen, and the whole window where it fits; controls that
-// lie outside what the window shows take no keyboard focus. Controls that a window keeps wholly
+// show its caption (the kit's TitleBarWidthFor) where the work area has room for that, and a
+// caption never makes it wider than the work area. A window larger than the work area of its
+// screen takes at most the work area, and scrolls its whole client area where the client area
+// does not fit. Wherever the program places a window, and whenever a caption widens a shown one,
+// its title bar lies on the screen, and the whole window where it fits; controls that lie
+// outside what the window shows take no keyboard focus. Controls that a window keeps wholly
 // outside the client area it is built with (the dummy race slot's) never show and take no click,
 // however wide a caption makes the window: beyond its controls a wider window shows nothing.
 
@@ -84,8 +86,12 @@ private:
     void KeepFocusOffUnseenControls();
     void HideControlsOutsideClientArea();
     QScrollArea* ClientScrollArea();
+    QScrollArea* WholeClientScrollArea() const;
+    void SetFixedSizeWithScrollArea(QSize size);
+    QSize RoomOnWorkArea() const;
     int ControlsWidth() const;
     void FitIntoWorkArea();
+    void WidenForCaption();
 
     QSize clientSize_;                      // the client area that the window is built with
     QWidget* outsideClientArea_ = nullptr;  // hidden; holds the controls kept outside it
