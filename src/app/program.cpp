@@ -8,6 +8,7 @@
 #include "core/ui/huvf.h"
 #include "model/variabl.h"
 #include "platform/ui/activation.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
 
@@ -28,6 +29,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     QApplication app(argc, argv);
     ApplyProgramLook();
     FollowApplicationState();
+    KeepModalWindowsAboveThoseOnTop();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateAllForms();
     KeepSystemAsSaved();  // the system the windows start with asks nothing at closing
