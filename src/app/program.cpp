@@ -10,6 +10,7 @@
 #include "output/owntext.h"
 #include "platform/settingsdir.h"
 #include "platform/ui/activation.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
 
@@ -31,6 +32,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     RepairOwnTextFiles(SettingsDir());  // a save cut off by the end of an earlier run
     ApplyProgramLook();
     FollowApplicationState();
+    KeepModalWindowsAboveThoseOnTop();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateAllForms();
     KeepSystemAsSaved();  // the system the windows start with asks nothing at closing

@@ -6,6 +6,7 @@
 
 #include "leaksuppressions.h"
 #include "platform/ui/activation.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/printer.h"
 #include "testprinter.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ApplyProgramLook();
     FollowApplicationState();
+    KeepModalWindowsAboveThoseOnTop();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrinterAsAtStart);
     return RUN_ALL_TESTS();

@@ -463,7 +463,49 @@ QWidget* WindowBlockedBy(const QWidget* modal)
     return blocked != modal ? blocked : nullptr;
 }
 
+// Whether a shown window of the program other than window stays on top.
+bool AnotherWindowStaysOnTop(const QWidget* window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWidget* other) {
+        return other != window && other->isVisible() && other->windowHandle() &&
+               other->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+// The window manager keeps a window that stays on top above every ordinary window, a modal one
+// transient for an ordinary window too, which would lie under it unseen while it swallows every
+// click. A modal window shown while a window of the program stays on top stays on top as well,
+// the window shown last of them. The flag goes on its shown window (changing the widget's flags
+// would re-create it) and comes off as it is hidden: shown modeless later, it is an ordinary window.
+class ModalWindowsOnTop : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const bool shown = e->type() == QEvent::Show;
+        if ((!shown && e->type() != QEvent::Hide) || e->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal() && widget->windowHandle() &&
+            !widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            widget->windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                            shown && AnotherWindowStaysOnTop(widget));
+        return false;
+    }
+};
+
 }  // namespace
+
+void KeepModalWindowsAboveThoseOnTop()
+{
+    static bool installed = false;
+    if (!installed)
+        qApp->installEventFilter(new ModalWindowsOnTop(qApp));
+    installed = true;
+}
 
 // Only a window of a dialog's type is transient for another on X (WM_TRANSIENT_FOR); the type is
 // set while the window is hidden, and its platform window is made first so that it has one to

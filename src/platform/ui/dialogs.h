@@ -84,6 +84,13 @@ void ShowModal(QWidget* window);
 // modal showing: ShowModal and the message boxes run it.
 void KeepAboveTheWindowItBlocks(QWidget* modal);
 
+// From now on every modal window of the program (a box, a file, printer or font dialog, a window
+// shown with ShowModal) that is shown while a window of the program stays on top (a race popup, a
+// start-list window, a condition window) stays on top too while it is shown, above those windows;
+// shown while none does, it stays among the ordinary windows, under other programs' windows too.
+// Called once the application exists; a later call adds nothing.
+void KeepModalWindowsAboveThoseOnTop();
+
 // While active, no dialog is shown: notices and questions are recorded, questions take the
 // next queued answer (No when none is queued), file dialogs the next queued name (cancel when
 // none), and modal windows are shown modeless and the call returns at once. With activating
