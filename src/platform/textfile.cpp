@@ -374,13 +374,15 @@ FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const Wri
 
 void RepairFilesWrittenTogether(const QStringList& paths)
 {
-    if (paths.size() < 2)
-        return;
-    const QByteArray lastNow = FileFingerprint(FileBehindLinks(paths.last()));
+    // The last file is read only where a write left a folder to repair.
+    std::optional<QByteArray> lastNow;
     for (qsizetype i = 0; i + 1 < paths.size(); ++i) {
         const QString target = FileBehindLinks(paths[i]);
-        for (const QString& folder : KeptFolders(target))
-            RepairKeptFolder(target, folder, lastNow);
+        for (const QString& folder : KeptFolders(target)) {
+            if (!lastNow)
+                lastNow = FileFingerprint(FileBehindLinks(paths.last()));
+            RepairKeptFolder(target, folder, *lastNow);
+        }
     }
 }
 

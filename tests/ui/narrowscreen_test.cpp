@@ -41,6 +41,7 @@
 #include "platform/ui/kit.h"
 #include "platform/ui/placement.h"
 #include "racedata/ui/datavisa.h"
+#include "racedata/ui/startlists.h"
 #include "reduction/ui/reducu.h"
 #include "support/startlists.h"
 #include "sysfile/ui/suddafil.h"
@@ -434,6 +435,17 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkAre
         ASSERT_EQ(StartListLoaded, 1);
         ASSERT_TRUE(Data->windowTitle().contains(heading));
         expectOnTheWorkArea(Data, area);
+    }
+    {
+        SCOPED_TRACE("a start-list window widened by its rows");
+        HorseNames[6][1] =
+            QStringLiteral("1 Västerbo Dusktodawn Kingofthenorth av Solvalla och Åby Travbana");
+        HorsePresent[HorseIndex(6, 1)] = 1;
+        ASSERT_TRUE(ShowAndWaitUntilActive(
+            Startlista6, [] { QTest::mouseClick(Find<QAbstractButton>("Button24"), Qt::LeftButton); }));
+        const QRect outer = OuterRect(Startlista6->geometry(), Startlista6->frameGeometry());
+        EXPECT_TRUE(work.contains(QRect(outer.topLeft(), QSize(outer.width(), 1))))
+            << "at " << outer.x() << ", " << outer.width() << " wide";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -256,18 +257,15 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// A shown window that its caption widens keeps its title bar and close box on the work area: it
-// moves back where it would reach past the work area's right edge.
+// A shown window that its caption widens is fitted into the work area (resizeEvent keeps it on it).
 void VForm::WidenForCaption()
 {
     const int needed = std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
     if (width() >= needed)
         return;
     SetFixedSizeWithScrollArea({needed, height()});
-    if (!isVisible())
-        return;
-    FitIntoWorkArea();
-    KeepOnWorkArea();
+    if (isVisible())
+        FitIntoWorkArea();
 }
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new
@@ -378,6 +376,16 @@ void VForm::moveEvent(QMoveEvent* e)
 {
     QDialog::moveEvent(e);
     if (!e->spontaneous() && testAttribute(Qt::WA_Moved))
+        KeepOnWorkArea();
+}
+
+// A shown window that the program resizes (a caption, the rows it shows) keeps its title bar and
+// close box on the work area: it moves back where it would reach past the work area's edge. The
+// first showing's own fitting comes before the window is placed, which keeps it on the work area.
+void VForm::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (shownOnce_ && isVisible() && !e->spontaneous())
         KeepOnWorkArea();
 }
 

@@ -5,7 +5,7 @@
 // show its caption (the kit's TitleBarWidthFor) where the work area has room for that, and a
 // caption never makes it wider than the work area. A window larger than the work area of its
 // screen takes at most the work area, and scrolls its whole client area where the client area
-// does not fit. Wherever the program places a window, and whenever a caption widens a shown one,
+// does not fit. Wherever the program places a window, and whenever it resizes a shown one,
 // its title bar lies on the screen, and the whole window where it fits; controls that lie
 // outside what the window shows take no keyboard focus. Controls that a window keeps wholly
 // outside the client area it is built with (the dummy race slot's) never show and take no click,
@@ -71,6 +71,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
