@@ -253,11 +253,20 @@ constexpr int OtherWriteWaitMs = 10000;
 
 // The lock that a write of files together and a repair of them hold, beside the first file: a
 // second copy of the program then neither writes them at the same time nor takes a write in
-// progress for one that was cut off. A lock left by a killed program is taken over.
+// progress for one that was cut off.
 QString LockPath(const QString& firstPath)
 {
     const QFileInfo file(FileBehindLinks(firstPath));
     return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".lock");
+}
+
+// Takes the lock at LockPath, waiting at most waitMs for another copy of the program to let it
+// go. Only the lock of a program that has ended is taken over, not one that is merely old: a
+// slow write keeps its lock however long it takes.
+bool TakeLock(QLockFile& lock, int waitMs)
+{
+    lock.setStaleLockTime(0);
+    return lock.tryLock(waitMs);
 }
 
 // RepairFilesWrittenTogether with the lock held.
@@ -275,8 +284,9 @@ void RepairLocked(const QStringList& paths)
     }
 }
 
-// Writes the files as WriteFilesTogether does, the lock held where there are more than one;
-// lastFingerprint is that of the last file's bytes where there are.
+// Writes the files as WriteFilesTogether does, its lock held where they are more than one;
+// lastFingerprint, of the last file's bytes, goes into the record of each kept file (a single
+// file keeps none, and needs none).
 FilesWritten ReplaceFiles(const std::vector<FileContent>& files, const QByteArray& lastFingerprint,
                           const WriteTogetherSeam& seam)
 {
@@ -441,7 +451,7 @@ FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const Wri
     if (files.size() < 2)
         return ReplaceFiles(files, QByteArray(), seam);
     QLockFile lock(LockPath(files.front().path));
-    if (!lock.tryLock(OtherWriteWaitMs))
+    if (!TakeLock(lock, OtherWriteWaitMs))
         return {files.front().path, {}};
     QStringList paths;
     for (const FileContent& content : files)
@@ -457,7 +467,7 @@ void RepairFilesWrittenTogether(const QStringList& paths)
         return;
     // A write that holds the lock is in progress, not cut off: what it leaves is its own to mend.
     QLockFile lock(LockPath(paths.first()));
-    if (lock.tryLock(0))
+    if (TakeLock(lock, 0))
         RepairLocked(paths);
 }
 
