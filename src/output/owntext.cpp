@@ -63,12 +63,15 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
 }
 
 // "Filen <fileName> kunde inte skrivas." and what became of the two files: neither changed, or
-// the other one was replaced and could not be put back.
+// the other one was replaced and could not be put back (its old file is kept, and the repair at
+// the next start puts it back).
 QString OwnTextNotSavedMessage(const QString& fileName, bool otherChanged)
 {
     if (otherChanged)
         return NotWrittenMessage(fileName) +
-               QStringLiteral(" Den egna texten sparades bara till hälften: %1 skrevs om, %2 är som den var.")
+               QStringLiteral(
+                   " Den egna texten sparades bara till hälften: %1 skrevs om, %2 är som den var. "
+                   "%1 läggs tillbaka som den var när programmet startar nästa gång.")
                    .arg(fileName == OwnTextFontFileName ? OwnTextTextFileName : OwnTextFontFileName,
                         fileName);
     return NotWrittenMessage(fileName) +

@@ -63,7 +63,7 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
 // Repairs a save of both files to folder that was cut off (the program killed) between them, as
 // the program's start does: both files are again the pair saved before it (a save repairs first
-// too).
+// too). A save in progress in another copy of the program is left to it.
 void RepairOwnTextFiles(const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as

@@ -90,14 +90,19 @@ struct WriteTogetherSeam {
 // whole beside its file, and the file there kept in a hidden folder beside it by a second link
 // (a copy where the file system has no links, which keeps its mode; all but the last, which is
 // renamed after every other), before any is renamed over its own; when a later rename fails, the
-// files renamed before it are put back as they were, or removed where none was. A file that
-// cannot be kept is not written, and then no file is changed. A write of the same files that
-// was cut off (the program killed) is repaired first (RepairFilesWrittenTogether).
+// files renamed before it are put back as they were, or removed where none was (one that cannot be
+// put back stays kept, for the next repair to put back). A file that cannot be kept is not
+// written, and then no file is changed. A write of more than one file holds a lock beside the
+// first, waiting a while for another copy of the program to end its own write of them, and first
+// repairs a write of the same files that was cut off (RepairFilesWrittenTogether).
 FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const WriteTogetherSeam& seam = {});
 // Repairs what a write of the files at paths together (WriteFilesTogether, the same paths in the
 // same order) left when it was cut off: a write cut between its renames has its files that were
 // renamed put back as they were, or removed where none was, so that the files are again all old
-// or all new; the hidden folders that kept them are removed.
+// or all new; the hidden folders that kept them are removed. Only a folder as the write leaves it
+// is touched (a real folder of the user's own, holding the kept file and the record), and no link
+// is followed; one whose record cannot be read stays. Nothing is done while another copy of the
+// program holds the lock of its write of them.
 void RepairFilesWrittenTogether(const QStringList& paths);
 
 // The file that a write into path replaces or makes: the one that path's symbolic links lead

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "model/variabl.h"
 #include "output/owntext.h"
@@ -38,6 +41,13 @@ protected:
     void WriteFontFile(const QStringList& lines) const
     {
         ASSERT_TRUE(WriteTextLines(folder_ + QStringLiteral("inst1.mmo"), lines));
+    }
+    // The files of a save of state, as SaveOwnText writes them.
+    std::vector<FileContent> SavedFiles(const OwnTextState& state) const
+    {
+        return {{folder_ + OwnTextFontFileName, TextFileBytes(OwnTextFontLines(state))},
+                {folder_ + OwnTextTextFileName,
+                 TextFileBytes(LinesOfMemoText(state.text, LineEnds::OfSavedText))}};
     }
     static QStringList SavedFontLines()
     {
@@ -104,16 +114,59 @@ TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.repair);
         ASSERT_EQ(SaveOwnText(before, folder_), QString());
-        ASSERT_TRUE(WriteCutOff({{folder_ + OwnTextFontFileName, TextFileBytes(OwnTextFontLines(cut))},
-                                 {folder_ + OwnTextTextFileName,
-                                  TextFileBytes(LinesOfMemoText(cut.text, LineEnds::OfSavedText))}},
-                                1));
+        ASSERT_TRUE(WriteCutOff(SavedFiles(cut), 1));
         ASSERT_EQ(Load(OnScreen()).font, cut.font);  // the new font beside the old text
         c.repairs();
         EXPECT_EQ(Load(OnScreen()), c.loaded);
         EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
     }
+}
+
+// A second copy of the program that starts while the first saves (here between the save's two
+// renames) leaves the save in progress to it: the first saves both files and says so, and
+// "Läs in" gives the pair it saved.
+TEST_F(OwnTextTest, AStartWhileAnotherCopySavesLeavesTheSaveWhole)
+{
+    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
+                              291};
+    const OwnTextState saved{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20},
+                             400};
+    ASSERT_EQ(SaveOwnText(before, folder_), QString());
+    int paused[2] = {};
+    int resume[2] = {};
+    ASSERT_EQ(pipe(paused), 0);
+    ASSERT_EQ(pipe(resume), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(paused[0]);
+        close(resume[1]);
+        const FilesWritten written = WriteFilesTogether(
+            SavedFiles(saved), {.renaming = [&](std::size_t renamed) {
+                char byte = 0;
+                if (renamed == 1 && (write(paused[1], &byte, 1) != 1 || read(resume[0], &byte, 1) != 1))
+                    _exit(2);
+            }});
+        _exit(written.unwritten.isEmpty() ? 0 : 1);
+    }
+    ASSERT_GT(saver, 0);
+    close(paused[1]);
+    close(resume[0]);
+    char byte = 0;
+    const bool betweenRenames = read(paused[0], &byte, 1) == 1;
+    if (betweenRenames) {
+        RepairOwnTextFiles(folder_);  // the second copy's start
+        EXPECT_EQ(write(resume[1], &byte, 1), 1);
+    }
+    close(paused[0]);
+    close(resume[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(betweenRenames);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Load(OnScreen()), saved);
+    EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
 }
 
 TEST_F(OwnTextTest, FailedLoadKeepsTheTextOnScreen)

@@ -276,8 +276,8 @@ TEST(TextFile, FilesWrittenTogetherAreReplacedAllOrNone)
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
     FilesWritten unwritten;
     {
-        const FileSizeLimit limit(64);
-        unwritten = WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
+        const FileSizeLimit limit(1024);  // room for the first file and the lock, none for the second
+        unwritten = WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(2048, 'x')}});
     }
     EXPECT_EQ(unwritten.unwritten, second);
     EXPECT_EQ(unwritten.changed, QStringList());
@@ -441,8 +441,8 @@ TEST(TextFile, AWriteCutOffIsRepairedToAllOldOrAllNew)
         },
         // A write of the same files repairs first: a failed one then leaves the repaired files.
         [&] {
-            const FileSizeLimit limit(64);
-            WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(100, 'x')}});
+            const FileSizeLimit limit(1024);
+            WriteFilesTogether({{first, "ny 1"}, {second, QByteArray(2048, 'x')}});
         },
     };
     for (const bool withoutLinks : {false, true})
@@ -464,6 +464,111 @@ TEST(TextFile, AWriteCutOffIsRepairedToAllOldOrAllNew)
                 EXPECT_EQ(files(), c.repaired);
                 EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).join('|').toStdString(), "");
             }
+}
+
+// When the first file cannot be put back either (a folder put at its name after its rename), its
+// old file is the only one left: it stays kept, the first is named as changed, and the next
+// repair, once the name is free again, puts it back.
+TEST(TextFile, AFileThatCannotBePutBackStaysKeptForTheNextRepair)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+    const FilesWritten written =
+        WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}, {.renaming = [&](std::size_t renamed) {
+                               if (renamed != 1)
+                                   return;
+                               for (const QString& path : {first, second}) {
+                                   ASSERT_TRUE(QFile::remove(path));
+                                   ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inne")));
+                               }
+                           }});
+    EXPECT_EQ(written.unwritten, second);
+    EXPECT_EQ(written.changed, QStringList{first});
+
+    for (const QString& path : {first, second})
+        ASSERT_TRUE(QDir(path).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+    RepairFilesWrittenTogether({first, second});
+    EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+}
+
+// A repair touches only a folder as a write leaves it and follows no link: a symbolic link named as
+// a kept folder that leads to a folder of another's (here the test's own, laid out as a kept
+// folder), a kept folder whose file is a link, one that holds more than a write puts there, and
+// one whose record cannot be read are left as they are, with what they lead to. The files stay
+// as they were, and the next write replaces the files themselves.
+TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
+{
+    const QByteArray cutRecord = "0123456789abcdef0123456789abcdef\ngammal";
+    const struct {
+        const char* planted;
+        std::function<void(const QString& kept, const QString& own)> plant;
+    } cases[] = {
+        {"a link to a folder",
+         [](const QString& kept, const QString& own) { ASSERT_TRUE(QFile::link(own, kept)); }},
+        {"a kept file that is a link",
+         [&](const QString& kept, const QString& own) {
+             ASSERT_TRUE(QDir().mkpath(kept));
+             PutBytes(kept + QStringLiteral("/klar"), cutRecord);
+             ASSERT_TRUE(QFile::link(own + QStringLiteral("/egen"), kept + QStringLiteral("/gammal")));
+         }},
+        {"a folder holding more",
+         [&](const QString& kept, const QString&) {
+             ASSERT_TRUE(QDir().mkpath(kept));
+             PutBytes(kept + QStringLiteral("/klar"), cutRecord);
+             PutBytes(kept + QStringLiteral("/gammal"), "annan 1");
+             PutBytes(kept + QStringLiteral("/egen"), "egen");
+         }},
+        {"a record that cannot be read",
+         [](const QString& kept, const QString&) {
+             ASSERT_TRUE(QDir().mkpath(kept));
+             PutBytes(kept + QStringLiteral("/klar"), "trasig");
+             PutBytes(kept + QStringLiteral("/gammal"), "annan 1");
+         }},
+    };
+    // What a folder holds: each entry's name and bytes, or where a link leads.
+    const auto held = [](const QString& folder) {
+        std::string text;
+        for (const QFileInfo& entry : QDir(folder).entryInfoList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            text += entry.fileName().toStdString() + "=" +
+                    (entry.isSymLink() ? "-> " + entry.symLinkTarget().toStdString()
+                                       : FileBytes(entry.filePath()).toStdString()) +
+                    "|";
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planted);
+        QTemporaryDir dir;
+        QTemporaryDir own;
+        const QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+        const QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+        const QString kept = dir.filePath(QStringLiteral(".vimsta-inst1.mmo-abc123"));
+        ASSERT_TRUE(WriteFileBytes(first, "gammal 1"));
+        ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
+        PutBytes(own.filePath(QStringLiteral("klar")), cutRecord);
+        PutBytes(own.filePath(QStringLiteral("gammal")), "egen 1");
+        PutBytes(own.filePath(QStringLiteral("egen")), "egen");
+        c.plant(kept, own.path());
+        const std::string ownBefore = held(own.path());
+        const std::string keptBefore = held(kept);
+
+        RepairFilesWrittenTogether({first, second});
+        EXPECT_FALSE(QFileInfo(first).isSymLink());
+        EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
+        EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
+        EXPECT_EQ(held(kept), keptBefore);
+
+        EXPECT_EQ(WriteFilesTogether({{first, "ny 1"}, {second, "ny 2"}}).unwritten, QString());
+        EXPECT_EQ(FileBytes(first), QByteArray("ny 1"));
+        EXPECT_EQ(held(own.path()), ownBefore);
+        EXPECT_EQ(held(kept), keptBefore);
+    }
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and
