@@ -1,8 +1,8 @@
 #pragma once
 // What the windows below the main window ask of it without including it: its construction as
-// "Flerkupong" runs it (the question about single rows, then the builder that the condition
-// switches choose), the construction engine's counting run behind "Beräkna radantal"
-// (CountSystemRows, rowcount.h) and the help windows that sit beside it. The main window
+// "Flerkupong" runs it (the question about single rows or coupons cut by hand, then the builder
+// that the condition switches choose), the construction engine's counting run behind "Beräkna
+// radantal" (CountSystemRows, rowcount.h) and the help windows that sit beside it. The main window
 // installs all of them in one place when it is created; a request with nothing installed does
 // nothing. The condition switches need no request: windows read the table ConditionSwitches.
 

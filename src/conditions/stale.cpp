@@ -57,3 +57,14 @@ void MarkRowsStaleMain()
 {
     MarkRowsStale(StaleMain);
 }
+
+QString QuestionBeforeGivingUpWork(SavedWork saved)
+{
+    if (saved == SavedWork::Spared && CouponsSaved == 1)
+        return QString();
+    if (SingleRowsBuilt == 1)
+        return SingleRowsGoQuestion;
+    if (CouponsBuilt == 1 && CouponsReduced == 1)
+        return CouponsGoQuestion;
+    return QString();
+}

@@ -25,6 +25,8 @@
 // Events::ResultsStale.Emit(); the main window repaints the labels from ResultLabels then. The
 // builders write their counts into ResultLabels too.
 
+#include <QString>
+
 #include "model/domain.h"
 
 struct StaleResetOptions {
@@ -49,3 +51,18 @@ void ShowNoSystemCounts();
 void MarkRowsStaleStartNr();
 // The main window's copy (no guard, every flag and total cleared, grade untouched).
 void MarkRowsStaleMain();
+
+// The questions asked before an action gives up the built single rows or the built coupons.
+inline const QString SingleRowsGoQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+inline const QString CouponsGoQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+
+// Whether work that the system file holds counts: a rebuild ("Flerkupong") asks about it too, as
+// a later save would write over the file; a change of the marks asks only about work not saved.
+enum class SavedWork { Asked, Spared };
+
+// The question to ask before an action resets the results, for what no rebuild makes again: built
+// single rows (SingleRowsGoQuestion), or built coupons of which some were dropped by hand in
+// "Reducera kuponger" (CouponsGoQuestion: a rebuild keeps every coupon). With SavedWork::Spared
+// only while they are not saved (CouponsSaved). Empty when there is nothing to ask about:
+// uncut coupons come back the same from a rebuild.
+QString QuestionBeforeGivingUpWork(SavedWork saved);

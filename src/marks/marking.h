@@ -1,7 +1,9 @@
 #pragma once
 // Marking a horse into a group A-D. A click on a marking cell of the main window, or on a
 // group box of the race-data window, writes ClickedMarkCode = group * 100 + start number
-// (101-115 A, 201-215 B, 301-315 C, 401-415 D) and calls ToggleGroupMark with its race.
+// (101-115 A, 201-215 B, 301-315 C, 401-415 D) and calls ToggleGroupMark with its race. Both
+// windows first ask before the mark gives up work not saved that no rebuild makes again
+// (QuestionBeforeGivingUpWork, conditions/stale.h); "Nej" marks nothing.
 //
 // The horse moves into the clicked group, or loses its mark when it already is in that
 // group. The procedure keeps HorseGroups consistent, asks the reserve window to rebuild the

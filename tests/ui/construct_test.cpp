@@ -113,8 +113,9 @@ TEST_F(ConstructTest, SwitchesChooseTheBuilderAndTheCountsAndPriceAreShown)
     }
 }
 
-// A system saved with coupons dropped by hand loads with its reduction grade; "Flerkupong"
-// then shows the grade of the system it built, with every coupon kept, whichever builder runs.
+// A system saved with coupons dropped by hand loads with its reduction grade; "Flerkupong",
+// once the user agrees to give up the cut coupons, then shows the grade of the system it built,
+// with every coupon kept, whichever builder runs.
 TEST_F(ConstructTest, AConstructionShowsTheGradeOfTheSystemItBuilt)
 {
     QTemporaryDir dir;
@@ -144,7 +145,9 @@ TEST_F(ConstructTest, AConstructionShowsTheGradeOfTheSystemItBuilt)
         EXPECT_EQ(Text("LReducgrad"), grade) << where;
         EXPECT_EQ(Text("LabelRadantal"), QString::number(63 - CouponRowCounts[1])) << where;
 
+        TestDialogs().answers = {true};
         Construct();
+        EXPECT_EQ(TestDialogs().questions, QStringList{"Kupongerna raderas. Är det OK?    "}) << where;
         EXPECT_EQ(Text("LReducgrad"), "0 %") << where;
         EXPECT_EQ(Text("LabelRadantal"), "63") << where;
         EXPECT_EQ(ReductionPercent, 0) << where;  // what the reduction window shows

@@ -416,6 +416,7 @@ TEST_F(FieldLeaveTest, AMarkClickedInAnotherRaceKeepsTheValueTypedInAnyWindow)
             if (mark.window == window)
                 continue;  // a field of the window itself is left by the click
             ShowActive(mark.window);
+            TestDialogs().answers = {true};  // the single rows drawn for a reduction point may go
             MouseClick(mark.mark);
             ASSERT_EQ(HorseGroupOf(6, 5), GroupB);
             if (window != V65x) {

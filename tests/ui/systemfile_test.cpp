@@ -1447,7 +1447,8 @@ TEST_F(SystemFileWindowsTest, ReducedSharesShowOnlyWhileTheSingleRowsAreBuilt)
              ASSERT_EQ(CouponsBuilt, 1);
          },
          {false, true}},  // not saved first; the coupons may go
-        {"a mark", [] { Mark(6, GroupB, 5); }, {}},
+        // The single rows, not saved, may go.
+        {"a mark", [] { Mark(6, GroupB, 5); }, {true}},
         {"Flerkupong", [] { Click("Berekna"); }, {true, true}},  // the single rows, then the coupons may go
     };
     for (const auto& way : ways) {

@@ -7,6 +7,7 @@
 
 #include "conditions/groupsystem.h"
 #include "conditions/mainrequests.h"
+#include "conditions/stale.h"
 #include "core/construct.h"
 #include "core/ui/huvf.h"
 #include "core/ui/infoch.h"
@@ -67,11 +68,6 @@ void ConstructWith(Builder builder)
 
 }  // namespace
 
-bool MayGiveUpBuiltSingleRows()
-{
-    return SingleRowsBuilt == 0 || AskYesNo(QStringLiteral("Enkelraderna raderas. Är det OK?    "));
-}
-
 void ShowWaitSign(bool shown)
 {
     for (QWidget* part : std::initializer_list<QWidget*>{V65x->Venta1, V65x->Venta2, V65x->Venta3})
@@ -128,7 +124,8 @@ void ConfirmAndConstruct()
 {
     if (RunGuard::Active())
         return;
-    if (!MayGiveUpBuiltSingleRows())
+    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Asked);
+        !question.isEmpty() && !AskYesNo(question))
         return;
     DetachGradedRound();
     BeginCouponConstruction();

@@ -12,15 +12,12 @@
 
 #include "conditions/construction.h"
 
-// Asks whether the built single rows may go, saved or not: a saved system is gone from the
-// tables all the same, and a later save would write it over. True when none are built or the
-// user answers Yes to "Enkelraderna raderas. Är det OK?    ".
-bool MayGiveUpBuiltSingleRows();
-
 // Constructs the system with coupons, as "Flerkupong" does after its check of the marks:
-// asks whether built single rows may be given up (MayGiveUpBuiltSingleRows; No stops),
-// ends the single-rows state and any graded round, shows "x" as the counts and runs
-// ConstructSystem. The callers check the marks. Does nothing while a run is under way.
+// asks whether built single rows or coupons cut by hand may be given up, saved or not
+// (QuestionBeforeGivingUpWork, conditions/stale.h; No stops, and asks nothing about uncut
+// coupons, which come back the same), ends the single-rows state and any graded round, shows
+// "x" as the counts and runs ConstructSystem. The callers check the marks. Does nothing while
+// a run is under way.
 void ConfirmAndConstruct();
 
 // Builds with the construction engine when any of the main window's four condition switches

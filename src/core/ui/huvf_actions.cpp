@@ -97,7 +97,13 @@ constexpr SignalShape SignalShapes[] = {
 // answers Yes.
 bool MayGiveUpBuiltCoupons()
 {
-    return CouponsBuilt == 0 || AskYesNo(QStringLiteral("Kupongerna raderas. Är det OK?    "));
+    return CouponsBuilt == 0 || AskYesNo(CouponsGoQuestion);
+}
+
+// The same for built single rows.
+bool MayGiveUpBuiltSingleRows()
+{
+    return SingleRowsBuilt == 0 || AskYesNo(SingleRowsGoQuestion);
 }
 
 // The built single rows or coupons, whichever the system is.

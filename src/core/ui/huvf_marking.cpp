@@ -12,6 +12,7 @@
 
 #include "conditions/abcdlist.h"
 #include "conditions/groupconditions.h"
+#include "conditions/stale.h"
 #include "conditions/winnercounts.h"
 #include "core/ui/constructdispatch.h"
 #include "core/ui/huvf.h"
@@ -23,6 +24,7 @@
 #include "model/notify.h"
 #include "model/variabl.h"
 #include "output/reserves.h"
+#include "platform/ui/dialogs.h"
 #include "racedata/startlistimport.h"
 #include "reduction/ui/reducu.h"
 
@@ -79,8 +81,13 @@ void TV65x::SubscribeToChanges()
     Events::StartNrConditionsChanged.Subscribe(this, [this] { PaintStartNrCondCount(); });
 }
 
+// A mark resets the results: work not saved that no rebuild makes again goes only when the user
+// agrees; "Nej" leaves the mark and the system as they were.
 void TV65x::MarkCellMouseDown(int race, int group, int horse)
 {
+    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
+        !question.isEmpty() && !AskYesNo(question))
+        return;
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);
 }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "conditions/stale.h"
 #include "marks/marking.h"
 #include "marks/recount.h"
 #include "model/colours.h"
@@ -590,10 +591,14 @@ void TData::ParseClipboardStartList()
 // ---- Marking ----
 
 // A mark's recount closes or repaints other windows: as the main window's marks do, it first
-// takes the values typed in any window (TV65x::ActOnTypedValues).
+// takes the values typed in any window (TV65x::ActOnTypedValues), then asks before it gives up
+// work not saved that no rebuild makes again; "Nej" leaves the mark and the system as they were.
 void TData::MarkBoxMouseDown(int race, int group, int horse)
 {
     TakeEveryTypedValue();
+    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
+        !question.isEmpty() && !AskYesNo(question))
+        return;
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);
 }

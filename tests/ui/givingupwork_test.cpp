@@ -1,0 +1,203 @@
+// Work that no rebuild makes again (single rows, coupons cut by hand in "Reducera kuponger") is
+// given up only after a question: by "Flerkupong", and, while it is not saved, by a change of the
+// marks in the main window's grid or the race-data window. "Nej" leaves everything as it was.
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "app/forms.h"
+#include "core/ui/huvf.h"
+#include "marks/marking.h"
+#include "model/variabl.h"
+#include "platform/ui/dialogs.h"
+#include "racedata/ui/datavisa.h"
+#include "reduction/ui/reduc.h"
+#include "reduction/ui/reducu.h"
+#include "windowset.h"
+#include "windowsystem.h"
+
+namespace {
+
+const QString SingleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
+const QString CouponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
+
+enum class Built { UncutCoupons, CutCoupons, SingleRows };
+
+struct System {
+    const char* name;
+    Built built;
+    bool saved;
+};
+
+class GivingUpWork : public WindowSetTest {
+protected:
+    // Start numbers 1 and 2 of races 1-6 in groups A and B, six A winners ruled out: 63 rows on
+    // several coupons.
+    static void MarkSystemOfSeveralCoupons()
+    {
+        for (int race = 1; race <= 6; ++race) {
+            Mark(race, GroupA, 1);
+            Mark(race, GroupB, 2);
+        }
+        Press(V65x->WinnerCountLabels[7][GroupA]);
+    }
+
+    static void Flerkupong() { MouseClick(V65x->Berekna); }
+
+    // The question, if one comes, is a real box, answered by a click on "Ja" or "Nej".
+    static void AnswerTheBoxWith(bool yes)
+    {
+        TestDialogs().realBoxes = true;
+        TestDialogs().answers = {yes};
+    }
+
+    // The first coupon dropped in "Reducera kuponger".
+    static void CutFirstCoupon()
+    {
+        ASSERT_TRUE(ShowAndWaitUntilActive(Reducera, [] { V65x->KnReducera->click(); }));
+        Reducera->SValjbortfrom->setValue(1);
+        Reducera->SValjborttom->setValue(1);
+        Reducera->Button4->click();
+        Reducera->close();
+        ASSERT_EQ(CouponKept[1], 0);
+    }
+
+    // Ten single rows drawn by the varying reduction.
+    static void DrawSingleRows()
+    {
+        for (int race = 1; race <= 6; ++race)
+            for (int horse : {1, 2})
+                ReductionPoints[HorseIndex(race, horse)] = 50;
+        ASSERT_TRUE(ShowAndWaitUntilActive(ReduceraF, [] { V65x->Bereknaerader->click(); }));
+        ReduceraF->Editradantal->setText(QStringLiteral("10"));
+        ReduceraF->Konstrueraknapp->click();
+        ReduceraF->close();
+        ASSERT_EQ(Text("LabelRadantal"), QStringLiteral("10"));
+    }
+
+    static void Save(const QTemporaryDir& dir)
+    {
+        TestDialogs().fileNames = {dir.filePath(QStringLiteral("system"))};
+        Click("Button9");  // "Spara system"
+        ASSERT_EQ(CouponsSaved, 1);
+    }
+
+    // The system built as the case says, on the marks above; no question asked yet.
+    static void Build(const System& system, const QTemporaryDir& dir)
+    {
+        MarkSystemOfSeveralCoupons();
+        if (system.built == Built::SingleRows) {
+            DrawSingleRows();
+        } else {
+            Flerkupong();
+            ASSERT_GT(CouponCount, 1);
+        }
+        if (system.built == Built::CutCoupons)
+            CutFirstCoupon();
+        if (system.saved)
+            Save(dir);
+        TestDialogs().Reset();
+    }
+
+    // The counts shown and each coupon's rows and keep flag.
+    static QStringList ShownSystem()
+    {
+        QStringList shown{Text("LabelRadantal"), Text("LabelKup"), Text("LReducgrad"),
+                          QString::number(SingleRowsBuilt), QString::number(CouponsBuilt)};
+        for (int32 k = 1; k <= CouponCount; ++k)
+            shown << QStringLiteral("%1 rows, kept %2").arg(CouponRowCounts[k]).arg(CouponKept[k]);
+        return shown;
+    }
+};
+
+TEST_F(GivingUpWork, FlerkupongAsksBeforeGivingUpCouponsCutByHandAndRebuildsUncutOnesUnasked)
+{
+    struct Case {
+        System system;
+        QString question;
+    };
+    const Case cases[] = {
+        {{"uncut coupons", Built::UncutCoupons, false}, QString()},
+        {{"cut coupons", Built::CutCoupons, false}, CouponsQuestion},
+        {{"cut coupons saved", Built::CutCoupons, true}, CouponsQuestion},
+    };
+    MarkSystemOfSeveralCoupons();
+    Flerkupong();
+    const QStringList uncut = ShownSystem();
+    for (const Case& c : cases)
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(c.system.name) + (yes ? ", Ja" : ", Nej"));
+            StartClean();
+            const QTemporaryDir dir;
+            Build(c.system, dir);
+            const QStringList before = ShownSystem();
+            SaveRoundInFile = 1;  // a graded round goes with the coupons
+            AnswerTheBoxWith(yes);
+
+            Flerkupong();
+            EXPECT_EQ(TestDialogs().questions,
+                      c.question.isEmpty() ? QStringList() : QStringList{c.question});
+            const bool kept = !c.question.isEmpty() && !yes;
+            EXPECT_EQ(ShownSystem(), kept ? before : uncut);
+            EXPECT_EQ(SaveRoundInFile, kept ? 1 : 0);
+        }
+}
+
+TEST_F(GivingUpWork, AChangeOfMarksAsksBeforeGivingUpWorkNotSaved)
+{
+    // Each moves start number 2 of race 3 from group B to group C.
+    struct Way {
+        const char* where;
+        std::function<void()> click;
+    };
+    const Way ways[] = {
+        {"the main window's grid", [] { Mark(3, GroupC, 2); }},
+        {"the race-data window", [] { Press(Data->R[3][GroupC][2]); }},
+    };
+    struct Case {
+        System system;
+        QString question;
+    };
+    const Case cases[] = {
+        {{"single rows", Built::SingleRows, false}, SingleRowsQuestion},
+        {{"cut coupons", Built::CutCoupons, false}, CouponsQuestion},
+        {{"single rows saved", Built::SingleRows, true}, QString()},
+        {{"cut coupons saved", Built::CutCoupons, true}, QString()},
+        {{"uncut coupons", Built::UncutCoupons, false}, QString()},
+    };
+    for (const Way& way : ways)
+        for (const Case& c : cases)
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(way.where) + ", " + c.system.name + (yes ? ", Ja" : ", Nej"));
+                StartClean();
+                const QTemporaryDir dir;
+                Build(c.system, dir);
+                const QStringList before = ShownSystem();
+                AnswerTheBoxWith(yes);
+
+                way.click();
+                EXPECT_EQ(TestDialogs().questions,
+                          c.question.isEmpty() ? QStringList() : QStringList{c.question});
+                const bool kept = !c.question.isEmpty() && !yes;
+                const int group = kept ? GroupB : GroupC;
+                const int other = kept ? GroupC : GroupB;
+                EXPECT_EQ(HorseGroupOf(3, 2), group);
+                EXPECT_EQ(V65x->MarkCells[3][group][2]->text(), QStringLiteral("2"));
+                EXPECT_EQ(V65x->MarkCells[3][other][2]->text(), QString());
+                EXPECT_NE(BackgroundOf(Data->R[3][group][2]), QColor(Qt::white));
+                EXPECT_EQ(BackgroundOf(Data->R[3][other][2]), QColor(Qt::white));
+                if (kept) {
+                    EXPECT_EQ(ShownSystem(), before);
+                } else {
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                    EXPECT_EQ(SingleRowsBuilt, 0);
+                    EXPECT_EQ(CouponsBuilt, 0);
+                }
+            }
+}
+
+}  // namespace
