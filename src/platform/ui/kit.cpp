@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -377,6 +378,9 @@ void InstallSwedishTranslation()
 void ApplyProgramLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::palette();
+    KeepDisabledTextReadable(palette);
+    QApplication::setPalette(palette);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     QApplication::setApplicationName(ApplicationName);
     InstallSwedishTranslation();
