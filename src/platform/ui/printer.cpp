@@ -458,17 +458,12 @@ PrinterDocuments::PrinterDocuments(QWidget* window, PrintOrientation orientation
 
 PrinterDocuments::~PrinterDocuments()
 {
-    EndOpenDocument();
-}
-
-void PrinterDocuments::EndOpenDocument()
-{
     End();
 }
 
 bool PrinterDocuments::Begin(const QString& title)
 {
-    EndOpenDocument();
+    End();
     if (declined_)
         return false;
     failed_ = false;

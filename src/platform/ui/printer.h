@@ -153,8 +153,6 @@ public:
     void Line(QPointF from, QPointF to);
 
 private:
-    // Ends a document left open.
-    void EndOpenDocument();
     // The printer's own orientation back after a document in the print's.
     void RestorePrintersOrientation();
 
