@@ -4,6 +4,7 @@
 
 #include "conditions/pointsedit.h"
 #include "platform/numbers.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines)
 
 QString PointsFileTooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen poängfil: den har mer än ") +
-           WithThousandsBlanks(PointsFileMaxBytes) + QStringLiteral(" byte. Poängen har inte ändrats.");
+    return TooLargeFileMessage(path, QStringLiteral("poängfil"), PointsFileMaxBytes) +
+           QStringLiteral(" Poängen har inte ändrats.");
 }
 
 QStringList PointsFileLines(const PointsFileContent& content)

@@ -6,6 +6,7 @@
 #include "platform/filenames.h"
 #include "platform/linebreaks.h"
 #include "platform/numbers.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ QString LongLedgerCellFileMessage(const QString& path)
 
 QString LargeLedgerFileMessage(const QString& path)
 {
-    return QStringLiteral("Filen ") + path + QStringLiteral(" är ingen ekonomifil: den har mer än ") +
-           WithThousandsBlanks(LedgerFileMaxBytes) + QStringLiteral(" byte.");
+    return TooLargeFileMessage(path, QStringLiteral("ekonomifil"), LedgerFileMaxBytes);
 }
 
 LedgerPrintout LayOutLedgerPrintout(const PageMetrics& page, double pointSize, const LedgerTextWidth& width,

@@ -263,11 +263,11 @@ void AddTexts(CouponFormPage& page, const FormLayout& form, const FormNumbers& n
     }
 }
 
-QString PrintPages(PrintCanvas& canvas, const TCouponFormSettings& settings, const QString& title,
-                   const std::function<CouponFormPage(const CouponFormScale&, int page)>& layOut, int pages)
+void PrintPages(PrintCanvas& canvas, const TCouponFormSettings& settings, const QString& title,
+                const std::function<CouponFormPage(const CouponFormScale&, int page)>& layOut, int pages)
 {
     if (!canvas.BeginDocument(title))
-        return QString();
+        return;
     const CouponFormScale scale = ScaleCouponForm(canvas.Page(), settings);
     canvas.SetFont(settings.font);
     if (settings.strokeThickness >= 0)
@@ -283,7 +283,7 @@ QString PrintPages(PrintCanvas& canvas, const TCouponFormSettings& settings, con
         for (const FormText& text : page.texts)
             canvas.Text(text.at.x, text.at.y, text.text);
     }
-    return canvas.EndDocument() ? QString() : PrintFailedMessage;
+    canvas.EndDocument();
 }
 
 }  // namespace
@@ -482,17 +482,18 @@ QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& setting
         return refusal;
     first = std::max(first, 1);
     last = std::min(last, KeptCouponCount);
-    return PrintPages(
+    PrintPages(
         canvas, settings, SystemName,
         [&](const CouponFormScale& scale, int page) {
             return LayOutCouponForm(scale, settings, first + page);
         },
         std::max(last - first + 1, 0));
+    return QString();
 }
 
-QString PrintTestCoupon(PrintCanvas& canvas, const TCouponFormSettings& settings)
+void PrintTestCoupon(PrintCanvas& canvas, const TCouponFormSettings& settings)
 {
-    return PrintPages(
+    PrintPages(
         canvas, settings, QStringLiteral("Testkupong"),
         [&](const CouponFormScale& scale, int) { return LayOutTestCoupon(scale, settings); }, 1);
 }

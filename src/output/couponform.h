@@ -102,6 +102,6 @@ CouponFormPage LayOutTestCoupon(const CouponFormScale& scale, const TCouponFormS
 // range), empty when they can: the window asks it before it asks where to print.
 QString CouponFormRefusal(int32 first, int32 last);
 // Prints the coupons at positions first ... last on canvas, one page each, unless refused; the
-// message to show, empty when all went well.
+// refusal, empty when printed (the canvas tells of a printer that fails).
 QString PrintCouponForms(PrintCanvas& canvas, const TCouponFormSettings& settings, int32 first, int32 last);
-QString PrintTestCoupon(PrintCanvas& canvas, const TCouponFormSettings& settings);
+void PrintTestCoupon(PrintCanvas& canvas, const TCouponFormSettings& settings);

@@ -109,10 +109,8 @@ SystemPrintResult PrintSystem(PrintCanvas& canvas, const SystemPrintOptions& opt
         const QString stopped = flow.PrintCopy();
         if (!stopped.isEmpty() && !result.messages.contains(stopped))
             result.messages << stopped;
-        if (!canvas.EndDocument()) {
-            result.messages << PrintFailedMessage;
+        if (!canvas.EndDocument())
             break;
-        }
     }
     canvas.SetFont(options.settings.font);
     return result;

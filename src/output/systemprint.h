@@ -61,7 +61,7 @@ QString SystemPrintRangeRefusal(const SystemPrintOptions& options);
 QString SystemPrintRefusal(PrintCanvas& canvas, const SystemPrintOptions& options);
 
 struct SystemPrintResult {
-    QStringList messages;  // to show, in order: refusal, page too small, printer failures
+    QStringList messages;  // to show, in order: refusal, page too small
     int documents = 0;     // the copies that were begun
 };
 

@@ -10,10 +10,6 @@
 
 #include "platform/printlayout.h"
 
-// What every print path tells the user when the printer failed on the way or the printed
-// file was cut.
-inline const QString PrintFailedMessage = QStringLiteral("Utskriften kunde inte slutföras.");
-
 // A font as a print-out asks for it, free of any painting library.
 struct PrintFont {
     QString family = QStringLiteral("Liberation Sans");
@@ -38,7 +34,8 @@ public:
     // declined to print, or the printer cannot start, which the canvas has told the user. The
     // print-out then stops without a word of its own.
     virtual bool BeginDocument(const QString& title) = 0;
-    // Ends the document; false when the printer failed at any point of it.
+    // Ends the document; false when the printer failed at any point of it, which the canvas has
+    // told the user: the print-out then stops without a word of its own.
     virtual bool EndDocument() = 0;
     virtual void NewPage() = 0;
 

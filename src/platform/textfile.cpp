@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "platform/linebreaks.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -482,4 +483,10 @@ QString FileBehindLinks(const QString& path)
 QString NotWrittenMessage(const QString& name)
 {
     return QStringLiteral("Filen %1 kunde inte skrivas.").arg(name);
+}
+
+QString TooLargeFileMessage(const QString& path, const QString& kind, qint64 maxBytes)
+{
+    return QStringLiteral("Filen %1 är ingen %2: den har mer än %3 byte.")
+        .arg(path, kind, WithThousandsBlanks(maxBytes));
 }

@@ -142,8 +142,14 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
     outcome.found = true;
     if (reading)
         reading();
-    const std::optional<QByteArray> bytes = ReadFileBytes(path, LargestSystemFile);
-    const std::optional<StagedSystem> system = bytes ? ParseSystemFile(*bytes) : std::nullopt;
+    const FileRead file = ReadBoundedFile(path, LargestSystemFile);
+    if (file.outcome == FileRead::Outcome::TooLarge) {
+        outcome.file.message =
+            TooLargeFileMessage(QDir::toNativeSeparators(path), QStringLiteral("systemfil"), LargestSystemFile);
+        return outcome;
+    }
+    const std::optional<StagedSystem> system =
+        file.outcome == FileRead::Outcome::Read ? ParseSystemFile(file.bytes) : std::nullopt;
     if (!system) {
         outcome.file.message = SystemFileRefusedMessage;
         return outcome;

@@ -65,8 +65,9 @@ struct SystemLoadOutcome {
 // name that ".SV6" would change, such as a bet file's "*.xml") gives "Filen <name> är ingen
 // systemfil. ..." and is not replaced by the system file of its stem. A missing file gives
 // "Filen <name> finns ej.", a named pipe, a socket, a device or a folder in its place
-// "<name> är en namngiven pipe, ingen fil som programmet kan läsa." (NotAFileAt), a refused
-// file SystemFileRefusedMessage; each changes nothing. A
+// "<name> är en namngiven pipe, ingen fil som programmet kan läsa." (NotAFileAt), a file larger
+// than any system file "Filen <name> är ingen systemfil: den har mer än ... byte." (unread), any
+// other refused file SystemFileRefusedMessage; each changes nothing. A
 // loaded system is kept as saved (KeepSystemAsSaved) once the tables and windows have taken it
 // in; one that is to be rebuilt, once FinishLoadedRebuild has run (sysfile/sysload.h).
 // reading runs once the file is found, before it is read (the window shows its wait sign).

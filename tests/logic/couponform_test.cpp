@@ -137,7 +137,7 @@ TEST_F(CouponFormTest, PrintsTheRangeOnePageEach)
     EXPECT_EQ(PrintCouponForms(canvas, settings, 1, 1), QString());  // the canvas tells why
     EXPECT_EQ(canvas.DocumentCount(), 1);
     canvas.FailRunningDocument();
-    EXPECT_EQ(PrintTestCoupon(canvas, settings), PrintFailedMessage);
+    EXPECT_EQ(PrintCouponForms(canvas, settings, 1, 1), QString());  // the canvas tells of it too
 
     ResetGlobals();
     EXPECT_EQ(PrintCouponForms(canvas, settings, 1, 1), CouponFormNoSystemMessage);

@@ -227,6 +227,18 @@ TEST_F(SystemFileFlowTest, ARefusedOrMissingFileChangesNothing)
                                         QStringLiteral(" finns ej."));
     EXPECT_TRUE(StageCurrentSystem(false) == before);
 
+    // A file of 2 GB that begins with the system is refused unread for its size, and named so;
+    // the rest is a hole that takes no room on the disk.
+    const QString huge = PathOf(QStringLiteral("stor.SV6"));
+    WriteBytes(huge, whole);
+    ASSERT_TRUE(QFile::resize(huge, qint64{2} << 30));
+    const SystemLoadOutcome tooLarge = LoadSystemFile(huge);
+    EXPECT_FALSE(tooLarge.file.done);
+    EXPECT_EQ(tooLarge.file.message,
+              QStringLiteral("Filen %1 är ingen systemfil: den har mer än 67\u00A0108\u00A0864 byte.")
+                  .arg(QDir::toNativeSeparators(huge)));
+    EXPECT_TRUE(StageCurrentSystem(false) == before);
+
     // No pool kind at all is one the program writes.
     const QString noPoolKind = PathOf(QStringLiteral("utanspel.SV6"));
     WriteBytes(noPoolKind, WithPoolKind(whole, QByteArray()));

@@ -609,8 +609,8 @@ TEST_F(SystemPrintTest, AnEmptyOwnTextPrintsNothing)
     }
 }
 
-// A document that does not begin stops the print without a word of its own (the canvas tells
-// why, if it is anything but the user's "no"); a printer that fails on the way is reported.
+// A document that does not begin, or fails at its end, stops the print without a word of its
+// own: the canvas tells why, if it is anything but the user's "no".
 TEST_F(SystemPrintTest, PrinterFailuresAreReported)
 {
     SmallCouponSystem();
@@ -623,7 +623,7 @@ TEST_F(SystemPrintTest, PrinterFailuresAreReported)
     failing.FailRunningDocument();
     SystemPrintOptions two = AllSections();
     two.copies = 2;
-    EXPECT_EQ(PrintSystem(failing, two).messages, QStringList{PrintFailedMessage});
+    EXPECT_EQ(PrintSystem(failing, two).messages, QStringList());
     EXPECT_EQ(failing.DocumentCount(), 1);  // the second copy is not begun
 }
 

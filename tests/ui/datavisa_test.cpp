@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "conditions/ui/cvillkor.h"
 #include "core/ui/huvf.h"
@@ -20,6 +25,7 @@
 #include "platform/settingsdir.h"
 #include "platform/textfile.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/runguard.h"
 #include "racedata/columnsettings.h"
 #include "racedata/ui/datavisa.h"
 #include "support/startlists.h"
@@ -296,6 +302,38 @@ TEST_F(DataWindowTest, DroppedRowsTakeTheirSlotInTheOwnOrder)
         for (int s = 1; s <= StartNumbers; ++s)
             EXPECT_EQ(SlotOf(1, expected[s - 1]), s);
     }
+}
+
+// During a long run the user's input reaches nothing but the run's "Avbryt": neither the drop of
+// start number 8's row on start number 3's name, as the window system delivers it, nor an input
+// method's text in a field; once the run has ended, both do.
+TEST_F(DataWindowTest, DuringARunNeitherADropNorAnInputMethodsTextGetsThrough)
+{
+    ASSERT_TRUE(UserActivates(Data));
+    const QList<int> before = OwnOrderOf(1);
+    PressRow(1, 8);
+    QMimeData mime;
+    mime.setData(RowDragFormat, QByteArray("18"));
+    QLineEdit field;
+    const auto userActs = [&] {
+        QWindow* window = Data->windowHandle();
+        const QPoint at = Data->H[1][3]->mapTo(Data, Data->H[1][3]->rect().center()) * window->devicePixelRatio();
+        QWindowSystemInterface::handleDrag(window, &mime, at, Qt::MoveAction, Qt::LeftButton, Qt::NoModifier);
+        QWindowSystemInterface::handleDrop(window, &mime, at, Qt::MoveAction, Qt::LeftButton, Qt::NoModifier);
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("7"));
+        QApplication::sendEvent(&field, &typed);
+    };
+    {
+        QPushButton cancel(QStringLiteral("Avbryt"));
+        const RunGuard run(&cancel);
+        userActs();
+    }
+    EXPECT_EQ(OwnOrderOf(1), before);
+    EXPECT_EQ(field.text(), QString());
+    userActs();
+    EXPECT_EQ(OwnOrderOf(1), (QList<int>{1, 2, 8, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
 }
 
 TEST_F(DataWindowTest, DropOnTheBackgroundUsesThePointersHeight)

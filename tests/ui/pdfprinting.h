@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "platform/numbers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
@@ -27,6 +28,18 @@ inline void AnswerPrintFileWith(const QString& path)
     TestDialogs().fileNames.push_back(path);
     if (QFile::exists(path))
         TestDialogs().answers.push_back(true);
+}
+
+// The error notice of a print into path that stopped short for why.
+inline QString PrintCutMessage(const QString& path, const QString& why)
+{
+    return QStringLiteral("Utskriften till filen %1 kunde inte slutföras: %2.").arg(path, why);
+}
+
+// Why a print stopped short at the largest file that the program may write.
+inline QString LargerThanLimit(qint64 bytes)
+{
+    return QStringLiteral("filen får inte bli större än %1 byte").arg(WithThousandsBlanks(bytes));
 }
 
 // Chooses path as the output file in the printer dialog that printerButton ("Skrivare") opens:

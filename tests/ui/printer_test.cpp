@@ -222,7 +222,8 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsNamed)
         {"test coupon",
          [&] {
              PrinterCanvas canvas(WindowThatChose(missing));
-             return PrintTestCoupon(canvas, TCouponFormSettings());
+             PrintTestCoupon(canvas, TCouponFormSettings());
+             return QString();
          }},
     };
     for (const auto& way : ways) {
@@ -256,7 +257,8 @@ TEST_F(Printing, APipePutAtThePrintsFileIsRefusedNotWaitedOn)
     }
     EXPECT_FALSE(pipe->ReaderWasHeld());
     EXPECT_FALSE(finished);
-    EXPECT_EQ(TestDialogs().messages, QStringList{PrintFailedMessage});
+    EXPECT_EQ(TestDialogs().errors, QStringList{PrintCutMessage(pdf_, QStringLiteral("filen blev inte hel"))});
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pdf_));
 }
 
@@ -281,7 +283,8 @@ TEST_F(Printing, ADeclinedPrintDrawsNothingAndChangesNothing)
              PrinterCanvas canvas(&window_, QPageLayout::Landscape);
              TCouponFormSettings settings;
              settings.font = other;
-             return PrintTestCoupon(canvas, settings);
+             PrintTestCoupon(canvas, settings);
+             return QString();
          }},
         {"system print-out",
          [&] {
@@ -410,11 +413,14 @@ TEST_F(Printing, ACanvasEndsADocumentLeftOpenAndReportsItsFailure)
     const QByteArray whole = file.readAll();
     file.close();
     ASSERT_GT(whole.size(), 2);
+    const qint64 largest = whole.size() / 2;
     {
-        const FileSizeLimit limit(static_cast<rlim_t>(whole.size() / 2));
+        const FileSizeLimit limit(static_cast<rlim_t>(largest));
         printLeftOpen();
     }
-    EXPECT_EQ(TestDialogs().messages.join(QLatin1Char('|')).toStdString(), PrintFailedMessage.toStdString());
+    EXPECT_EQ(TestDialogs().errors.join(QLatin1Char('|')).toStdString(),
+              PrintCutMessage(pdf_, LargerThanLimit(largest)).toStdString());
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), whole);
 }

@@ -1,6 +1,6 @@
 // Every print path of the program, from the window that starts it: a print that the disk cannot
-// hold is reported with one text and leaves the chosen file as it was (none when there was none),
-// and the printer stays ready for the next print.
+// hold is reported as an error that names the file and why, and leaves the chosen file as it was
+// (none when there was none), and the printer stays ready for the next print.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include "pdfprinting.h"
-#include "platform/printcanvas.h"
 #include "printpaths.h"
 #include "support/filesizelimit.h"
 
@@ -45,14 +44,15 @@ TEST_F(PrintFailure, EveryPrintTheDiskCannotHoldIsReportedAndLeavesTheChosenFile
             if (!targetExists)
                 QFile::remove(pdf_);
             TestDialogs().Reset();
+            const qint64 largest = first.size() / 2;
             {
-                const FileSizeLimit limit(static_cast<rlim_t>(first.size() / 2));
+                const FileSizeLimit limit(static_cast<rlim_t>(largest));
                 print();
             }
-            EXPECT_EQ(TestDialogs().messages.join(QLatin1Char('|')).toStdString(),
-                      PrintFailedMessage.toStdString())
+            EXPECT_EQ(TestDialogs().errors.join(QLatin1Char('|')).toStdString(),
+                      PrintCutMessage(pdf_, LargerThanLimit(largest)).toStdString())
                 << path.name << targetExists;
-            EXPECT_TRUE(TestDialogs().errors.isEmpty()) << path.name;
+            EXPECT_TRUE(TestDialogs().messages.isEmpty()) << path.name;
             // The file as it was before, byte for byte, or none.
             EXPECT_EQ(ReadAll(pdf_), targetExists ? first : QByteArray()) << path.name;
             EXPECT_EQ(QFile::exists(pdf_), targetExists) << path.name;

@@ -583,6 +583,29 @@ TEST_F(SystemFileWindowsTest, TheDeleteWindowIsReachedByMouseAndErasesOnlyWhatIt
     EXPECT_TRUE(Radera->isHidden());
 }
 
+// The delete window lists the folder as it is when it is shown, not as it was when the list was
+// read before; a listed file that has gone since is told of, and the list read again.
+TEST_F(SystemFileWindowsTest, TheDeleteWindowListsTheFolderAsItIsAndTellsOfAFileGone)
+{
+    WriteFile(PathOf("gammal.V75"), "x");
+    Radera->ChangeFolder(dir_.path());
+    ASSERT_TRUE(QFile::remove(PathOf("gammal.V75")));
+    WriteFile(PathOf("ny.V75"), "x");
+    Click("Button6");
+    ASSERT_EQ(Radera->FileListBox1->count(), 1);
+    QListWidgetItem* listed = Radera->FileListBox1->item(0);
+    ASSERT_EQ(listed->text(), QStringLiteral("ny.V75"));
+
+    QTest::mouseClick(Radera->FileListBox1->viewport(), Qt::LeftButton, {},
+                      Radera->FileListBox1->visualItemRect(listed).center());
+    ASSERT_EQ(Radera->Edit1->text(), QStringLiteral("ny.V75"));
+    ASSERT_TRUE(QFile::remove(PathOf("ny.V75")));
+    QTest::mouseClick(Radera->Button1, Qt::LeftButton);
+    EXPECT_EQ(TestDialogs().messages, QStringList{QStringLiteral("Filen ny.V75 finns ej.")});
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    EXPECT_EQ(Radera->FileListBox1->count(), 0);
+}
+
 // The real question box of "Radera": the buttons OK and "Avbryt"; only OK erases.
 TEST_F(SystemFileWindowsTest, TheDeleteQuestionHasTheButtonsOkAndAvbryt)
 {

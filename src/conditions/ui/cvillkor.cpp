@@ -589,8 +589,7 @@ void TChansvillkor::Button7Click()
     path = WithExtension(path, PointsFileExtension);
     const std::optional<QStringList> lines =
         ReadChosenTextFile(path, PointsFileMaxBytes,
-                           {.tooLarge = [&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); },
-                            .unreadable = [] { ShowMessage(PointsFileUnreadableMessage); }});
+                           {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
     if (!lines)
         return;
     const std::optional<PointsFileContent> content = ParsePointsFile(*lines);

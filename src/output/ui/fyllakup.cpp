@@ -244,16 +244,16 @@ void TFyllikup::KnappsparaClick()
 void TFyllikup::Print(const std::function<QString(PrintCanvas&)>& print)
 {
     TakeChoices();
-    QString failure;
+    QString refusal;
     {
         PrinterCanvas canvas(this, OrientationOf(CouponFormSettings.portrait));
         if (canvas.Declined())
             return;
         const HourglassCursor hourglass;
-        failure = print(canvas);
+        refusal = print(canvas);
     }
-    if (!failure.isEmpty())
-        ShowSaveOrPrintMessage(failure);
+    if (!refusal.isEmpty())
+        ShowSaveOrPrintMessage(refusal);
 }
 
 void TFyllikup::KnappskrivClick()
@@ -269,7 +269,10 @@ void TFyllikup::KnappskrivClick()
 
 void TFyllikup::Button4Click()
 {
-    Print([](PrintCanvas& canvas) { return PrintTestCoupon(canvas, CouponFormSettings); });
+    Print([](PrintCanvas& canvas) {
+        PrintTestCoupon(canvas, CouponFormSettings);
+        return QString();
+    });
 }
 
 TFyllikup* Fyllikup = nullptr;

@@ -6,6 +6,7 @@
 
 #include "model/colours.h"
 
+class QPalette;
 class QWidget;
 
 constexpr QColor ToQColor(Rgb rgb)
@@ -18,6 +19,16 @@ inline const QColor RedColour = ToQColor(Red);
 inline const QColor SilverColour = ToQColor(Silver);
 inline const QColor YellowColour = ToQColor(Yellow);
 inline const QColor BlueColour = ToQColor(Blue);
+
+// How far apart in lightness two colours are: the ratio of their relative luminances, each plus
+// 0.05, the lighter over the darker (1 for equal colours, 21 for black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// Gives the palette's disabled texts a grey that stays readable on their background, whatever its
+// colour: the text of a label or option on the window's colour, of a field on its base, of a
+// button on the button's colour, each at ContrastRatio 3.5 (darker than a light background,
+// lighter than a dark one). The application's palette has it, and so does every background set
+// below.
+void KeepDisabledTextReadable(QPalette& palette);
 
 // Background (fill) and text colour of a label, panel or shape.
 void SetBackground(QWidget* control, const QColor& colour);

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -228,25 +229,10 @@ void Restore(QLineEdit* edit, const FieldState& state)
         edit->setSelection(state.selectionStart, state.selectionLength);
 }
 
-// The events by which the user changes a field's text: a key (also a paste or a cut by the
-// keyboard), an input method's text, the middle button's paste, a drop and the context menu's
-// edits, which run inside its event.
-bool BeginsUserChange(QEvent::Type type)
-{
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Drop:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// Takes a field's changes of text (TakeChanges). The field's state is noted as each event by which
-// the user may change it begins, so that a refused change can give that state back whole.
+// Takes a field's changes of text (TakeChanges). The field's state is noted as each event of the
+// user's begins (among them those that change a field's text: a key, also a paste or a cut by the
+// keyboard, an input method's text, the middle button's paste, a drop and the context menu's
+// edits, which run inside its event), so that a refused change can give that state back whole.
 class ChangeTaker : public QObject {
 public:
     ChangeTaker(QLineEdit* edit, ChangesTaken which, std::function<QString(const QString&)> take)
@@ -262,7 +248,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (BeginsUserChange(event->type()))
+        if (IsUserInput(event->type()))
             before_ = StateOf(edit_);
         return QObject::eventFilter(watched, event);
     }
@@ -392,7 +378,31 @@ void InstallSwedishTranslation()
 void ApplyProgramLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::palette();
+    KeepDisabledTextReadable(palette);
+    QApplication::setPalette(palette);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     QApplication::setApplicationName(ApplicationName);
     InstallSwedishTranslation();
+}
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
 }

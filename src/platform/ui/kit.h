@@ -3,6 +3,7 @@
 // edits and headings, each named (objectName) and placed at its absolute geometry, and the
 // table-driven builders for rows of components (member, name, caption, geometry).
 
+#include <QEvent>
 #include <QFont>
 #include <QList>
 #include <QRect>
@@ -56,6 +57,11 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
 QRadioButton* NewRadioButton(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 // A one-line field: every line break typed or pasted into it becomes a blank.
 QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLength);
+// The events by which the user acts on the program: a mouse button, the wheel, a key, a shortcut,
+// an input method's text, the context menu, and a drag that comes in and drops. A field notes its
+// state as each begins (TakeChanges); a long run lets none reach anything but its "Avbryt"
+// (RunGuard).
+bool IsUserInput(QEvent::Type type);
 // Which changes of a field's text its taker takes: every change, or only the user's (typing, a
 // paste, a drop), not the program's.
 enum class ChangesTaken { Every, ByUser };

@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include <sys/resource.h>
+
+#include "platform/numbers.h"
 #include "platform/printcanvas.h"
 #include "platform/textfile.h"
 #include "platform/ui/activation.h"
@@ -76,6 +80,33 @@ bool PrintedFileIsWhole(const QString& path)
     if (!OpenRegularFile(file, path) || !file.seek(std::max<qint64>(0, file.size() - tail)))
         return false;
     return file.read(tail).trimmed().endsWith("%%EOF");
+}
+
+// Less room than this left beside a print that stopped short counts as a full disk: a write
+// that does not fit fills the disk to its last block before it fails.
+constexpr qint64 FullDiskRoom = 1 << 20;
+
+// Why the print written into part stopped short, as far as the system shows it: the part reached
+// the largest file that the program may write (a shell's "ulimit -f"), or the disk it is on has
+// no room left; else only that the file did not come out whole.
+QString WhyPrintWasCut(const QString& part)
+{
+    const QFileInfo written(part);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        written.size() >= static_cast<qint64>(limit.rlim_cur))
+        return QStringLiteral("filen får inte bli större än %1 byte")
+            .arg(WithThousandsBlanks(static_cast<qint64>(limit.rlim_cur)));
+    if (QStorageInfo(written.absolutePath()).bytesAvailable() < FullDiskRoom)
+        return QStringLiteral("disken är full");
+    return QStringLiteral("filen blev inte hel");
+}
+
+// What the user is told of a print into target that stopped short: the file and why.
+QString PrintIntoFileCutMessage(const QString& target, const QString& part)
+{
+    return QStringLiteral("Utskriften till filen %1 kunde inte slutföras: %2.")
+        .arg(QDir::toNativeSeparators(target), WhyPrintWasCut(part));
 }
 
 // The file that the print in progress replaces once it is whole; empty while no print to a
@@ -273,17 +304,24 @@ bool BeginPrinting(QPainter& painter)
     return false;
 }
 
-bool EndPrinting(QPainter& painter)
+// Ends painter's document; what tells the user why it did not print whole, empty when it did.
+QString EndPrinting(QPainter& painter)
 {
     const bool ended = painter.end() && SharedPrinter().printerState() != QPrinter::Error;
     const QString part = PrintIntoTargetAgain();
     if (part.isEmpty())
-        return ended;
-    if (ended && PrintedFileIsWhole(part) && ReplaceWith(part, SharedPrinter().outputFileName()))
-        return true;
+        return ended ? QString() : PrintFailedMessage;
+    const QString target = SharedPrinter().outputFileName();
+    QString failure;
+    if (!ended || !PrintedFileIsWhole(part))
+        failure = PrintIntoFileCutMessage(target, part);
+    else if (!ReplaceWith(part, target))
+        failure = NotWrittenMessage(QDir::toNativeSeparators(target));
+    else
+        return QString();
     QFile::remove(part);
     RenewPrinter();
-    return false;
+    return failure;
 }
 
 // Tells the user why the shared printer could not start a document: the file it prints into
@@ -420,18 +458,12 @@ PrinterDocuments::PrinterDocuments(QWidget* window, PrintOrientation orientation
 
 PrinterDocuments::~PrinterDocuments()
 {
-    EndOpenDocument();
-}
-
-void PrinterDocuments::EndOpenDocument()
-{
-    if (IsActive() && !End())
-        ShowMessage(PrintFailedMessage);
+    End();
 }
 
 bool PrinterDocuments::Begin(const QString& title)
 {
-    EndOpenDocument();
+    End();
     if (declined_)
         return false;
     failed_ = false;
@@ -455,9 +487,13 @@ bool PrinterDocuments::End()
 {
     if (!IsActive())
         return false;
-    const bool printed = EndPrinting(painter_) && !failed_;
+    QString failure = EndPrinting(painter_);
+    if (failure.isEmpty() && failed_)
+        failure = PrintFailedMessage;
     RestorePrintersOrientation();
-    return printed;
+    if (!failure.isEmpty())
+        ShowErrorMessage(failure);
+    return failure.isEmpty();
 }
 
 void PrinterDocuments::RestorePrintersOrientation()
@@ -533,10 +569,5 @@ double PrintJob::TextWidth(const QString& text) const
 
 bool PrintJob::Finish()
 {
-    if (!IsActive())
-        return false;
-    const bool printed = documents_.End();
-    if (!printed)
-        ShowMessage(PrintFailedMessage);
-    return printed;
+    return documents_.End();
 }

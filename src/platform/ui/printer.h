@@ -21,6 +21,11 @@
 class QPrinter;
 class QWidget;
 
+// What a print tells the user when the printer failed on the way. A print into a file that
+// stopped short names the file and why instead (a full disk, the largest file the program may
+// write).
+inline const QString PrintFailedMessage = QStringLiteral("Utskriften kunde inte slutföras.");
+
 // The shared printer: the system's default printer until one is chosen in the printer dialog,
 // in high resolution. Reached only by the print path in printer.cpp and, through
 // PrinterForTests (which only the window tests define), by the tests that send its output into
@@ -115,9 +120,9 @@ std::deque<std::optional<QFont>>& TestFontChoices();
 // printer's. Each document begins in the font last set on it (at first PrinterFont()) and in the
 // print's orientation, which the printer takes for that document alone; one that cannot begin is
 // told to the user here: a file that cannot be written by its name, else the printer that cannot
-// start. A document left open is ended by the next Begin() or at the end, which then tell of a
-// print that failed or was cut (PrintFailedMessage). Coordinates are printer pixels of the
-// printable area.
+// start. A document that fails is told to the user as it ends, as an error: a print into a file
+// that stopped short by the file and why, else PrintFailedMessage. A document left open is ended
+// by the next Begin() or at the end. Coordinates are printer pixels of the printable area.
 class PrinterDocuments {
 public:
     PrinterDocuments(QWidget* window, PrintOrientation orientation);
@@ -130,8 +135,8 @@ public:
     // Begins a document titled title (its name in the print queue); false when declined or when
     // the printer cannot start, which the user has then been told.
     bool Begin(const QString& title);
-    // Ends the document; false when none was open or the printer failed on the way. The caller
-    // tells the user.
+    // Ends the document; false when none was open or the printer failed on the way, which the
+    // user has then been told.
     bool End();
     // False, and the document failed, when the printer could not turn the page.
     bool NewPage();
@@ -148,8 +153,6 @@ public:
     void Line(QPointF from, QPointF to);
 
 private:
-    // Ends a document left open, telling the user of its failure.
-    void EndOpenDocument();
     // The printer's own orientation back after a document in the print's.
     void RestorePrintersOrientation();
 
@@ -169,7 +172,7 @@ private:
 // One document on the shared printer, started on construction in the print-out's font and
 // orientation and ended
 // by Finish() or, at the latest, when the job goes out of scope. Either end tells the user of a
-// print that failed or was cut (PrintFailedMessage), so no caller can drop the failure.
+// print that failed or was cut (PrinterDocuments), so no caller can drop the failure.
 // Coordinates are printer pixels of the printable area.
 class PrintJob {
 public:

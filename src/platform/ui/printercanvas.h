@@ -19,9 +19,9 @@ PrintFont ToPrintFont(const QFont& font);
 // the user by the canvas. Each document starts in PrinterFont() until the print-out sets its
 // own, and its page is in the print's orientation (the printer's own when none is given); both
 // hold for this print alone. EndDocument() answers whether the document printed, for the
-// print-out to report; a document that a print-out leaves open is ended by the next
-// BeginDocument() or the canvas's end, which then report a failure themselves
-// (PrintFailedMessage).
+// print-out to stop on; the canvas has told the user of a failure (PrinterDocuments), also of a
+// document that a print-out leaves open, which the next BeginDocument() or the canvas's end
+// ends.
 class PrinterCanvas : public PrintCanvas {
 public:
     explicit PrinterCanvas(QWidget* window, PrintOrientation orientation = std::nullopt)

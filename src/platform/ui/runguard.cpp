@@ -7,27 +7,11 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/ui/kit.h"
 
 namespace {
 
 constexpr auto RefreshInterval = std::chrono::milliseconds(30);
-
-bool IsUserInput(QEvent::Type type)
-{
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The program's windows, the start-list windows (tool windows) among them; popups and
 // tooltips are not.

@@ -2,8 +2,9 @@
 // The one guard of every long run that lets events through while it computes: the
 // construction, the row counts, the varying reduction and the chance evaluation. While a
 // RunGuard lives:
-//  - clicks, keys and the wheel reach only the run's "Avbryt" button, so nothing changes the
-//    tables under the run; Escape anywhere clicks that button;
+//  - the user's input (IsUserInput, kit.h: clicks, keys, the wheel, an input method's text, a
+//    drop) reaches only the run's "Avbryt" button, so nothing changes the tables under the run;
+//    Escape anywhere clicks that button;
 //  - the window of "Avbryt" lies above every other window, those that stay on top included;
 //  - no box opens: notices (the update notice) and actions put off with AfterLongRun wait
 //    until the outermost run has ended (LongRun, dialogs.h);

@@ -76,6 +76,11 @@ void TRadera::FormCreate()
     ScrollOnNarrowScreen();
 }
 
+void TRadera::FormShow()
+{
+    ChangeFolder(folder_);
+}
+
 void TRadera::ResetToStartState()
 {
     Edit1->setText(InitialName);
@@ -133,13 +138,18 @@ void TRadera::FillFileList()
     FileListBox1->addItems(QDir(folder_).entryList({mask}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-// Nothing happens unless the typed name names a file; the question and the erase are then
-// about that name with ".V75".
+// A typed name that names no file is told (a file listed may have gone since) and the list read
+// again; the question and the erase are about a file's name with ".V75".
 void TRadera::Button1Click()
 {
-    const ErasableFile file = FileToErase(folder_, Edit1->text());
-    if (!file.typedExists)
+    const QString typed = Edit1->text().trimmed();
+    const ErasableFile file = FileToErase(folder_, typed);
+    if (!file.typedExists) {
+        if (!typed.isEmpty())
+            ShowMessage(QStringLiteral("Filen ") + typed + QStringLiteral(" finns ej."));
+        FillFileList();
         return;
+    }
     if (!AskOkCancel(QStringLiteral("Ska filen  ") + file.shownName + QStringLiteral(" raderas?")))
         return;
     if (!EraseFile(file.path))

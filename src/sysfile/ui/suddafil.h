@@ -1,6 +1,7 @@
 #pragma once
 // "Radera sparade filer": the user picks a file by drive, folder and name and erases it after
-// a confirmation. The window lists and erases ".V75" files only.
+// a confirmation. The window lists and erases ".V75" files only. The lists are read each time the
+// window is shown and after each erase, so that they show the folder as it is then.
 
 #include "platform/ui/form.h"
 
@@ -40,6 +41,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+protected:
+    void FormShow() override;
 
 private:
     void FillFolderList();
