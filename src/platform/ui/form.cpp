@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
@@ -46,6 +47,25 @@ void FocusAgainAfterLeave(QWidget* field)
             return;
         }
 }
+
+// Runs exposed each time the window system exposes the window it watches.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QObject* parent, std::function<void()> exposed) : QObject(parent), exposed_(std::move(exposed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose)
+            exposed_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> exposed_;
+};
 
 }  // namespace
 
@@ -186,12 +206,16 @@ void VForm::SetFixedSizeWithScrollArea(QSize size)
 }
 
 // The largest window that the work area of its screen takes with the window's frame and title bar.
+// The frame is what the window system last reported, never less than none: a window manager that
+// has not yet answered a resize reports a frame narrower than the window it holds, which would
+// leave a window room beyond the screen. Its answer brings the frame it draws
+// (FitIntoWorkAreaAsAnswered).
 QSize VForm::RoomOnWorkArea() const
 {
     const QScreen* on = screen();
     if (!on)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return on->availableGeometry().size() - (OuterGeometry().size() - size());
+    return on->availableGeometry().size() - (OuterGeometry().size() - size()).expandedTo(QSize(0, 0));
 }
 
 // The width that the window's controls take, hidden ones too (a window shows them in their
@@ -257,15 +281,23 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// A shown window that its caption widens is fitted into the work area (resizeEvent keeps it on it).
+// A shown window is fitted into the work area after its caption or its content set its width
+// (resizeEvent keeps it on it).
 void VForm::WidenForCaption()
 {
     const int needed = std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
-    if (width() >= needed)
-        return;
-    SetFixedSizeWithScrollArea({needed, height()});
+    if (width() < needed)
+        SetFixedSizeWithScrollArea({needed, height()});
     if (isVisible())
         FitIntoWorkArea();
+}
+
+void VForm::SetContentSize(QSize size)
+{
+    if (QScrollArea* area = WholeClientScrollArea())
+        area->widget()->setFixedSize(size);
+    SetFixedSizeWithScrollArea(size);
+    WidenForCaption();
 }
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new
@@ -276,6 +308,8 @@ void VForm::WidenForCaption()
 // visible to it. The window system's close of a window is the user's (its close box, Alt+F4).
 bool VForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::WinIdChange && windowHandle())
+        WatchExposure();
     if (e->type() == QEvent::Close && e->spontaneous())
         TakeTypedValueAsItCloses(this);
     if (e->type() == QEvent::WindowDeactivate && isVisible())
@@ -379,14 +413,37 @@ void VForm::moveEvent(QMoveEvent* e)
         KeepOnWorkArea();
 }
 
-// A shown window that the program resizes (a caption, the rows it shows) keeps its title bar and
-// close box on the work area: it moves back where it would reach past the work area's edge. The
+// A shown window that is resized (a caption, the rows it shows) keeps its title bar and close box
+// on the work area: it moves back where it would reach past the work area's edge. The window
+// manager answers a resize of the program's in its own time, as a resize of its own that may
+// still hold an earlier size: that resize is kept on the work area as the program's are. The
 // first showing's own fitting comes before the window is placed, which keeps it on the work area.
 void VForm::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (shownOnce_ && isVisible() && !e->spontaneous())
-        KeepOnWorkArea();
+    if (!shownOnce_ || !isVisible())
+        return;
+    if (e->spontaneous())
+        FitIntoWorkAreaAsAnswered();
+    KeepOnWorkArea();
+}
+
+// The window manager's answer to a showing (the window exposed) or to a resize is where the frame
+// that it draws around the window becomes known (a window first shown knows none): a shown window
+// that the frame makes wider or higher than the work area fits into it again.
+void VForm::FitIntoWorkAreaAsAnswered()
+{
+    if (isVisible())
+        FitIntoWorkArea();
+}
+
+// A window manager frames a window as it first maps it, and exposes it then: no move or resize
+// need tell the window of it.
+void VForm::WatchExposure()
+{
+    if (!exposureWatch_)
+        exposureWatch_ = new ExposureWatch(this, [this] { FitIntoWorkAreaAsAnswered(); });
+    windowHandle()->installEventFilter(exposureWatch_);
 }
 
 void VForm::keyPressEvent(QKeyEvent* e)
