@@ -321,9 +321,14 @@ bool VForm::event(QEvent* e)
     return QDialog::event(e);
 }
 
+// The frame as the window system reports it now: the widget keeps the frame it was last told of
+// until the window manager next moves or resizes the window, which may come long after the window
+// manager has framed it.
 QRect VForm::OuterGeometry() const
 {
-    return HasTitleBar(this) ? OuterRect(geometry(), frameGeometry()) : frameGeometry();
+    const QRect frame =
+        windowHandle() ? geometry().marginsAdded(windowHandle()->frameMargins()) : frameGeometry();
+    return HasTitleBar(this) ? OuterRect(geometry(), frame) : frame;
 }
 
 void VForm::MoveOuterTo(QPoint topLeft)
@@ -404,12 +409,15 @@ void VForm::showEvent(QShowEvent* e)
 }
 
 // Every move by the program (a designed place, a shift, a centring, a place beside another
-// window) comes here unspontaneously; the user's own moves are the window system's. A window
-// that the program never placed is placed by the window system.
+// window) comes here unspontaneously; the user's own moves are the window system's, which keep
+// the window where the user put it, as are the window manager's answers. A window that the
+// program never placed is placed by the window system.
 void VForm::moveEvent(QMoveEvent* e)
 {
     QDialog::moveEvent(e);
-    if (!e->spontaneous() && testAttribute(Qt::WA_Moved))
+    if (e->spontaneous())
+        FitIntoWorkAreaAsAnswered();
+    else if (testAttribute(Qt::WA_Moved))
         KeepOnWorkArea();
 }
 
@@ -428,13 +436,14 @@ void VForm::resizeEvent(QResizeEvent* e)
     KeepOnWorkArea();
 }
 
-// The window manager's answer to a showing (the window exposed) or to a resize is where the frame
-// that it draws around the window becomes known (a window first shown knows none): a shown window
-// that the frame makes wider or higher than the work area fits into it again.
+// The window manager's answer to a showing (the window exposed), a move or a resize is where the
+// frame that it draws around the window becomes known (a window first shown knows none, and one
+// being resized may report the frame of its former size): a shown window takes the width for its
+// caption that the work area has room for with that frame, and fits into the work area again.
 void VForm::FitIntoWorkAreaAsAnswered()
 {
     if (isVisible())
-        FitIntoWorkArea();
+        WidenForCaption();
 }
 
 // A window manager frames a window as it first maps it, and exposes it then: no move or resize
