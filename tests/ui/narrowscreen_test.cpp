@@ -115,6 +115,11 @@ TEST(TitleBarRule, OuterRectAndTheTitleBarOnTheArea)
     // A frame reported without a title bar gets one; a real one is kept.
     EXPECT_EQ(OuterRect({10, 40, 100, 50}, {8, 38, 104, 54}), QRect(8, 10, 104, 82));
     EXPECT_EQ(OuterRect({10, 40, 100, 50}, {6, 5, 108, 89}), QRect(6, 5, 108, 89));
+    // A reported frame is taken where a window manager could draw it; a border reckoned from an X
+    // window that lags behind a resize is bounded by the title bar, and never less than none.
+    EXPECT_EQ(PlausibleFrame({1, 23, 1, 4}), QMargins(1, 23, 1, 4));
+    EXPECT_EQ(PlausibleFrame({1, 23, 882, 500}), QMargins(1, 23, 30, 30));
+    EXPECT_EQ(PlausibleFrame({-2, 40, 45, -300}), QMargins(0, 40, 40, 0));
     const QRect area(0, 20, 800, 580);
     struct Case {
         QRect outer;

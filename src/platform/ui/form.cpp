@@ -206,16 +206,14 @@ void VForm::SetFixedSizeWithScrollArea(QSize size)
 }
 
 // The largest window that the work area of its screen takes with the window's frame and title bar.
-// The frame is what the window system last reported, never less than none: a window manager that
-// has not yet answered a resize reports a frame narrower than the window it holds, which would
-// leave a window room beyond the screen. Its answer brings the frame it draws
-// (FitIntoWorkAreaAsAnswered).
+// The frame is the plausible part of what the window system reports now (OuterGeometry); the
+// window manager's answer brings the frame it draws (FitIntoWorkAreaAsAnswered).
 QSize VForm::RoomOnWorkArea() const
 {
     const QScreen* on = screen();
     if (!on)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return on->availableGeometry().size() - (OuterGeometry().size() - size()).expandedTo(QSize(0, 0));
+    return on->availableGeometry().size() - (OuterGeometry().size() - size());
 }
 
 // The width that the window's controls take, hidden ones too (a window shows them in their
@@ -321,13 +319,13 @@ bool VForm::event(QEvent* e)
     return QDialog::event(e);
 }
 
-// The frame as the window system reports it now: the widget keeps the frame it was last told of
+// The frame as the window system reports it now (the widget keeps the frame it was last told of
 // until the window manager next moves or resizes the window, which may come long after the window
-// manager has framed it.
+// manager has framed it), bounded to what a window manager draws (PlausibleFrame).
 QRect VForm::OuterGeometry() const
 {
-    const QRect frame =
-        windowHandle() ? geometry().marginsAdded(windowHandle()->frameMargins()) : frameGeometry();
+    const QMargins reported = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect frame = geometry().marginsAdded(PlausibleFrame(reported));
     return HasTitleBar(this) ? OuterRect(geometry(), frame) : frame;
 }
 
