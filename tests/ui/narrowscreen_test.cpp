@@ -42,6 +42,7 @@
 #include "platform/ui/placement.h"
 #include "racedata/ui/datavisa.h"
 #include "racedata/ui/startlists.h"
+#include "racedata/ui/startlistwindow.h"
 #include "reduction/ui/reducu.h"
 #include "support/startlists.h"
 #include "sysfile/ui/suddafil.h"
@@ -114,6 +115,11 @@ TEST(TitleBarRule, OuterRectAndTheTitleBarOnTheArea)
     // A frame reported without a title bar gets one; a real one is kept.
     EXPECT_EQ(OuterRect({10, 40, 100, 50}, {8, 38, 104, 54}), QRect(8, 10, 104, 82));
     EXPECT_EQ(OuterRect({10, 40, 100, 50}, {6, 5, 108, 89}), QRect(6, 5, 108, 89));
+    // A reported frame is taken where a window manager could draw it; a border reckoned from an X
+    // window that lags behind a resize is bounded by the title bar, and never less than none.
+    EXPECT_EQ(PlausibleFrame({1, 23, 1, 4}), QMargins(1, 23, 1, 4));
+    EXPECT_EQ(PlausibleFrame({1, 23, 882, 500}), QMargins(1, 23, 30, 30));
+    EXPECT_EQ(PlausibleFrame({-2, 40, 45, -300}), QMargins(0, 40, 40, 0));
     const QRect area(0, 20, 800, 580);
     struct Case {
         QRect outer;
@@ -306,8 +312,8 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenHidesNoControlBehindAScrollBar)
         }
         ASSERT_TRUE(ShowAndWaitUntilActive(window.get()));
         ASSERT_TRUE(WaitUntilPlaced(window.get()));
-        // The window's frame may reach past the work area by its border: the window manager frames a
-        // window only as it first shows it, after the window has fitted itself to the work area.
+        // Its width alone; where it lies with the frame that the window manager draws around it
+        // is judged once the window manager has answered (below).
         EXPECT_LE(window->width(), work.width());
         QScrollArea* scroll = ClientScrollArea(window.get());
         const bool fits =
@@ -358,13 +364,25 @@ QString OffTheWorkArea(const VForm* window)
         .arg(area.width());
 }
 
+// What of the window lies off the work area (OffTheWorkArea) once the window manager has answered
+// what was asked of the window: on X it frames, moves and resizes a window in its own time, and
+// under load its answer came seconds after the program's request.
+QString OffTheWorkAreaOnceAnswered(const VForm* window)
+{
+    if (QTest::qWaitFor([window] { return OffTheWorkArea(window).isEmpty(); }, WindowSystemPatience))
+        return {};
+    return OffTheWorkArea(window);
+}
+
 // A caption that needs a title bar wider than the work area (a start-list import's or a loaded
 // file's has no length limit) widens a shown window to the work area and no further, and moves it
 // back where it reached past the work area's right edge, so that its close box stays in reach; the
 // window manager shortens what of the caption still does not fit. The race-data window as a start
 // list is taken in, and the main window as "Hämta system" loads a system with such a caption; each
 // stood where the widening took it past the right edge. A window that scrolls its client area
-// keeps its scroll area over the whole window.
+// keeps its scroll area over the whole window. A window whose caption widened it while it had never
+// been shown, and a start-list window whose rows hold a name wider than the screen, are no wider
+// than the work area with the frame that the window manager draws around them either.
 TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkArea)
 {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
@@ -396,7 +414,7 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkAre
     // Where the window scrolls its whole client area, the scroll area (a is the one before the
     // caption widened the window) is still over the whole window.
     const auto expectOnTheWorkArea = [](VForm* window, const QScrollArea* area) {
-        EXPECT_EQ(OffTheWorkArea(window).toStdString(), "");
+        EXPECT_EQ(OffTheWorkAreaOnceAnswered(window).toStdString(), "");
         if (area) {
             EXPECT_EQ(area->geometry(), window->rect())
                 << "a scroll area " << area->width() << " wide in a window " << window->width() << " wide";
@@ -437,15 +455,24 @@ TEST_F(SmallScreen, ACaptionWiderThanTheScreenWidensAShownWindowOnlyToTheWorkAre
         expectOnTheWorkArea(Data, area);
     }
     {
+        SCOPED_TRACE("a window first shown after its caption widened it");
+        TReduceraF window;
+        window.setWindowTitle(heading);
+        window.move(work.left() + work.width() / 4, work.top() + work.height() / 8);
+        ASSERT_TRUE(ShowAndWaitUntilActive(&window));
+        expectOnTheWorkArea(&window, nullptr);
+    }
+    {
         SCOPED_TRACE("a start-list window widened by its rows");
-        HorseNames[6][1] =
-            QStringLiteral("1 Västerbo Dusktodawn Kingofthenorth av Solvalla och Åby Travbana");
+        TStartlistaWindow window(6);
+        window.FormCreate();
+        QString name = QStringLiteral("1 Västerbo");
+        while (QFontMetrics(window.h[1]->font()).horizontalAdvance(name) <= work.width())
+            name += QStringLiteral(" Dusktodawn");
+        HorseNames[6][1] = name;
         HorsePresent[HorseIndex(6, 1)] = 1;
-        ASSERT_TRUE(ShowAndWaitUntilActive(
-            Startlista6, [] { QTest::mouseClick(Find<QAbstractButton>("Button24"), Qt::LeftButton); }));
-        const QRect outer = OuterRect(Startlista6->geometry(), Startlista6->frameGeometry());
-        EXPECT_TRUE(work.contains(QRect(outer.topLeft(), QSize(outer.width(), 1))))
-            << "at " << outer.x() << ", " << outer.width() << " wide";
+        ASSERT_TRUE(ShowAndWaitUntilActive(&window));
+        expectOnTheWorkArea(&window, nullptr);
     }
 }
 

@@ -128,10 +128,8 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         for (const char* name : {"inst1.mmo", "inst2.mmo"})
             QFile::remove(SettingsDir() + QLatin1String(name));
-        // The window as the user has it, shown in the frame that the window system has drawn
-        // around it: a load bounds the memo's width by the window's outer width, which the
-        // platform keeps from the last it heard of a hidden window's frame, however the window
-        // manager was just then taking it down.
+        // The window as the user has it, shown and active; the window manager frames it in its
+        // own time, and nothing the window lays out waits for that.
         ASSERT_TRUE(ShowAndWaitUntilActive(Egentext));
     }
     void TearDown() override
@@ -169,6 +167,27 @@ TEST_F(OwnTextWindow, PrintedLinesFollowTheMemosWidth)
     EXPECT_EQ(OwnTextFont.family, QStringLiteral("MS Sans Serif"));
     Egentext->Radera->click();
     EXPECT_TRUE(OwnTextLines.isEmpty());  // an empty memo prints no line
+}
+
+// A loaded width is kept within the narrowest column and the client area, which holds the whole
+// memo: however the window manager has framed the window, a width wider than the client area
+// loads as the client area's, and the text breaks at the width it loads with.
+TEST_F(OwnTextWindow, ALoadedWidthStaysWithinTheClientArea)
+{
+    const QWidget* client = Egentext->Memo1->parentWidget();
+    const struct {
+        int saved;
+        int loaded;
+    } cases[] = {{400, 400}, {100, 147}, {9999, client->width()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SaveOwnText({QStringLiteral("ett två tre"), PrintFont{QStringLiteral("Arial"), 10}, c.saved},
+                                SettingsDir())
+                        .isEmpty());
+        Egentext->Lesain->click();
+        EXPECT_EQ(Egentext->Memo1->width(), c.loaded) << c.saved;
+        EXPECT_TRUE(client->rect().contains(Egentext->Memo1->geometry())) << c.saved;
+        EXPECT_EQ(OwnTextLines, QStringList{QStringLiteral("ett två tre")}) << c.saved;
+    }
 }
 
 // A text of one very long run loads under the hourglass and breaks anywhere from the moment the

@@ -161,10 +161,19 @@ void TEgentext::ResetToStartState()
     ApplyState({QStringLiteral("Plats för egen text."), ToPrintFont(DesignedMemoFont()), DesignedMemoWidth});
 }
 
-// The memo stays centred in the window.
+// The memo stays centred in the client area.
 void TEgentext::SetMemoWidth(int width)
 {
-    Memo1->setGeometry((this->width() - width) / 2, MemoTop, width, MemoHeight);
+    Memo1->setGeometry((ClientWidth() - width) / 2, MemoTop, width, MemoHeight);
+}
+
+// The width of the client area that holds the memo, which bounds the memo's width: the window's
+// own, which no window manager changes, also where the client area scrolls on a small screen.
+// The frame around the window is the window manager's, and unknown until it has answered a
+// showing.
+int TEgentext::ClientWidth() const
+{
+    return Memo1->parentWidget()->width();
 }
 
 void TEgentext::ApplyState(const OwnTextState& state)
@@ -216,7 +225,7 @@ void TEgentext::PublishOwnText() const
 
 void TEgentext::SpinButton1UpClick()
 {
-    SetMemoWidth(WiderMemo(Memo1->width(), frameGeometry().width()));
+    SetMemoWidth(WiderMemo(Memo1->width(), ClientWidth()));
     PublishOwnText();
 }
 
@@ -261,7 +270,7 @@ void TEgentext::LesainClick()
     OwnTextLoad load;
     {
         const HourglassCursor hourglass;
-        load = LoadOwnText(State(), SettingsDir(), NarrowestMemo, frameGeometry().width());
+        load = LoadOwnText(State(), SettingsDir(), NarrowestMemo, ClientWidth());
         if (load.message.isEmpty())
             ApplyState(load.settings);
     }

@@ -78,6 +78,7 @@ public:
 private:
     void BuildComponents();
     void SetMemoWidth(int width);
+    int ClientWidth() const;
     void ApplyState(const OwnTextState& state);
     void PublishOwnText() const;
 };

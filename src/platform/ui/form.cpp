@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
@@ -46,6 +47,25 @@ void FocusAgainAfterLeave(QWidget* field)
             return;
         }
 }
+
+// Runs exposed each time the window system exposes the window it watches.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QObject* parent, std::function<void()> exposed) : QObject(parent), exposed_(std::move(exposed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose)
+            exposed_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> exposed_;
+};
 
 }  // namespace
 
@@ -186,6 +206,8 @@ void VForm::SetFixedSizeWithScrollArea(QSize size)
 }
 
 // The largest window that the work area of its screen takes with the window's frame and title bar.
+// The frame is the plausible part of what the window system reports now (OuterGeometry); the
+// window manager's answer brings the frame it draws (FitIntoWorkAreaAsAnswered).
 QSize VForm::RoomOnWorkArea() const
 {
     const QScreen* on = screen();
@@ -257,15 +279,23 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// A shown window that its caption widens is fitted into the work area (resizeEvent keeps it on it).
+// A shown window is fitted into the work area after its caption or its content set its width
+// (resizeEvent keeps it on it).
 void VForm::WidenForCaption()
 {
     const int needed = std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
-    if (width() >= needed)
-        return;
-    SetFixedSizeWithScrollArea({needed, height()});
+    if (width() < needed)
+        SetFixedSizeWithScrollArea({needed, height()});
     if (isVisible())
         FitIntoWorkArea();
+}
+
+void VForm::SetContentSize(QSize size)
+{
+    if (QScrollArea* area = WholeClientScrollArea())
+        area->widget()->setFixedSize(size);
+    SetFixedSizeWithScrollArea(size);
+    WidenForCaption();
 }
 
 // Coming back from one of its own dialogs or from another program (activation.h) is no new
@@ -276,6 +306,8 @@ void VForm::WidenForCaption()
 // visible to it. The window system's close of a window is the user's (its close box, Alt+F4).
 bool VForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::WinIdChange && windowHandle())
+        WatchExposure();
     if (e->type() == QEvent::Close && e->spontaneous())
         TakeTypedValueAsItCloses(this);
     if (e->type() == QEvent::WindowDeactivate && isVisible())
@@ -287,9 +319,14 @@ bool VForm::event(QEvent* e)
     return QDialog::event(e);
 }
 
+// The frame as the window system reports it now (the widget keeps the frame it was last told of
+// until the window manager next moves or resizes the window, which may come long after the window
+// manager has framed it), bounded to what a window manager draws (PlausibleFrame).
 QRect VForm::OuterGeometry() const
 {
-    return HasTitleBar(this) ? OuterRect(geometry(), frameGeometry()) : frameGeometry();
+    const QMargins reported = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect frame = geometry().marginsAdded(PlausibleFrame(reported));
+    return HasTitleBar(this) ? OuterRect(geometry(), frame) : frame;
 }
 
 void VForm::MoveOuterTo(QPoint topLeft)
@@ -370,23 +407,50 @@ void VForm::showEvent(QShowEvent* e)
 }
 
 // Every move by the program (a designed place, a shift, a centring, a place beside another
-// window) comes here unspontaneously; the user's own moves are the window system's. A window
-// that the program never placed is placed by the window system.
+// window) comes here unspontaneously; the user's own moves are the window system's, which keep
+// the window where the user put it, as are the window manager's answers. A window that the
+// program never placed is placed by the window system.
 void VForm::moveEvent(QMoveEvent* e)
 {
     QDialog::moveEvent(e);
-    if (!e->spontaneous() && testAttribute(Qt::WA_Moved))
+    if (e->spontaneous())
+        FitIntoWorkAreaAsAnswered();
+    else if (testAttribute(Qt::WA_Moved))
         KeepOnWorkArea();
 }
 
-// A shown window that the program resizes (a caption, the rows it shows) keeps its title bar and
-// close box on the work area: it moves back where it would reach past the work area's edge. The
+// A shown window that is resized (a caption, the rows it shows) keeps its title bar and close box
+// on the work area: it moves back where it would reach past the work area's edge. The window
+// manager answers a resize of the program's in its own time, as a resize of its own that may
+// still hold an earlier size: that resize is kept on the work area as the program's are. The
 // first showing's own fitting comes before the window is placed, which keeps it on the work area.
 void VForm::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (shownOnce_ && isVisible() && !e->spontaneous())
-        KeepOnWorkArea();
+    if (!shownOnce_ || !isVisible())
+        return;
+    if (e->spontaneous())
+        FitIntoWorkAreaAsAnswered();
+    KeepOnWorkArea();
+}
+
+// The window manager's answer to a showing (the window exposed), a move or a resize is where the
+// frame that it draws around the window becomes known (a window first shown knows none, and one
+// being resized may report the frame of its former size): a shown window takes the width for its
+// caption that the work area has room for with that frame, and fits into the work area again.
+void VForm::FitIntoWorkAreaAsAnswered()
+{
+    if (isVisible())
+        WidenForCaption();
+}
+
+// A window manager frames a window as it first maps it, and exposes it then: no move or resize
+// need tell the window of it.
+void VForm::WatchExposure()
+{
+    if (!exposureWatch_)
+        exposureWatch_ = new ExposureWatch(this, [this] { FitIntoWorkAreaAsAnswered(); });
+    windowHandle()->installEventFilter(exposureWatch_);
 }
 
 void VForm::keyPressEvent(QKeyEvent* e)

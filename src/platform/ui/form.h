@@ -5,7 +5,8 @@
 // show its caption (the kit's TitleBarWidthFor) where the work area has room for that, and a
 // caption never makes it wider than the work area. A window larger than the work area of its
 // screen takes at most the work area, and scrolls its whole client area where the client area
-// does not fit. Wherever the program places a window, and whenever it resizes a shown one,
+// does not fit; the frame that the window manager draws counts once it has answered, whenever its
+// answer comes. Wherever the program places a window, and whenever a shown one is resized,
 // its title bar lies on the screen, and the whole window where it fits; controls that lie
 // outside what the window shows take no keyboard focus. Controls that a window keeps wholly
 // outside the client area it is built with (the dummy race slot's) never show and take no click,
@@ -56,6 +57,10 @@ protected:
     // The window's width, which its content sets (a race popup's lines), as the width of the
     // client area it is built with: controls that it moves into the room beyond show.
     void SetClientWidth(int width);
+    // The window's size as its content sets it (a start list's rows): widened for its caption and
+    // bounded by the work area as every window is; where it scrolls its client area, the client
+    // area takes the size. The client area that it is built with stays.
+    void SetContentSize(QSize size);
     // Moves the window on creation as the placement rules say for wide screens.
     void ShiftOnCreate(WideScreenShift shift);
     // Centres the window over the main window when it is first shown.
@@ -92,6 +97,8 @@ private:
     QSize RoomOnWorkArea() const;
     int ControlsWidth() const;
     void FitIntoWorkArea();
+    void FitIntoWorkAreaAsAnswered();
+    void WatchExposure();
     void WidenForCaption();
 
     QSize clientSize_;                      // the client area that the window is built with
@@ -100,6 +107,7 @@ private:
     bool centreOnScreen_ = false;
     bool shownOnce_ = false;
     bool ownDialogOfItsOpener_ = false;
+    QObject* exposureWatch_ = nullptr;  // on the window system's window
 };
 
 // Before a save and before a question about unsaved work: every shown window takes the value

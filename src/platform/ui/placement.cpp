@@ -30,6 +30,20 @@ QPoint CentredOver(QRect owner, QSize own, QRect workArea)
     return {std::max(left, workArea.left()), std::max(top, workArea.top())};
 }
 
+// Until the window manager sets a window's frame extents (before it first manages the window, and
+// as it maps it again), Qt on X reckons the right and bottom borders from the size of the X window
+// that holds the client area, which lags behind a resize: a window just narrowed then reports the
+// width it gave up as its right border, and one just widened a negative one. Borders beside and
+// below a client area are never thicker than a title bar, so such a transient neither shrinks the
+// room that a window takes on the work area nor lets the window reach past it.
+QMargins PlausibleFrame(QMargins reported)
+{
+    const int top = std::max(reported.top(), 0);
+    const int thickest = std::max(top, TitleBarHeight);
+    const auto border = [thickest](int side) { return std::clamp(side, 0, thickest); };
+    return {border(reported.left()), top, border(reported.right()), border(reported.bottom())};
+}
+
 QRect OuterRect(QRect client, QRect frame)
 {
     frame.setTop(std::min(frame.top(), client.top() - TitleBarHeight));

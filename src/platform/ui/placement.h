@@ -4,6 +4,7 @@
 // centred over it when they are first shown. Wherever the program places a window, its title
 // bar lies on the screen, and the whole window where it fits.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,6 +23,10 @@ QPoint CentredOver(QRect owner, QSize own, QRect workArea);
 // The height of a title bar, for a window whose frame the platform reports without one: the
 // offscreen platform's, or a window that the window manager has not framed yet.
 constexpr int TitleBarHeight = 30;
+// The frame that a window manager draws around a client area, from the margins that the window
+// system reports: no border less than none, and a side or bottom border no thicker than a title
+// bar (the reported top, at least TitleBarHeight).
+QMargins PlausibleFrame(QMargins reported);
 // The rectangle that a window takes on the screen, title bar included: the frame that the
 // platform reports for the client area, its top raised to a title bar above the client area
 // where the reported frame has less.

@@ -139,8 +139,8 @@ void TStartlistaWindow::FormActivate()
     repaint();
 }
 
-// The client area follows the visible labels, as automatic sizing does, but is never too narrow
-// for a title bar to show the caption.
+// The window follows the visible labels, as automatic sizing does, within the rule of every
+// window: wide enough for its caption, no wider than the work area.
 void TStartlistaWindow::FitToVisibleLabels()
 {
     QRect extent;
@@ -148,7 +148,7 @@ void TStartlistaWindow::FitToVisibleLabels()
         for (QLabel* label : {s[t], o[t], n[t], h[t]})
             if (!label->isHidden())
                 extent |= label->geometry();
-    setFixedSize(std::max(extent.right() + 1, TitleBarWidthFor(this)), std::max(extent.bottom() + 1, 1));
+    SetContentSize({std::max(extent.right() + 1, 1), std::max(extent.bottom() + 1, 1)});
 }
 
 TStartlistaWindow* StartListWindow(int race)
