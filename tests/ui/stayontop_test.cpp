@@ -6,16 +6,23 @@
 // it.
 
 #include <gtest/gtest.h>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <X11/extensions/XI2.h>
+#include <xcb/xcb.h>
 
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/ordn.h"
@@ -30,6 +37,63 @@
 #include "windowsystem.h"
 
 namespace {
+
+// The user clicks at the place on the screen; returns once the program has had the click, which the
+// window manager passes on once it has handled it, and which the program sets aside where a
+// modal window blocks the window clicked: a click that came later would reach the window once
+// the modal window is gone.
+void ClickAndWaitUntilHad(WindowManagerView& wm, QPoint place)
+{
+    class ReleaseSeen : public QAbstractNativeEventFilter {
+    public:
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+        {
+            if (type != "xcb_generic_event_t")
+                return false;
+            // Qt takes the pointer's buttons through the X input extension, as generic events.
+            const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+            constexpr int SentFlag = 0x80;
+            seen = seen || ((event->response_type & ~SentFlag) == XCB_GE_GENERIC &&
+                            event->event_type == XI_ButtonRelease);
+            return false;
+        }
+        bool seen = false;
+    } release;
+    qApp->installNativeEventFilter(&release);
+    wm.Click(place);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return release.seen; }, WindowSystemPatience));
+    qApp->removeNativeEventFilter(&release);
+}
+
+// The user comes to a window, as from a task bar, after the click that opens a modal window and
+// before the window system shows it: each modal window's showing waits until the window manager
+// has made that window the active one. Does nothing without a window.
+class ActivateAsEachModalShows : public QObject {
+public:
+    ActivateAsEachModalShows(QWidget* window, WindowManagerView& wm) : window_(window), wm_(wm)
+    {
+        if (window != nullptr)
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && shown->isModal()) {
+            const unsigned long window = window_->windowHandle()->winId();
+            wm_.Activate(window);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return wm_.Active() == window; }, WindowSystemPatience));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    WindowManagerView& wm_;
+};
 
 class StayOnTop : public WindowSetTest {
 protected:
@@ -70,9 +134,12 @@ protected:
     }
 
     // Runs open, which shows modal windows one after another; each is looked at once the window
-    // system has activated it and then closed: a question answered "Nej", a dialog cancelled.
+    // system has activated it, after act has run on it, and then closed: a question answered
+    // "Nej", a dialog cancelled. On X the stacking is read once the window manager has handled
+    // what the showing and act asked of it.
     static QList<SeenModal> LookAtEachModal(const std::function<void()>& open, const QWidget* other,
-                                            const WindowManagerView& wm)
+                                            WindowManagerView& wm,
+                                            const std::function<void(QWidget* modal)>& act = {})
     {
         QList<SeenModal> seen;
         QPointer<QWidget> last;
@@ -89,10 +156,14 @@ protected:
                 OnX() ? QTest::qWaitFor([&] { return modal && wm.Active() == XWindowOf(modal); },
                                         WindowSystemPatience)
                       : QTest::qWaitForWindowActive(modal, WindowSystemPatience);
+            if (active && modal && act)
+                act(modal);
             if (active && modal) {
                 look.overlapsTheOther = other->frameGeometry().intersects(modal->frameGeometry());
-                if (OnX())
+                if (OnX() && wm.Sync())
                     look.above = WindowsAboveOn(wm, modal);
+                else if (OnX())
+                    look.above << QStringLiteral("(the window manager did not answer)");
             }
             seen << look;
             if (auto* box = qobject_cast<QMessageBox*>(modal.data()))
@@ -104,6 +175,45 @@ protected:
         timer.start(0);
         open();
         return seen;
+    }
+
+    // The modal window moved so that its top left corner lies at the window's middle, which leaves
+    // part of the window uncovered. Returns a place on the screen inside the window's client area
+    // that no window of the program covers as the window manager stacks them once it has answered
+    // (a window raised with the modal one, the main window, may cover more of it); null when the
+    // window system did not move the modal window or nothing of the window shows, which the user
+    // could not click either.
+    static QPoint UncoverACorner(QWidget* modal, const QWidget* window, WindowManagerView& wm)
+    {
+        const QPoint corner = window->frameGeometry().center();
+        modal->move(corner);
+        if (!QTest::qWaitFor([&] { return modal->pos() == corner; }, WindowSystemPatience) || !wm.Sync())
+            return {};
+        const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");  // bottom to top
+        const qsizetype own = stacking.indexOf(XWindowOf(window));
+        QRegion uncovered(window->geometry() & window->screen()->geometry());
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != window && other->isVisible() && stacking.indexOf(XWindowOf(other)) > own)
+                uncovered -= other->frameGeometry();
+        QRect largest;
+        for (const QRect& part : uncovered)
+            if (part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        return largest.isEmpty() ? QPoint() : largest.center();
+    }
+
+    struct WindowOnTop {
+        const char* name;
+        VForm* window;
+    };
+    // A race popup, a start-list window and the condition windows.
+    static std::vector<WindowOnTop> WindowsOnTop()
+    {
+        return {{"the popup of race 2", F22},
+                {"\"Avd 1\"", Startlista1},
+                {"\"Övrigt\"", ovrigavillkor},
+                {"\"Gruppvillkor\"", Gruppvillkor},
+                {"\"Ordningsföljd\"", Ordningsf}};
     }
 
     // The window shown over the middle of the main window, where the main window's boxes and
@@ -147,15 +257,7 @@ TEST_F(StayOnTop, BoxesAndDialogsLieAboveTheWindowsThatStayOnTop)
          {"QMessageBox", "QFileDialog"}},
         {"\"Skriva ut\"", [] { Click("Button3"); }, {"TSkriva"}},
     };
-    const struct {
-        const char* name;
-        VForm* window;
-    } windowsOnTop[] = {{"the popup of race 2", F22},
-                        {"\"Avd 1\"", Startlista1},
-                        {"\"Övrigt\"", ovrigavillkor},
-                        {"\"Gruppvillkor\"", Gruppvillkor},
-                        {"\"Ordningsföljd\"", Ordningsf}};
-    for (const auto& onTop : windowsOnTop)
+    for (const WindowOnTop& onTop : WindowsOnTop())
         for (const auto& opener : openers) {
             SCOPED_TRACE(std::string(onTop.name) + ", " + opener.name);
             StartClean();
@@ -171,12 +273,59 @@ TEST_F(StayOnTop, BoxesAndDialogsLieAboveTheWindowsThatStayOnTop)
                 EXPECT_EQ(seen[i].above.join(QStringLiteral(", ")).toStdString(), "");
             }
             if (OnX()) {
+                ASSERT_TRUE(wm.Sync());
                 const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");
                 EXPECT_GT(stacking.indexOf(XWindowOf(onTop.window)), stacking.indexOf(XWindowOf(V65x)));
             }
         }
     Skriva->Show();
     EXPECT_FALSE(StaysOnTop(Skriva));
+}
+
+// While a question or a dialog is up the user comes to a window that stays on top: a click on the
+// part of it that the modal window leaves uncovered, its activation from a task bar, or its
+// activation after the click that opens the modal window and before the showing. The window
+// manager raises the window it is asked for; no window of the program comes over the modal one.
+// "Hämta system" of an unsaved system asks whether to save it and then shows the open dialog.
+TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
+{
+    if (!OnX())
+        GTEST_SKIP() << "needs a window manager";
+    WindowManagerView wm;
+    ASSERT_TRUE(wm.Connected());
+    enum class Move { Click, TaskBar, BeforeTheShowing };
+    const struct {
+        const char* name;
+        Move move;
+    } moves[] = {{"a click beside the modal window", Move::Click},
+                 {"an activation from a task bar", Move::TaskBar},
+                 {"an activation before the showing", Move::BeforeTheShowing}};
+    for (const WindowOnTop& onTop : WindowsOnTop())
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(onTop.name) + ", " + move.name);
+            StartClean();
+            TestDialogs() = DialogSeam();  // the real boxes and dialogs
+            ASSERT_NO_FATAL_FAILURE(ShowOverTheMainWindow(onTop.window, wm));
+            VForm* window = onTop.window;
+            const auto act = [&](QWidget* modal) {
+                if (move.move == Move::TaskBar) {
+                    wm.Activate(XWindowOf(window));
+                    return;
+                }
+                if (move.move != Move::Click)
+                    return;
+                if (const QPoint uncovered = UncoverACorner(modal, window, wm); !uncovered.isNull())
+                    ClickAndWaitUntilHad(wm, uncovered);
+            };
+            ActivateAsEachModalShows activation(move.move == Move::BeforeTheShowing ? window : nullptr, wm);
+            Mark(1, GroupA, 1);
+            const QList<SeenModal> seen = LookAtEachModal([] { Click("Button8"); }, window, wm, act);
+            for (const SeenModal& look : seen) {
+                SCOPED_TRACE(look.what);
+                EXPECT_EQ(look.above.join(QStringLiteral(", ")).toStdString(), "");
+            }
+            ASSERT_EQ(seen.size(), 2);
+        }
 }
 
 // With no window of the program on top, a box stays in its place among the windows: it does not

@@ -5,6 +5,7 @@
 // (Button1, None, Bool) clash with names of the program's and of Qt's.
 
 #include <QList>
+#include <QPoint>
 
 struct _XDisplay;
 
@@ -28,7 +29,17 @@ public:
     // A window of another program, mapped for the window manager to manage.
     unsigned long OtherProgramsWindow();
 
+    // The user clicks the first mouse button at the place on the screen: the X server hands the
+    // press to the window manager, which takes a press on a window as its cue to raise and focus
+    // it, and then to the window under the pointer.
+    void Click(QPoint place);
+
+    // Until the window manager has handled every request and input that came before, the
+    // program's too (a round trip to it: it answers a request for the frame extents of a window).
+    [[nodiscard]] bool Sync();
+
 private:
     _XDisplay* display_;
     unsigned long other_ = 0;
+    unsigned long unmapped_ = 0;  // the window that Sync asks about
 };
