@@ -145,27 +145,36 @@ TEST_F(ModalWindows, ATaskBarActivationOfTheMainWindowKeepsTheModalWindowOnTop)
     QList<unsigned long> stacking;
     QTimer::singleShot(0, V65x, [&] {
         const auto close = qScopeGuard([] { Reserver->hide(); });
+        // Each step waits until the window manager and the program have made what it asked: an
+        // activation asked for before the program has taken the one before may be lost.
         // "Reserver" as the window manager has shown and activated it (Qt counts a transient
         // window active as soon as the window it stands above is).
-        if (!QTest::qWaitFor([&] { return wm.Active() == XWindowOf(Reserver); }, WindowSystemPatience))
+        if (!QTest::qWaitFor(
+                [&] {
+                    return wm.Active() == XWindowOf(Reserver) &&
+                           QGuiApplication::focusWindow() == Reserver->windowHandle();
+                },
+                WindowSystemPatience))
             return;
         const unsigned long other = wm.OtherProgramsWindow();
         if (!QTest::qWaitFor([&] { return wm.Windows("_NET_CLIENT_LIST").contains(other); },
                              WindowSystemPatience))
             return;
         wm.Activate(other);
-        if (!QTest::qWaitFor([&] { return wm.Active() == other; }, WindowSystemPatience))
+        if (!QTest::qWaitFor([&] { return wm.Active() == other && QGuiApplication::focusWindow() == nullptr; },
+                             WindowSystemPatience))
             return;
         wm.Activate(main);
-        // While the focus moves the window manager names no active window.
-        if (!QTest::qWaitFor(
-                [&] {
-                    activeAfter = wm.Active();
-                    return activeAfter != other && activeAfter != 0;
-                },
-                WindowSystemPatience))
-            return;
-        stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");  // bottom to top
+        // While the focus moves the window manager names no active window, or the main window
+        // before the window standing above it.
+        const bool reservesActive = QTest::qWaitFor(
+            [&] {
+                activeAfter = wm.Active();
+                return activeAfter == XWindowOf(Reserver);
+            },
+            WindowSystemPatience);
+        if (reservesActive && wm.Sync())
+            stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");  // bottom to top
     });
     Click("Button13");  // returns once "Reserver" is closed
     const unsigned long reserves = XWindowOf(Reserver);
