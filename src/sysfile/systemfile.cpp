@@ -144,8 +144,8 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
         reading();
     const FileRead file = ReadBoundedFile(path, LargestSystemFile);
     if (file.outcome == FileRead::Outcome::TooLarge) {
-        outcome.file.message =
-            TooLargeFileMessage(QDir::toNativeSeparators(path), QStringLiteral("systemfil"), LargestSystemFile);
+        outcome.file.message = TooLargeFileMessage(QDir::toNativeSeparators(path),
+                                                   QStringLiteral("systemfil"), LargestSystemFile);
         return outcome;
     }
     const std::optional<StagedSystem> system =

@@ -2,6 +2,8 @@
 // own order by drag and drop, and marking horses in step with the main window.
 
 #include <gtest/gtest.h>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QClipboard>
 #include <QFile>
 #include <QFrame>
@@ -15,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
-#include <qpa/qplatformdrag.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "conditions/ui/cvillkor.h"
 #include "core/ui/huvf.h"
@@ -317,7 +317,8 @@ TEST_F(DataWindowTest, DuringARunNeitherADropNorAnInputMethodsTextGetsThrough)
     QLineEdit field;
     const auto userActs = [&] {
         QWindow* window = Data->windowHandle();
-        const QPoint at = Data->H[1][3]->mapTo(Data, Data->H[1][3]->rect().center()) * window->devicePixelRatio();
+        const QPoint at =
+            Data->H[1][3]->mapTo(Data, Data->H[1][3]->rect().center()) * window->devicePixelRatio();
         QWindowSystemInterface::handleDrag(window, &mime, at, Qt::MoveAction, Qt::LeftButton, Qt::NoModifier);
         QWindowSystemInterface::handleDrop(window, &mime, at, Qt::MoveAction, Qt::LeftButton, Qt::NoModifier);
         QInputMethodEvent typed;

@@ -43,14 +43,15 @@ QStringList UnreadableWhenDisabled(const QWidget* window)
 {
     QStringList found;
     for (const QWidget* control : window->findChildren<QWidget*>()) {
-        const bool text = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
-                          qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+        const bool text =
+            qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+            qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
         if (!text || control->property("text").toString().isEmpty())
             continue;
         const auto [textRole, groundRole] = TextAndGround(control);
         const QPalette& palette = control->palette();
-        const double enabled =
-            ContrastRatio(palette.color(QPalette::Active, textRole), palette.color(QPalette::Active, groundRole));
+        const double enabled = ContrastRatio(palette.color(QPalette::Active, textRole),
+                                             palette.color(QPalette::Active, groundRole));
         const QColor disabled = palette.color(QPalette::Disabled, textRole);
         const QColor ground = palette.color(QPalette::Disabled, groundRole);
         const double contrast = ContrastRatio(disabled, ground);

@@ -161,8 +161,9 @@ TEST_F(ModalWindows, ATaskBarActivationOfTheMainWindowKeepsTheModalWindowOnTop)
                              WindowSystemPatience))
             return;
         wm.Activate(other);
-        if (!QTest::qWaitFor([&] { return wm.Active() == other && QGuiApplication::focusWindow() == nullptr; },
-                             WindowSystemPatience))
+        if (!QTest::qWaitFor(
+                [&] { return wm.Active() == other && QGuiApplication::focusWindow() == nullptr; },
+                WindowSystemPatience))
             return;
         wm.Activate(main);
         // While the focus moves the window manager names no active window, or the main window

@@ -257,7 +257,8 @@ TEST_F(Printing, APipePutAtThePrintsFileIsRefusedNotWaitedOn)
     }
     EXPECT_FALSE(pipe->ReaderWasHeld());
     EXPECT_FALSE(finished);
-    EXPECT_EQ(TestDialogs().errors, QStringList{PrintCutMessage(pdf_, QStringLiteral("filen blev inte hel"))});
+    EXPECT_EQ(TestDialogs().errors,
+              QStringList{PrintCutMessage(pdf_, QStringLiteral("filen blev inte hel"))});
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pdf_));
 }

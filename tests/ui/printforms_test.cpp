@@ -180,9 +180,10 @@ TEST_F(OwnTextWindow, ALoadedWidthStaysWithinTheClientArea)
         int loaded;
     } cases[] = {{400, 400}, {100, 147}, {9999, client->width()}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(SaveOwnText({QStringLiteral("ett två tre"), PrintFont{QStringLiteral("Arial"), 10}, c.saved},
-                                SettingsDir())
-                        .isEmpty());
+        ASSERT_TRUE(
+            SaveOwnText({QStringLiteral("ett två tre"), PrintFont{QStringLiteral("Arial"), 10}, c.saved},
+                        SettingsDir())
+                .isEmpty());
         Egentext->Lesain->click();
         EXPECT_EQ(Egentext->Memo1->width(), c.loaded) << c.saved;
         EXPECT_TRUE(client->rect().contains(Egentext->Memo1->geometry())) << c.saved;

@@ -587,9 +587,8 @@ void TChansvillkor::Button7Click()
     if (path.isEmpty())
         return;
     path = WithExtension(path, PointsFileExtension);
-    const std::optional<QStringList> lines =
-        ReadChosenTextFile(path, PointsFileMaxBytes,
-                           {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
+    const std::optional<QStringList> lines = ReadChosenTextFile(
+        path, PointsFileMaxBytes, {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
     if (!lines)
         return;
     const std::optional<PointsFileContent> content = ParsePointsFile(*lines);

@@ -51,7 +51,8 @@ void FocusAgainAfterLeave(QWidget* field)
 // Runs exposed each time the window system exposes the window it watches.
 class ExposureWatch : public QObject {
 public:
-    ExposureWatch(QObject* parent, std::function<void()> exposed) : QObject(parent), exposed_(std::move(exposed))
+    ExposureWatch(QObject* parent, std::function<void()> exposed)
+        : QObject(parent), exposed_(std::move(exposed))
     {
     }
 
