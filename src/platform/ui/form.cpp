@@ -282,9 +282,15 @@ void VForm::changeEvent(QEvent* e)
 
 // A shown window is fitted into the work area after its caption or its content set its width
 // (resizeEvent keeps it on it).
+// The width that the caption takes, as far as the work area has room for it.
+int VForm::CaptionWidth() const
+{
+    return std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
+}
+
 void VForm::WidenForCaption()
 {
-    const int needed = std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
+    const int needed = CaptionWidth();
     if (width() < needed)
         SetFixedSizeWithScrollArea({needed, height()});
     if (isVisible())
@@ -295,7 +301,9 @@ void VForm::SetContentSize(QSize size)
 {
     if (QScrollArea* area = WholeClientScrollArea())
         area->widget()->setFixedSize(size);
-    SetFixedSizeWithScrollArea(size);
+    // One resize to the width that the caption takes too: a narrower size asked for first, which the
+    // window manager may answer after the widening, would leave the window too narrow.
+    SetFixedSizeWithScrollArea({std::max(size.width(), CaptionWidth()), size.height()});
     WidenForCaption();
 }
 

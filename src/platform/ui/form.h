@@ -95,6 +95,7 @@ private:
     QScrollArea* WholeClientScrollArea() const;
     void SetFixedSizeWithScrollArea(QSize size);
     QSize RoomOnWorkArea() const;
+    int CaptionWidth() const;
     int ControlsWidth() const;
     void FitIntoWorkArea();
     void FitIntoWorkAreaAsAnswered();
