@@ -29,7 +29,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     PrepareProcess();
     InitializeGlobals();
     QApplication app(argc, argv);
-    RepairOwnTextFiles(SettingsDir());  // a save cut off by the end of an earlier run
+    // A save cut off by the end of an earlier run.
+    const QString ownTextNotRepaired = RepairOwnTextFiles(SettingsDir());
     ApplyProgramLook();
     FollowApplicationState();
     KeepModalWindowsAboveThoseOnTop();
@@ -37,6 +38,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     CreateAllForms();
     KeepSystemAsSaved();  // the system the windows start with asks nothing at closing
     V65x->Show();
+    if (!ownTextNotRepaired.isEmpty())
+        QTimer::singleShot(0, &app, [ownTextNotRepaired] { ShowErrorMessage(ownTextNotRepaired); });
     if (started)
         QTimer::singleShot(0, &app, started);
     const int result = QApplication::exec();

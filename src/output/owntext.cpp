@@ -141,9 +141,17 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
                                   !written.changed.isEmpty());
 }
 
-void RepairOwnTextFiles(const QString& folder)
+QString RepairOwnTextFiles(const QString& folder)
 {
-    RepairFilesWrittenTogether({folder + OwnTextFontFileName, folder + OwnTextTextFileName});
+    const QStringList kept =
+        RepairFilesWrittenTogether({folder + OwnTextFontFileName, folder + OwnTextTextFileName});
+    if (kept.isEmpty())
+        return QString();
+    return QStringLiteral(
+               "En sparning av den egna texten avbröts, och %1 kunde inte läggas tillbaka som den var. "
+               "Den gamla %1 finns kvar som %2 och läggs tillbaka när programmet startar nästa gång, "
+               "om det går.")
+        .arg(OwnTextFontFileName, kept.first());
 }
 
 QString ConditionCommentsText()

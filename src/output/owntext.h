@@ -63,8 +63,10 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
 // Repairs a save of both files to folder that was cut off (the program killed) between them, as
 // the program's start does: both files are again the pair saved before it (a save repairs first
-// too). A save in progress in another copy of the program is left to it.
-void RepairOwnTextFiles(const QString& folder);
+// too). A save in progress in another copy of the program is left to it. Where the old
+// "inst1.mmo" cannot be put back, or it is not known whether it should be, it stays kept for the
+// next start: the message to show then says where it is; empty otherwise.
+QString RepairOwnTextFiles(const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as
 // "Klistra in kommentarer" appends them to the text; empty when there are none.

@@ -233,20 +233,22 @@ bool KeepAside(const QString& target, const QByteArray& lastFingerprint, bool wi
 // Puts back the file kept in folder (IsKeptFolder) beside target when the write was cut off
 // between its renames: the record is there and the last file does not hold what the write gave it
 // (lastNow is its fingerprint). Then removes the folder. A folder whose record cannot be read, or
-// whose file could not be put back, stays for the next try: it may hold the only old file.
-void RepairKeptFolder(const QString& target, const QString& folder, const QByteArray& lastNow)
+// whose file could not be put back, stays for the next try, as it may hold the only old file:
+// false then.
+bool RepairKeptFolder(const QString& target, const QString& folder, const QByteArray& lastNow)
 {
     const QString recordPath = folder + QLatin1Char('/') + RecordName;
     if (NodeIs(recordPath, S_IFREG)) {
         const std::optional<QByteArray> record = ReadFileBytes(recordPath, 256);
         const QList<QByteArray> lines = record ? record->split('\n') : QList<QByteArray>();
         if (lines.size() != 2 || (lines[1] != FileWasKept && lines[1] != NoFileWasKept))
-            return;
+            return false;
         if (lines[0] != lastNow &&
             !PutBack(target, folder + QLatin1Char('/') + KeptFileName, lines[1] == FileWasKept))
-            return;
+            return false;
     }
     RemoveKeptFolder(folder);
+    return true;
 }
 
 // How long a write of files together waits for another copy of the program to end its write of them.
@@ -271,18 +273,22 @@ bool TakeLock(QLockFile& lock, int waitMs)
 }
 
 // RepairFilesWrittenTogether with the lock held.
-void RepairLocked(const QStringList& paths)
+QStringList RepairLocked(const QStringList& paths)
 {
     // The last file is read only where a write left a folder to repair.
     std::optional<QByteArray> lastNow;
+    QStringList oldFilesKept;
     for (qsizetype i = 0; i + 1 < paths.size(); ++i) {
         const QString target = FileBehindLinks(paths[i]);
         for (const QString& folder : KeptFolders(target)) {
             if (!lastNow)
                 lastNow = FileFingerprint(FileBehindLinks(paths.last()));
-            RepairKeptFolder(target, folder, *lastNow);
+            if (!RepairKeptFolder(target, folder, *lastNow) &&
+                NodeIs(folder + QLatin1Char('/') + KeptFileName, S_IFREG))
+                oldFilesKept.append(folder + QLatin1Char('/') + KeptFileName);
         }
     }
+    return oldFilesKept;
 }
 
 // Writes the files as WriteFilesTogether does, its lock held where they are more than one;
@@ -462,14 +468,15 @@ FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const Wri
         files, Fingerprint(QCryptographicHash::hash(files.back().bytes, QCryptographicHash::Sha256)), seam);
 }
 
-void RepairFilesWrittenTogether(const QStringList& paths)
+QStringList RepairFilesWrittenTogether(const QStringList& paths)
 {
     if (paths.size() < 2)
-        return;
+        return {};
     // A write that holds the lock is in progress, not cut off: what it leaves is its own to mend.
     QLockFile lock(LockPath(paths.first()));
-    if (TakeLock(lock, 0))
-        RepairLocked(paths);
+    if (!TakeLock(lock, 0))
+        return {};
+    return RepairLocked(paths);
 }
 
 QString FileBehindLinks(const QString& path)

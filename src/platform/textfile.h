@@ -101,9 +101,11 @@ FilesWritten WriteFilesTogether(const std::vector<FileContent>& files, const Wri
 // renamed put back as they were, or removed where none was, so that the files are again all old
 // or all new; the hidden folders that kept them are removed. Only a folder as the write leaves it
 // is touched (a real folder of the user's own, holding the kept file and the record), and no link
-// is followed; one whose record cannot be read stays. Nothing is done while another copy of the
-// program holds the lock of its write of them.
-void RepairFilesWrittenTogether(const QStringList& paths);
+// is followed; one whose record cannot be read, or whose file cannot be put back, stays for the
+// next repair. Nothing is done while another copy of the program holds the lock of its write of
+// them. Returns the old files so kept (each "gammal" in its hidden folder), for the user to be
+// told where they are; empty when none stays.
+QStringList RepairFilesWrittenTogether(const QStringList& paths);
 
 // The file that a write into path replaces or makes: the one that path's symbolic links lead
 // to, also where it does not exist yet, so that every writer keeps the links; path itself where

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -108,7 +109,7 @@ TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
         std::function<void()> repairs;
         OwnTextState loaded;
     } cases[] = {
-        {"start", [this] { RepairOwnTextFiles(folder_); }, before},
+        {"start", [this] { EXPECT_EQ(RepairOwnTextFiles(folder_), QString()); }, before},
         {"save", [&] { ASSERT_EQ(SaveOwnText(since, folder_), QString()); }, since},
     };
     for (const auto& c : cases) {
@@ -121,6 +122,23 @@ TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
         EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
     }
+}
+
+// An old "inst1.mmo" kept by a save cut off that the start cannot put back (here its record is
+// damaged, so whether it should be is not known) stays for the next start, and the start says
+// where it is.
+TEST_F(OwnTextTest, AStartThatCannotRepairACutSaveSaysWhereTheOldFileIs)
+{
+    const QString kept = folder_ + QStringLiteral(".vimsta-inst1.mmo-abc123");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    for (const char* name : {"klar", "gammal"}) {
+        QFile file(kept + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("trasig"), 6);
+    }
+    const QString message = RepairOwnTextFiles(folder_);
+    EXPECT_TRUE(message.contains(kept + QStringLiteral("/gammal"))) << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(kept + QStringLiteral("/gammal")));
 }
 
 // A second copy of the program that starts while the first saves (here between the save's two

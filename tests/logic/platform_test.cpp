@@ -488,10 +488,15 @@ TEST(TextFile, AFileThatCannotBePutBackStaysKeptForTheNextRepair)
     EXPECT_EQ(written.unwritten, second);
     EXPECT_EQ(written.changed, QStringList{first});
 
+    // While the name is taken the repair cannot put it back either: it names the old file kept.
+    const QStringList kept = RepairFilesWrittenTogether({first, second});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(FileBytes(kept.first()), QByteArray("gammal 1"));
+
     for (const QString& path : {first, second})
         ASSERT_TRUE(QDir(path).removeRecursively());
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
-    RepairFilesWrittenTogether({first, second});
+    EXPECT_EQ(RepairFilesWrittenTogether({first, second}), QStringList());
     EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
@@ -501,13 +506,15 @@ TEST(TextFile, AFileThatCannotBePutBackStaysKeptForTheNextRepair)
 // a kept folder that leads to a folder of another's (here the test's own, laid out as a kept
 // folder), a kept folder whose file is a link, one that holds more than a write puts there, and
 // one whose record cannot be read are left as they are, with what they lead to. The files stay
-// as they were, and the next write replaces the files themselves.
+// as they were, and the next write replaces the files themselves. Of these only the folder whose
+// record cannot be read holds an old file of a write: the repair names it.
 TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
 {
     const QByteArray cutRecord = "0123456789abcdef0123456789abcdef\ngammal";
     const struct {
         const char* planted;
         std::function<void(const QString& kept, const QString& own)> plant;
+        bool oldFileKept = false;
     } cases[] = {
         {"a link to a folder",
          [](const QString& kept, const QString& own) { ASSERT_TRUE(QFile::link(own, kept)); }},
@@ -529,7 +536,8 @@ TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
              ASSERT_TRUE(QDir().mkpath(kept));
              PutBytes(kept + QStringLiteral("/klar"), "trasig");
              PutBytes(kept + QStringLiteral("/gammal"), "annan 1");
-         }},
+         },
+         true},
     };
     // What a folder holds: each entry's name and bytes, or where a link leads.
     const auto held = [](const QString& folder) {
@@ -558,7 +566,8 @@ TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
         const std::string ownBefore = held(own.path());
         const std::string keptBefore = held(kept);
 
-        RepairFilesWrittenTogether({first, second});
+        EXPECT_EQ(RepairFilesWrittenTogether({first, second}),
+                  c.oldFileKept ? QStringList{kept + QStringLiteral("/gammal")} : QStringList());
         EXPECT_FALSE(QFileInfo(first).isSymLink());
         EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
         EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
