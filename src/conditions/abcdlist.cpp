@@ -117,12 +117,16 @@ void ApplyCompositionNejToPatterns()
             CompositionNej[AbcdPatternPlanes[PlaneComposition][p]] == 1 ? 0 : 1;
 }
 
+bool AbcdListEntryToggles(int column, int row)
+{
+    return column >= 0 && column <= 2 && IsListedRow(row) && !AbcdListCells[row][column].isEmpty();
+}
+
 AbcdListClick ToggleAbcdListEntry()
 {
     const EventBatch batch;
-    const int col = CompositionListCol;
     const int row = CompositionListRow;
-    if (col < 0 || col > 2 || !IsListedRow(row) || AbcdListCells[row][col].isEmpty())
+    if (!AbcdListEntryToggles(CompositionListCol, row))
         return AbcdListClick::Ignored;
 
     MarkRowsStale(StaleMain);

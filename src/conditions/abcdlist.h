@@ -54,6 +54,8 @@ void RefreshAbcdListRows();
 void ApplyCompositionNejToPatterns();
 
 AbcdListClick ToggleAbcdListEntry();
+// Whether a click on the list's cell (column, row) toggles its composition.
+bool AbcdListEntryToggles(int column, int row);
 void SetAllAbcdListNej();
 
 // NejPanel: NejCount followed by " Nej".

@@ -68,10 +68,15 @@ bool ToggleAbcdConditionCell(int condition)
     return true;
 }
 
+bool AbcdConditionHitCountToggles(int condition, int hits)
+{
+    return IsCondition(condition) && IsHitCount(hits) && GroupCondUnreachableHits[hits][condition] == 0;
+}
+
 bool ToggleAbcdConditionHitCount(int condition)
 {
     const int hits = ClickedGroupCondCode;
-    if (!IsCondition(condition) || !IsHitCount(hits) || GroupCondUnreachableHits[hits][condition] == 1)
+    if (!AbcdConditionHitCountToggles(condition, hits))
         return false;
     flag& forbidden = GroupCondForbiddenHits[hits][condition];
     forbidden = forbidden == 1 ? 0 : 1;
@@ -136,7 +141,7 @@ bool GroupCondCellSelected(int condition, int race, int group)
 
 CountLook GroupCondHitLook(int condition, int hits)
 {
-    if (!IsCondition(condition) || !IsHitCount(hits) || GroupCondUnreachableHits[hits][condition] == 1)
+    if (!AbcdConditionHitCountToggles(condition, hits))
         return CountLook::Impossible;
     return GroupCondForbiddenHits[hits][condition] != 0 ? CountLook::Forbidden : CountLook::Allowed;
 }

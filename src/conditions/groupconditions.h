@@ -30,6 +30,8 @@ int VisibleGroupCondition(int position, int column);
 // cannot occur: nothing changed then.
 bool ToggleAbcdConditionCell(int condition);
 bool ToggleAbcdConditionHitCount(int condition);
+// Whether ToggleAbcdConditionHitCount toggles hit count hits of the condition.
+bool AbcdConditionHitCountToggles(int condition, int hits);
 
 // Marks the results stale, recomputes plane 12, GroupCondCount and the ABCD list.
 void EvaluateAbcdConditions();

@@ -1,11 +1,13 @@
 // Work that no rebuild makes again (single rows, coupons cut by hand in "Reducera kuponger") is
 // given up only after a question: by "Flerkupong", and, while it is not saved, by a change of the
-// marks in the main window's grid or the race-data window. "Nej" leaves everything as it was.
+// marks in the main window's grid or the race-data window, or of a condition by a click in the
+// main window. "Nej" leaves everything as it was.
 
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -198,6 +200,62 @@ TEST_F(GivingUpWork, AChangeOfMarksAsksBeforeGivingUpWorkNotSaved)
                     EXPECT_EQ(CouponsBuilt, 0);
                 }
             }
+}
+
+// The main window's other clicks that reset the results ask the same; a click that toggles
+// nothing (a hit count that cannot occur) asks nothing.
+TEST_F(GivingUpWork, AConditionClickInTheMainWindowAsksBeforeGivingUpWorkNotSaved)
+{
+    struct Way {
+        const char* where;
+        std::function<void()> click;
+        std::function<QString()> state;  // what the click changes
+    };
+    // Condition 2 selects group A of race 1 before the system is built, so that its hit count
+    // 0 can occur; condition 1 selects nothing, so none of its hit counts can.
+    const auto selectRaceOneA = [] { Press(V65x->ConditionCells[2][1][GroupA]); };
+    const Way ways[] = {
+        {"a winner count", [] { Press(V65x->WinnerCountLabels[1][GroupB]); },
+         [] { return QString::number(WinnerCountAllowed[1][GroupB]); }},
+        {"an ABCD condition's cell", [] { Press(V65x->ConditionCells[1][3][GroupA]); },
+         [] { return QString::number(GroupCondCells[3][GroupA][1]); }},
+        {"an ABCD condition's hit count", [] { Press(V65x->HitCountLabels[2][0]); },
+         [] { return QString::number(GroupCondForbiddenHits[0][2]); }},
+        {"an ABCD list entry",
+         [] {
+             QTableWidget* list = V65x->ABClista;
+             MouseClick(list->viewport(), list->visualItemRect(list->item(0, 0)).center());
+         },
+         [] { return AbcdListCells[1][2]; }},
+    };
+    for (const Way& way : ways)
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(way.where) + (yes ? ", Ja" : ", Nej"));
+            StartClean();
+            selectRaceOneA();
+            const QTemporaryDir dir;
+            Build({"single rows", Built::SingleRows, false}, dir);
+            const QStringList before = ShownSystem();
+            const QString stateBefore = way.state();
+            AnswerTheBoxWith(yes);
+
+            way.click();
+            EXPECT_EQ(TestDialogs().questions, QStringList{SingleRowsQuestion});
+            EXPECT_EQ(way.state() == stateBefore, !yes);
+            if (yes)
+                EXPECT_EQ(SingleRowsBuilt, 0);
+            else
+                EXPECT_EQ(ShownSystem(), before);
+        }
+
+    StartClean();
+    const QTemporaryDir dir;
+    Build({"single rows", Built::SingleRows, false}, dir);
+    const QStringList before = ShownSystem();
+    AnswerTheBoxWith(true);
+    Press(V65x->HitCountLabels[1][0]);
+    EXPECT_EQ(TestDialogs().questions, QStringList());
+    EXPECT_EQ(ShownSystem(), before);
 }
 
 }  // namespace

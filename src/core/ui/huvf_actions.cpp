@@ -395,20 +395,28 @@ void TV65x::RullistVChange()
 // Column 1-4 of the panel shows condition p + column - 1, p being RullistV's position.
 void TV65x::ConditionCellMouseDown(int column, int race, int group)
 {
+    if (!MayGiveUpUnsavedWork())
+        return;
     ClickedGroupCondCode = group * 10 + race;
     ToggleAbcdConditionCell(VisibleGroupCondition(RullistV->value(), column));
 }
 
-// A hit count that cannot occur for the condition is left as it is.
+// A hit count that cannot occur for the condition is left as it is, and asks nothing.
 void TV65x::HitCountMouseDown(int column, int hits)
 {
+    const int condition = VisibleGroupCondition(RullistV->value(), column);
+    if (!AbcdConditionHitCountToggles(condition, hits) || !MayGiveUpUnsavedWork())
+        return;
     ClickedGroupCondCode = hits;
-    ToggleAbcdConditionHitCount(VisibleGroupCondition(RullistV->value(), column));
+    ToggleAbcdConditionHitCount(condition);
 }
 
-// The grid's head is its header, so list row n is table row n - 1.
+// The grid's head is its header, so list row n is table row n - 1. A click that toggles nothing
+// asks nothing.
 void TV65x::ABClistaMouseDown(int tableRow, int column)
 {
+    if (!AbcdListEntryToggles(column, tableRow + 1) || !MayGiveUpUnsavedWork())
+        return;
     CompositionListCol = column;
     CompositionListRow = tableRow + 1;
     if (ToggleAbcdListEntry() == AbcdListClick::ToggledWithAlarm)

@@ -81,20 +81,27 @@ void TV65x::SubscribeToChanges()
     Events::StartNrConditionsChanged.Subscribe(this, [this] { PaintStartNrCondCount(); });
 }
 
+bool TV65x::MayGiveUpUnsavedWork()
+{
+    const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
+    return question.isEmpty() || AskYesNo(question);
+}
+
 // A mark resets the results: work not saved that no rebuild makes again goes only when the user
 // agrees; "Nej" leaves the mark and the system as they were.
 void TV65x::MarkCellMouseDown(int race, int group, int horse)
 {
-    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
-        !question.isEmpty() && !AskYesNo(question))
+    if (!MayGiveUpUnsavedWork())
         return;
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);
 }
 
+// Every click on a count resets the results, a locked count's too.
 void TV65x::WinnerCountMouseDown(int group, int count)
 {
-    ClickWinnerCount(group, count);
+    if (MayGiveUpUnsavedWork())
+        ClickWinnerCount(group, count);
 }
 
 void TV65x::PaintHorseCells(int race, int horse)
