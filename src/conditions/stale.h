@@ -57,8 +57,8 @@ inline const QString SingleRowsGoQuestion = QStringLiteral("Enkelraderna raderas
 inline const QString CouponsGoQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
 
 // Whether work that the system file holds counts: a rebuild ("Flerkupong") asks about it too, as
-// a later save would write over the file; a click that changes the marks, the winner counts or
-// the ABCD conditions or list asks only about work not saved.
+// a later save would write over the file; a click that changes the marks, the winner counts, the
+// ABCD conditions or list or a condition switch asks only about work not saved.
 enum class SavedWork { Asked, Spared };
 
 // The question to ask before an action resets the results, for what no rebuild makes again: built

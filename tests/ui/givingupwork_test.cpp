@@ -1,9 +1,11 @@
 // Work that no rebuild makes again (single rows, coupons cut by hand in "Reducera kuponger") is
 // given up only after a question: by "Flerkupong", and, while it is not saved, by a change of the
 // marks in the main window's grid or the race-data window, or of a condition by a click in the
-// main window. "Nej" leaves everything as it was.
+// main window (a switch's press is taken, so that its release after the box changes nothing). "Nej" leaves
+// everything as it was.
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -227,6 +229,10 @@ TEST_F(GivingUpWork, AConditionClickInTheMainWindowAsksBeforeGivingUpWorkNotSave
              MouseClick(list->viewport(), list->visualItemRect(list->item(0, 0)).center());
          },
          [] { return AbcdListCells[1][2]; }},
+        {"a condition switch, clicked", [] { MouseClick(V65x->Vlkovrigt); },
+         [] { return QString::number(V65x->Vlkovrigt->isChecked()); }},
+        {"a condition switch, by the space bar", [] { SendKey(V65x->CBUtdelning, Qt::Key_Space); },
+         [] { return QString::number(V65x->CBUtdelning->isChecked()); }},
     };
     for (const Way& way : ways)
         for (const bool yes : {true, false}) {

@@ -461,6 +461,8 @@ void TV65x::OnClick(QPushButton* button, std::function<void()> handler)
 // mouse-down.
 bool TV65x::eventFilter(QObject* watched, QEvent* e)
 {
+    if (GuardSwitchToggle(watched, e))
+        return true;
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         const auto handler = mouseDownHandlers_.constFind(watched);
         if (handler != mouseDownHandlers_.constEnd()) {

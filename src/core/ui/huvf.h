@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -233,8 +234,8 @@ private:
     // What the windows below this one may ask of it (conditions/mainrequests.h).
     void InstallMainWindowRequests();
     // Before a click of this window gives up work not saved that no rebuild makes again (a mark,
-    // a winner count, an ABCD condition or list entry): the question of it, if any; true when
-    // the click may go on.
+    // a winner count, an ABCD condition or list entry, a condition switch): the question of it,
+    // if any; true when the click may go on.
     static bool MayGiveUpUnsavedWork();
     void MarkCellMouseDown(int race, int group, int horse);
     void WinnerCountMouseDown(int group, int count);
@@ -246,6 +247,9 @@ private:
     void ConnectActions();
     void ConnectWindowOpeners();
     void ConnectConditionSwitches();
+    // A toggle of a condition switch by the user (event e on it) that would give up work not
+    // saved; true when it took the event.
+    bool GuardSwitchToggle(QObject* watched, QEvent* e);
     void ConnectAbcdPanels();
     void Button8Click();
     void Button9Click();
@@ -281,6 +285,8 @@ private:
 
     QScrollArea* scrollArea_ = nullptr;
     QHash<QObject*, std::function<void()>> mouseDownHandlers_;
+    // The condition switches, whose toggle by the user GuardSwitchToggle watches.
+    QSet<QObject*> conditionSwitches_;
 };
 
 // The main window's caption: the version and the update host's domain.

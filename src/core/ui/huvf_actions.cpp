@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -188,11 +190,14 @@ void TV65x::ConnectWindowOpeners()
 // the user declines to give up the built system.
 void TV65x::ConnectConditionSwitches()
 {
-    for (const SwitchBox& s : SwitchBoxes)
+    for (const SwitchBox& s : SwitchBoxes) {
         connect(this->*s.box, &QCheckBox::toggled, this, [entry = s.entry](bool on) {
             ConditionSwitches.*entry = on;
             MarkRowsStaleMain();
         });
+        conditionSwitches_.insert(this->*s.box);
+        (this->*s.box)->installEventFilter(this);
+    }
     struct SwitchOpener {
         QPushButton* button;
         QCheckBox* box;
@@ -379,6 +384,28 @@ void TV65x::NamnChange()
 void TV65x::DatumChange()
 {
     SystemDate = InCodePage(Datum->text());
+}
+
+// A press of the left button (a quick second one arrives as a double click) or of the space bar
+// on a switch that would give up work not saved asks first (MayGiveUpUnsavedWork). The press is
+// taken here, so that no release after the box toggles the switch: it takes the focus as a
+// click does and toggles at once on "Ja", and stays as it was on "Nej". Without such work the
+// switch toggles as any check box.
+bool TV65x::GuardSwitchToggle(QObject* watched, QEvent* e)
+{
+    const bool mouse = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+                       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    const bool key = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
+                     !static_cast<QKeyEvent*>(e)->isAutoRepeat();
+    if (!(mouse || key) || !conditionSwitches_.contains(watched) ||
+        QuestionBeforeGivingUpWork(SavedWork::Spared).isEmpty())
+        return false;
+    auto* box = static_cast<QCheckBox*>(watched);
+    if (mouse)
+        box->setFocus(Qt::MouseFocusReason);
+    if (MayGiveUpUnsavedWork())
+        box->toggle();
+    return true;
 }
 
 void TV65x::SignalMouseDown(bool TColumnSignals::*signal)
