@@ -216,17 +216,29 @@ protected:
                 {"\"Ordningsföljd\"", Ordningsf}};
     }
 
-    // The window shown over the middle of the main window, where the main window's boxes and
-    // dialogs come, and then the main window activated as from a task bar.
+    // The window moved to place, once the window system has it there.
+    static void MoveAndWait(QWidget* window, QPoint place)
+    {
+        window->move(place);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == place; }, WindowSystemPatience))
+            << window->objectName().toStdString() << " at " << window->pos().x() << ", " << window->pos().y()
+            << ", not at " << place.x() << ", " << place.y();
+    }
+
+    // The main window in the middle of the work area, wherever the window manager first put it,
+    // and the window shown over its middle, where the main window's boxes and dialogs come (a
+    // large window there keeps its title bar on the work area); then the main window activated as
+    // from a task bar.
     static void ShowOverTheMainWindow(VForm* window, WindowManagerView& wm)
     {
         if (!V65x->isVisible()) {
             ASSERT_TRUE(ShowAndWaitUntilActive(V65x));
         }
+        const QRect area = V65x->screen()->availableGeometry();
+        ASSERT_NO_FATAL_FAILURE(MoveAndWait(V65x, area.center() - V65x->rect().center()));
         ASSERT_TRUE(ShowAndWaitUntilActive(window));
-        const QPoint place = V65x->frameGeometry().center() - window->rect().center();
-        window->move(place);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == place; }, WindowSystemPatience));
+        ASSERT_NO_FATAL_FAILURE(
+            MoveAndWait(window, V65x->frameGeometry().center() - window->rect().center()));
         if (OnX())
             wm.Activate(XWindowOf(V65x));
         else
