@@ -492,6 +492,11 @@ QString NotWrittenMessage(const QString& name)
     return QStringLiteral("Filen %1 kunde inte skrivas.").arg(name);
 }
 
+QString MissingFileMessage(const QString& name)
+{
+    return QStringLiteral("Filen %1 finns ej.").arg(name);
+}
+
 QString TooLargeFileMessage(const QString& path, const QString& kind, qint64 maxBytes)
 {
     return QStringLiteral("Filen %1 är ingen %2: den har mer än %3 byte.")

@@ -114,6 +114,8 @@ QString FileBehindLinks(const QString& path);
 
 // What the user is told of a file that could not be written: "Filen <name> kunde inte skrivas."
 QString NotWrittenMessage(const QString& name);
+// What the user is told of a name at which no file stands: "Filen <name> finns ej."
+QString MissingFileMessage(const QString& name);
 // What every reader tells of a file larger than a file of its kind can be, which it refuses
 // unread: "Filen <path> är ingen <kind>: den har mer än <maxBytes> byte." (kind "systemfil").
 QString TooLargeFileMessage(const QString& path, const QString& kind, qint64 maxBytes);

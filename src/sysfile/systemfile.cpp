@@ -50,7 +50,7 @@ QString MissingSystemFileMessage(const QString& path)
 {
     const QString refusal = RefusalToRead(path);
     if (refusal.isEmpty())
-        return QStringLiteral("Filen ") + QDir::toNativeSeparators(path) + QStringLiteral(" finns ej.");
+        return MissingFileMessage(QDir::toNativeSeparators(path));
     return refusal;
 }
 

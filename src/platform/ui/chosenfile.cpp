@@ -23,7 +23,7 @@ std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes,
 {
     // A symbolic link in a loop leads to nothing, yet is something that stands at the name.
     if (!QFileInfo::exists(path) && NotAFileAt(path).isEmpty()) {
-        ShowMessage(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
+        ShowMessage(MissingFileMessage(path));
         if (refusals.missing)
             refusals.missing();
         return std::nullopt;

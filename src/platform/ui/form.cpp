@@ -280,14 +280,14 @@ void VForm::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-// A shown window is fitted into the work area after its caption or its content set its width
-// (resizeEvent keeps it on it).
 // The width that the caption takes, as far as the work area has room for it.
 int VForm::CaptionWidth() const
 {
     return std::min(TitleBarWidthFor(this), RoomOnWorkArea().width());
 }
 
+// A shown window is fitted into the work area after its caption or its content set its width
+// (resizeEvent keeps it on it).
 void VForm::WidenForCaption()
 {
     const int needed = CaptionWidth();

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
@@ -146,7 +147,7 @@ void TRadera::Button1Click()
     const ErasableFile file = FileToErase(folder_, typed);
     if (!file.typedExists) {
         if (!typed.isEmpty())
-            ShowMessage(QStringLiteral("Filen ") + typed + QStringLiteral(" finns ej."));
+            ShowMessage(MissingFileMessage(typed));
         FillFileList();
         return;
     }
