@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/filestogether.h"
 #include "platform/linebreaks.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"

@@ -11,6 +11,7 @@
 
 #include "model/variabl.h"
 #include "output/owntext.h"
+#include "platform/filestogether.h"
 #include "platform/linebreaks.h"
 #include "platform/textfile.h"
 #include "support/cutwrite.h"

@@ -13,6 +13,7 @@
 #include <limits>
 #include <thread>
 
+#include "platform/filestogether.h"
 #include "platform/linebreaks.h"
 #include "platform/memotext.h"
 #include "platform/numbers.h"

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/textfile.h"
+#include "platform/filestogether.h"
 
 // False when the child did not reach the point at which it was to end.
 inline bool WriteCutOff(const std::vector<FileContent>& files, std::size_t renamedBeforeTheEnd,
