@@ -63,21 +63,57 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
     return true;
 }
 
-// "Filen <fileName> kunde inte skrivas." and what became of the two files: neither changed, or
-// the other one was replaced and could not be put back (its old file is kept, and the repair at
-// the next start puts it back).
-QString OwnTextNotSavedMessage(const QString& fileName, bool otherChanged)
+// What became of the two files where a save failed: neither changed, or the other one was
+// replaced and could not be put back (its old file is kept, and the repair at the next start puts
+// it back).
+QString OwnTextNotSavedMessage(const FilesWritten& written, const QString& fontPath)
 {
-    if (otherChanged)
+    const QString unchanged =
+        QStringLiteral("%1 och %2 är som de var.").arg(OwnTextFontFileName, OwnTextTextFileName);
+    if (!written.lockRefusal.isEmpty())
+        return QStringLiteral("Den egna texten sparades inte. ") + written.lockRefusal + QLatin1Char(' ') +
+               unchanged;
+    const QString fileName = written.unwritten == fontPath ? OwnTextFontFileName : OwnTextTextFileName;
+    if (!written.changed.isEmpty())
         return NotWrittenMessage(fileName) +
                QStringLiteral(
                    " Den egna texten sparades bara till hälften: %1 skrevs om, %2 är som den var. "
                    "%1 läggs tillbaka som den var när programmet startar nästa gång.")
                    .arg(fileName == OwnTextFontFileName ? OwnTextTextFileName : OwnTextFontFileName,
                         fileName);
-    return NotWrittenMessage(fileName) +
-           QStringLiteral(" Den egna texten sparades inte: %1 och %2 är som de var.")
-               .arg(OwnTextFontFileName, OwnTextTextFileName);
+    return NotWrittenMessage(fileName) + QStringLiteral(" Den egna texten sparades inte: ") + unchanged;
+}
+
+// What the user is told of an old file that a repair of a save cut off kept.
+QString KeptOldFileMessage(const OldFileKept& old)
+{
+    const QString name = QFileInfo(old.target).fileName();
+    if (old.putBackLater)
+        return QStringLiteral(
+                   "En sparning av den egna texten avbröts, och %1 kunde inte läggas tillbaka som den var. "
+                   "Den gamla %1 finns kvar som %2 och läggs tillbaka när programmet startar nästa gång, "
+                   "om det går.")
+            .arg(name, old.path);
+    return QStringLiteral(
+               "En sparning av den egna texten avbröts, och det går inte att veta om den gamla %1 ska "
+               "läggas tillbaka. Den finns kvar som %2: byt namn på den till %1 om du vill ha den "
+               "tillbaka, annars kan den tas bort.")
+        .arg(name, old.path);
+}
+
+// What stands at path where it is a symbolic link that leads to no file: a link in a loop, or
+// one to a file that is not there; empty otherwise.
+QString BrokenLinkMessage(const QString& path)
+{
+    const QFileInfo node(path);
+    if (!node.isSymLink() || node.exists())
+        return QString();
+    const QString loop = RefusalToRead(path);
+    if (!loop.isEmpty())
+        return loop;
+    return QStringLiteral(
+               "%1 är en symbolisk länk till %2, där ingen fil finns. Den egna texten är oförändrad.")
+        .arg(path, node.symLinkTarget());
 }
 
 }  // namespace
@@ -117,15 +153,24 @@ OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int3
     const QString fontPath = folder + OwnTextFontFileName;
     const QString textPath = folder + OwnTextTextFileName;
     if (!QFileInfo::exists(fontPath))
-        return {current, QString()};
-    const MemoFileRead text = ReadMemoFile(textPath, OwnTextMaxLength);
-    if (text.outcome == MemoFileRead::Outcome::TooLong)
-        return {current, OwnTextFileTooLongMessage};
-    const std::optional<QStringList> textLines =
-        text.outcome == MemoFileRead::Outcome::Read ? std::optional(text.lines) : std::nullopt;
-    return LoadSettingsFile(fontPath, current, [&](const QStringList& fontLines) {
-        return ReadOwnTextFiles(current, fontLines, textLines, minWidth, maxWidth);
+        return {current, BrokenLinkMessage(fontPath)};
+    // The two files are read as one save left them, never while another copy saves them.
+    OwnTextLoad load{current, QString()};
+    const QString refusal = ReadFilesTogether({fontPath, textPath}, [&] {
+        const MemoFileRead text = ReadMemoFile(textPath, OwnTextMaxLength);
+        if (text.outcome == MemoFileRead::Outcome::TooLong) {
+            load.message = OwnTextFileTooLongMessage;
+            return;
+        }
+        const std::optional<QStringList> textLines =
+            text.outcome == MemoFileRead::Outcome::Read ? std::optional(text.lines) : std::nullopt;
+        load = LoadSettingsFile(fontPath, current, [&](const QStringList& fontLines) {
+            return ReadOwnTextFiles(current, fontLines, textLines, minWidth, maxWidth);
+        });
     });
+    if (!refusal.isEmpty())
+        return {current, QStringLiteral("Den egna texten lästes inte in. ") + refusal};
+    return load;
 }
 
 QString SaveOwnText(const OwnTextState& state, const QString& folder)
@@ -138,21 +183,20 @@ QString SaveOwnText(const OwnTextState& state, const QString& folder)
          {folder + OwnTextTextFileName, TextFileBytes(LinesOfMemoText(state.text, LineEnds::OfSavedText))}});
     if (written.unwritten.isEmpty())
         return QString();
-    return OwnTextNotSavedMessage(written.unwritten == fontPath ? OwnTextFontFileName : OwnTextTextFileName,
-                                  !written.changed.isEmpty());
+    return OwnTextNotSavedMessage(written, fontPath);
 }
 
 QString RepairOwnTextFiles(const QString& folder)
 {
-    const QStringList kept =
+    const FilesRepaired repaired =
         RepairFilesWrittenTogether({folder + OwnTextFontFileName, folder + OwnTextTextFileName});
-    if (kept.isEmpty())
-        return QString();
-    return QStringLiteral(
-               "En sparning av den egna texten avbröts, och %1 kunde inte läggas tillbaka som den var. "
-               "Den gamla %1 finns kvar som %2 och läggs tillbaka när programmet startar nästa gång, "
-               "om det går.")
-        .arg(OwnTextFontFileName, kept.first());
+    QStringList told;
+    if (!repaired.lockRefusal.isEmpty())
+        told.append(QStringLiteral("En sparning av den egna texten som avbröts kunde inte lagas. ") +
+                    repaired.lockRefusal);
+    for (const OldFileKept& old : repaired.kept)
+        told.append(KeptOldFileMessage(old));
+    return told.join(QStringLiteral("\n\n"));
 }
 
 QString ConditionCommentsText()

@@ -51,21 +51,25 @@ std::optional<OwnTextState> ReadOwnTextFiles(const OwnTextState& current,
                                              const std::optional<QStringList>& textLines, int32 minWidth,
                                              int32 maxWidth);
 
-// Reads both files of folder (a path ending in a separator) into a new state. A refused
-// "inst1.mmo" or a "inst2.mmo" longer than OwnTextMaxLength keeps current and gives the
-// message to show.
+// Reads both files of folder (a path ending in a separator) into a new state, as one save left
+// them: with the lock of their save held, waiting a while for another copy of the program to end
+// its save (ReadFilesTogether). A refused "inst1.mmo", a "inst2.mmo" longer than OwnTextMaxLength,
+// a lock that cannot be taken, or a symbolic link at "inst1.mmo" that leads to no file (a loop, or
+// a file not there) keeps current and gives the message to show.
 using OwnTextLoad = SettingsFileLoad<OwnTextState>;
 OwnTextLoad LoadOwnText(const OwnTextState& current, const QString& folder, int32 minWidth, int32 maxWidth);
 
 // Writes both files to folder, both or neither; the message to show when one could not be
 // written (both are then as they were, or, should the one written first not be put back, the
-// message says so), empty when both were written.
+// message says so), or when the lock of the save could not be taken (the message names the lock
+// file, and says that another copy of the program may be saving); empty when both were written.
 QString SaveOwnText(const OwnTextState& state, const QString& folder);
 // Repairs a save of both files to folder that was cut off (the program killed) between them, as
-// the program's start does: both files are again the pair saved before it (a save repairs first
-// too). A save in progress in another copy of the program is left to it. Where the old
-// "inst1.mmo" cannot be put back, or it is not known whether it should be, it stays kept for the
-// next start: the message to show then says where it is; empty otherwise.
+// the program's start does: both files are again the pair saved before it, or after it (a save
+// repairs first too). A save in progress in another copy of the program is left to it. The message
+// to show names each old file the repair kept: where its place is taken, it stays for the next
+// start to put back; where it is not known whether it should be put back, it is left to the user,
+// once, and the message says what to do. It names a lock file that is none, too; empty otherwise.
 QString RepairOwnTextFiles(const QString& folder);
 
 // The comments of the start-number conditions and the names of the points conditions, as

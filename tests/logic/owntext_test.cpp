@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "model/variabl.h"
@@ -117,7 +119,8 @@ TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
         SCOPED_TRACE(c.repair);
         ASSERT_EQ(SaveOwnText(before, folder_), QString());
         ASSERT_TRUE(WriteCutOff(SavedFiles(cut), 1));
-        ASSERT_EQ(Load(OnScreen()).font, cut.font);  // the new font beside the old text
+        // The new font beside the old text.
+        ASSERT_EQ(WholeFileLines(folder_ + OwnTextFontFileName), OwnTextFontLines(cut));
         c.repairs();
         EXPECT_EQ(Load(OnScreen()), c.loaded);
         EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -125,21 +128,28 @@ TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
     }
 }
 
-// An old "inst1.mmo" kept by a save cut off that the start cannot put back (here its record is
-// damaged, so whether it should be is not known) stays for the next start, and the start says
-// where it is.
+// An old "inst1.mmo" kept by a save cut off whose record is damaged, so that it is not known
+// whether it should be put back, is given to the user once: the start says where each such file
+// is and what to do, and the next start says nothing.
 TEST_F(OwnTextTest, AStartThatCannotRepairACutSaveSaysWhereTheOldFileIs)
 {
-    const QString kept = folder_ + QStringLiteral(".vimsta-inst1.mmo-abc123");
-    ASSERT_TRUE(QDir().mkpath(kept));
-    for (const char* name : {"klar", "gammal"}) {
-        QFile file(kept + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write("trasig"), 6);
+    for (const char* folder : {".vimsta-inst1.mmo-abc123", ".vimsta-inst1.mmo-def456"}) {
+        const QString kept = folder_ + QLatin1String(folder);
+        ASSERT_TRUE(QDir().mkpath(kept));
+        for (const char* name : {"klar", "gammal"}) {
+            QFile file(kept + QLatin1Char('/') + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write("trasig"), 6);
+        }
     }
     const QString message = RepairOwnTextFiles(folder_);
-    EXPECT_TRUE(message.contains(kept + QStringLiteral("/gammal"))) << message.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(kept + QStringLiteral("/gammal")));
+    for (const char* given : {"inst1.mmo.gammal-abc123", "inst1.mmo.gammal-def456"}) {
+        EXPECT_TRUE(message.contains(folder_ + QLatin1String(given))) << message.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder_ + QLatin1String(given)));
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("byt namn på den till inst1.mmo"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("startar nästa gång"))) << message.toStdString();
+    EXPECT_EQ(RepairOwnTextFiles(folder_), QString());
 }
 
 // A second copy of the program that starts while the first saves (here between the save's two
@@ -186,6 +196,105 @@ TEST_F(OwnTextTest, AStartWhileAnotherCopySavesLeavesTheSaveWhole)
     EXPECT_EQ(Load(OnScreen()), saved);
     EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
+}
+
+// "Läs in" in a second copy of the program while the first saves (here between the save's two
+// renames) waits for the save: it gives the pair that the save left, never the new font beside the
+// old text. The saving copy goes on once the reader waits for its lock (its lock file open), or,
+// should the reader not wait, after a while.
+TEST_F(OwnTextTest, ALoadWhileAnotherCopySavesGivesThePairOfOneSave)
+{
+    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
+                              291};
+    const OwnTextState saved{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20},
+                             400};
+    ASSERT_EQ(SaveOwnText(before, folder_), QString());
+    const QByteArray lock = QFile::encodeName(folder_ + QStringLiteral(".inst1.mmo.lock"));
+    // Whether the process has the lock file open.
+    const auto opened = [&lock](pid_t process) {
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process);
+        for (const QFileInfo& fd :
+             QDir(fds).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFile::encodeName(fd.symLinkTarget()) == lock)
+                return true;
+        return false;
+    };
+    int paused[2] = {};
+    ASSERT_EQ(pipe(paused), 0);
+    const pid_t reader = getpid();
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(paused[0]);
+        const FilesWritten written = WriteFilesTogether(
+            SavedFiles(saved), {.renaming = [&](std::size_t renamed) {
+                char byte = 0;
+                if (renamed != 1 || write(paused[1], &byte, 1) != 1)
+                    return;
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!opened(reader) && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }});
+        _exit(written.unwritten.isEmpty() ? 0 : 1);
+    }
+    ASSERT_GT(saver, 0);
+    close(paused[1]);
+    char byte = 0;
+    const bool betweenRenames = read(paused[0], &byte, 1) == 1;
+    close(paused[0]);
+    const OwnTextLoad load = LoadOwnText(OnScreen(), folder_, 147, 699);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(betweenRenames);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(load.message, QString());
+    EXPECT_EQ(load.settings, saved);
+}
+
+// A save and "Läs in" whose lock's name holds no lock file (here a folder) change nothing and
+// name it; "Läs in" where "inst1.mmo" is a symbolic link that leads to no file says what stands
+// there.
+TEST_F(OwnTextTest, ASaveOrLoadThatCannotGoOnSaysWhatStandsInItsWay)
+{
+    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
+                              291};
+    ASSERT_EQ(SaveOwnText(before, folder_), QString());
+    const QString lock = folder_ + QStringLiteral(".inst1.mmo.lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    const QString inTheWay =
+        lock + QStringLiteral(
+                   " är en mapp, ingen låsfil som programmet kan använda. Ta bort den, så gör "
+                   "programmet en ny.");
+    EXPECT_EQ(SaveOwnText(OnScreen(), folder_).toStdString(),
+              (QStringLiteral("Den egna texten sparades inte. ") + inTheWay +
+               QStringLiteral(" inst1.mmo och inst2.mmo är som de var."))
+                  .toStdString());
+    const OwnTextLoad refused = LoadOwnText(OnScreen(), folder_, 147, 699);
+    EXPECT_EQ(refused.message.toStdString(),
+              (QStringLiteral("Den egna texten lästes inte in. ") + inTheWay).toStdString());
+    EXPECT_EQ(refused.settings, OnScreen());
+    ASSERT_TRUE(QDir().rmdir(lock));
+    EXPECT_EQ(Load(OnScreen()), before);
+
+    const QString font = folder_ + OwnTextFontFileName;
+    const struct {
+        const char* link;
+        QString leadsTo;
+        QString message;
+    } links[] = {
+        {"to nothing", folder_ + QStringLiteral("borta.mmo"),
+         font + QStringLiteral(" är en symbolisk länk till ") + folder_ +
+             QStringLiteral("borta.mmo, där ingen fil finns. Den egna texten är oförändrad.")},
+        {"in a loop", font,
+         font + QStringLiteral(" är en symbolisk länk i en slinga, ingen fil som programmet kan läsa.")},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.link);
+        QFile::remove(font);
+        ASSERT_TRUE(QFile::link(l.leadsTo, font));
+        const OwnTextLoad load = LoadOwnText(OnScreen(), folder_, 147, 699);
+        EXPECT_EQ(load.message.toStdString(), l.message.toStdString());
+        EXPECT_EQ(load.settings, OnScreen());
+    }
 }
 
 TEST_F(OwnTextTest, FailedLoadKeepsTheTextOnScreen)

@@ -1,17 +1,23 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/filestogether.h"
 #include "platform/linebreaks.h"
@@ -354,9 +360,7 @@ TEST(TextFile, ALaterRenameThatFailsPutsTheFirstFileBack)
                 return;
             for (const QString& hidden :
                  QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (hidden.startsWith(QLatin1Char('.'))) {
-                    ASSERT_TRUE(QDir(dir.filePath(hidden)).removeRecursively());
-                }
+                QFile::remove(dir.filePath(hidden) + QStringLiteral("/gammal"));
             folderAtSecond(0);
         }});
     EXPECT_EQ(unkept.unwritten, second);
@@ -460,7 +464,7 @@ TEST(TextFile, AWriteCutOffIsRepairedToAllOldOrAllNew)
                 }
                 ASSERT_TRUE(WriteCutOff({{first, "ny 1"}, {second, "ny 2"}}, c.renamed, withoutLinks));
                 EXPECT_EQ(files(), c.cut);
-                EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).size(), 1);
+                EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).size(), 2);  // one a file
                 repairs[r]();
                 EXPECT_EQ(files(), c.repaired);
                 EXPECT_EQ(entries().filter(QStringLiteral(".vimsta-")).join('|').toStdString(), "");
@@ -490,14 +494,15 @@ TEST(TextFile, AFileThatCannotBePutBackStaysKeptForTheNextRepair)
     EXPECT_EQ(written.changed, QStringList{first});
 
     // While the name is taken the repair cannot put it back either: it names the old file kept.
-    const QStringList kept = RepairFilesWrittenTogether({first, second});
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(FileBytes(kept.first()), QByteArray("gammal 1"));
+    const FilesRepaired kept = RepairFilesWrittenTogether({first, second});
+    ASSERT_EQ(kept.kept.size(), 1u);
+    EXPECT_TRUE(kept.kept[0].putBackLater);
+    EXPECT_EQ(FileBytes(kept.kept[0].path), QByteArray("gammal 1"));
 
     for (const QString& path : {first, second})
         ASSERT_TRUE(QDir(path).removeRecursively());
     ASSERT_TRUE(WriteFileBytes(second, "gammal 2"));
-    EXPECT_EQ(RepairFilesWrittenTogether({first, second}), QStringList());
+    EXPECT_TRUE(RepairFilesWrittenTogether({first, second}).kept.empty());
     EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")}));
@@ -505,17 +510,15 @@ TEST(TextFile, AFileThatCannotBePutBackStaysKeptForTheNextRepair)
 
 // A repair touches only a folder as a write leaves it and follows no link: a symbolic link named as
 // a kept folder that leads to a folder of another's (here the test's own, laid out as a kept
-// folder), a kept folder whose file is a link, one that holds more than a write puts there, and
-// one whose record cannot be read are left as they are, with what they lead to. The files stay
-// as they were, and the next write replaces the files themselves. Of these only the folder whose
-// record cannot be read holds an old file of a write: the repair names it.
+// folder), a kept folder whose file is a link and one that holds more than a write puts there are
+// left as they are, with what they lead to. The files stay as they were, and the next write
+// replaces the files themselves.
 TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
 {
     const QByteArray cutRecord = "0123456789abcdef0123456789abcdef\ngammal";
     const struct {
         const char* planted;
         std::function<void(const QString& kept, const QString& own)> plant;
-        bool oldFileKept = false;
     } cases[] = {
         {"a link to a folder",
          [](const QString& kept, const QString& own) { ASSERT_TRUE(QFile::link(own, kept)); }},
@@ -532,13 +535,6 @@ TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
              PutBytes(kept + QStringLiteral("/gammal"), "annan 1");
              PutBytes(kept + QStringLiteral("/egen"), "egen");
          }},
-        {"a record that cannot be read",
-         [](const QString& kept, const QString&) {
-             ASSERT_TRUE(QDir().mkpath(kept));
-             PutBytes(kept + QStringLiteral("/klar"), "trasig");
-             PutBytes(kept + QStringLiteral("/gammal"), "annan 1");
-         },
-         true},
     };
     // What a folder holds: each entry's name and bytes, or where a link leads.
     const auto held = [](const QString& folder) {
@@ -567,8 +563,7 @@ TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
         const std::string ownBefore = held(own.path());
         const std::string keptBefore = held(kept);
 
-        EXPECT_EQ(RepairFilesWrittenTogether({first, second}),
-                  c.oldFileKept ? QStringList{kept + QStringLiteral("/gammal")} : QStringList());
+        EXPECT_TRUE(RepairFilesWrittenTogether({first, second}).kept.empty());
         EXPECT_FALSE(QFileInfo(first).isSymLink());
         EXPECT_EQ(FileBytes(first), QByteArray("gammal 1"));
         EXPECT_EQ(FileBytes(second), QByteArray("gammal 2"));
@@ -579,6 +574,331 @@ TEST(TextFile, ARepairLeavesAloneWhatNoWriteLeft)
         EXPECT_EQ(held(own.path()), ownBefore);
         EXPECT_EQ(held(kept), keptBefore);
     }
+}
+
+// ---- Files written together: their lock, and the repair of a write cut off ----
+
+namespace {
+
+// The pair that the tests of files written together write, in a folder of their own.
+struct Pair {
+    QTemporaryDir dir;
+    QString first = dir.filePath(QStringLiteral("inst1.mmo"));
+    QString second = dir.filePath(QStringLiteral("inst2.mmo"));
+    QString lock = dir.filePath(QStringLiteral(".inst1.mmo.lock"));
+
+    QStringList Paths() const { return {first, second}; }
+    std::vector<FileContent> Files(const char* one, const char* two) const
+    {
+        return {{first, one}, {second, two}};
+    }
+    // What the two files hold, "|" after each ("ingen" where none is).
+    std::string Held() const
+    {
+        std::string held;
+        for (const QString& path : {first, second})
+            held += (QFileInfo::exists(path) ? FileBytes(path).toStdString() : "ingen") + "|";
+        return held;
+    }
+    QStringList Entries() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The hidden folders of writes.
+    QStringList Folders() const { return Entries().filter(QStringLiteral(".vimsta-")); }
+};
+
+const QStringList OnlyThePair{QStringLiteral("inst1.mmo"), QStringLiteral("inst2.mmo")};
+
+// Another copy of the program that holds the lock of files written together: a child process
+// reading them (ReadFilesTogether) until it is let go, or killed as a kill or a power cut ends it.
+class LockHolder {
+public:
+    explicit LockHolder(const QStringList& paths)
+    {
+        if (pipe(holding_) != 0 || pipe(letGo_) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(holding_[0]);
+            close(letGo_[1]);
+            const QString refusal = ReadFilesTogether(paths, [this] {
+                char byte = 0;
+                if (write(holding_[1], &byte, 1) != 1 || read(letGo_[0], &byte, 1) < 0)
+                    _exit(2);
+            });
+            _exit(refusal.isEmpty() ? 0 : 1);
+        }
+        close(holding_[1]);
+        close(letGo_[0]);
+        char byte = 0;
+        holds_ = child_ > 0 && read(holding_[0], &byte, 1) == 1;
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder() { LetGo(); }
+
+    bool Holds() const { return holds_; }
+    // Lets the lock go as the copy's read ends; true when the read ended well.
+    bool LetGo() { return End(false); }
+    // Ends the copy at once, without a word.
+    void Kill() { End(true); }
+
+private:
+    bool End(bool kill)
+    {
+        if (child_ <= 0)
+            return false;
+        if (kill)
+            ::kill(child_, SIGKILL);
+        close(letGo_[1]);
+        close(holding_[0]);
+        int status = 0;
+        const bool ended = waitpid(child_, &status, 0) == child_;
+        child_ = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    int holding_[2] = {-1, -1};
+    int letGo_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool holds_ = false;
+};
+
+}  // namespace
+
+// A lock file that no running copy of the program holds never keeps a write waiting, whatever it
+// holds and whoever left it: one that a kill left between its making and the writing of its
+// holder (empty), one of garbage, one that a copy on another machine sharing the folder wrote, and
+// that of a copy that was killed while it held the lock. The write takes it at once and removes it.
+TEST(FilesTogether, ALockThatNoRunningCopyHoldsNeverKeepsAWriteWaiting)
+{
+    const struct {
+        const char* lock;
+        std::function<void(const Pair&)> leave;
+    } cases[] = {
+        {"empty", [](const Pair& pair) { PutBytes(pair.lock, QByteArray()); }},
+        {"garbage", [](const Pair& pair) { PutBytes(pair.lock, "\x01\xff skräp"); }},
+        {"of another machine",
+         [](const Pair& pair) { PutBytes(pair.lock, "4242\nvimsta\nen-annan-dator\n"); }},
+        {"of a copy killed",
+         [](const Pair& pair) {
+             LockHolder copy(pair.Paths());
+             ASSERT_TRUE(copy.Holds());
+             copy.Kill();
+             ASSERT_TRUE(QFileInfo::exists(pair.lock));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lock);
+        const Pair pair;
+        c.leave(pair);
+        const FilesWritten written = WriteFilesTogether(pair.Files("ny 1", "ny 2"));
+        EXPECT_EQ(written.unwritten, QString());
+        EXPECT_EQ(written.lockRefusal, QString());
+        EXPECT_EQ(pair.Held(), "ny 1|ny 2|");
+        EXPECT_EQ(pair.Entries(), OnlyThePair);
+    }
+}
+
+// A write while another copy of the program holds the lock waits for it a while, then writes
+// nothing and says which lock file another copy holds, and that it may be saving. Once the copy
+// lets go, a write goes through.
+TEST(FilesTogether, AWriteWaitsABoundedWhileForAnotherCopyAndNamesTheLock)
+{
+    const Pair pair;
+    ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+    LockHolder copy(pair.Paths());
+    ASSERT_TRUE(copy.Holds());
+
+    const FilesWritten written =
+        WriteFilesTogether(pair.Files("ny 1", "ny 2"), {.lockWait = std::chrono::milliseconds(50)});
+    EXPECT_EQ(written.unwritten, pair.first);
+    EXPECT_EQ(
+        written.lockRefusal.toStdString(),
+        (QStringLiteral("Låsfilen ") + pair.lock +
+         QStringLiteral(" hölls av en annan kopia av programmet, som kan hålla på att spara samma filer."))
+            .toStdString());
+    EXPECT_EQ(pair.Held(), "gammal 1|gammal 2|");
+
+    ASSERT_TRUE(copy.LetGo());
+    EXPECT_EQ(WriteFilesTogether(pair.Files("ny 1", "ny 2")).unwritten, QString());
+    EXPECT_EQ(pair.Held(), "ny 1|ny 2|");
+    EXPECT_EQ(pair.Entries(), OnlyThePair);
+}
+
+// What stands at the lock's name and is no file (a folder, a symbolic link to a file or to
+// nothing, a named pipe) is left as it is: a write, a read and a repair of the files do nothing,
+// and say what stands there.
+TEST(FilesTogether, ALockNameThatHoldsNoLockFileIsNamedAndLeftAlone)
+{
+    const struct {
+        const char* planted;
+        std::function<void(const QString& lock, const QString& elsewhere)> plant;
+        const char* kind;
+    } cases[] = {
+        {"a folder", [](const QString& lock, const QString&) { ASSERT_TRUE(QDir().mkdir(lock)); }, "en mapp"},
+        {"a link to a file",
+         [](const QString& lock, const QString& elsewhere) {
+             PutBytes(elsewhere, "egen");
+             ASSERT_TRUE(QFile::link(elsewhere, lock));
+         },
+         "en symbolisk länk"},
+        {"a link to nothing",
+         [](const QString& lock, const QString& elsewhere) { ASSERT_TRUE(QFile::link(elsewhere, lock)); },
+         "en symbolisk länk"},
+        {"a named pipe",
+         [](const QString& lock, const QString&) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+         },
+         "en namngiven pipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planted);
+        const Pair pair;
+        QTemporaryDir other;
+        const QString elsewhere = other.filePath(QStringLiteral("egen"));
+        ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+        ASSERT_TRUE(WriteCutOff(pair.Files("ny 1", "ny 2"), 1));
+        ASSERT_TRUE(QFile::remove(pair.lock));
+        c.plant(pair.lock, elsewhere);
+        const QString refusal = pair.lock + QStringLiteral(" är ") + QString::fromUtf8(c.kind) +
+                                QStringLiteral(
+                                    ", ingen låsfil som programmet kan använda. Ta bort den, så "
+                                    "gör programmet en ny.");
+
+        const FilesWritten written = WriteFilesTogether(pair.Files("nyare 1", "nyare 2"));
+        EXPECT_EQ(written.unwritten, pair.first);
+        EXPECT_EQ(written.lockRefusal.toStdString(), refusal.toStdString());
+        EXPECT_EQ(RepairFilesWrittenTogether(pair.Paths()).lockRefusal, refusal);
+        bool read = false;
+        EXPECT_EQ(ReadFilesTogether(pair.Paths(), [&] { read = true; }), refusal);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(pair.Held(), "ny 1|gammal 2|");
+        EXPECT_EQ(pair.Folders().size(), 2);
+        EXPECT_TRUE(QFileInfo(pair.lock).isSymLink() || QFileInfo::exists(pair.lock));
+        if (QFileInfo(pair.lock).isSymLink()) {
+            EXPECT_EQ(QFileInfo::exists(elsewhere), std::string(c.planted) == "a link to a file");
+        }
+    }
+}
+
+// A write cut off at any point, before, between or after its renames, leaves nothing beside the
+// files once it is repaired: no file written whole for a rename that never came, and no half
+// written record (a kill between the writing of the record and its rename).
+TEST(FilesTogether, AWriteCutOffAnywhereLeavesNothingBesideTheFilesOnceRepaired)
+{
+    for (std::size_t renamed = 0; renamed <= 2; ++renamed) {
+        SCOPED_TRACE(renamed);
+        const Pair pair;
+        ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+        ASSERT_TRUE(WriteCutOff(pair.Files("ny 1", "ny 2"), renamed));
+        EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
+        EXPECT_EQ(pair.Held(), renamed == 2 ? "ny 1|ny 2|" : "gammal 1|gammal 2|");
+        EXPECT_EQ(pair.Entries(), OnlyThePair);
+    }
+    const Pair pair;
+    ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+    const QString folder = pair.dir.filePath(QStringLiteral(".vimsta-inst1.mmo-abc123"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    PutBytes(folder + QStringLiteral("/ny"), "ny 1");
+    PutBytes(folder + QStringLiteral("/gammal"), "gammal 1");
+    PutBytes(folder + QStringLiteral("/klar.ny"), "halv");
+    EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
+    EXPECT_EQ(pair.Held(), "gammal 1|gammal 2|");
+    EXPECT_EQ(pair.Entries(), OnlyThePair);
+}
+
+// The record of a write is tied to it: a folder that a write cut off left (here kept aside while
+// a later write went through, and put back beside the pair that write left) puts back no old file
+// over the later write's, and is removed.
+TEST(FilesTogether, ARepairPutsNoOldFileOverALaterWrite)
+{
+    const Pair pair;
+    QTemporaryDir aside;
+    ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+    ASSERT_TRUE(WriteCutOff(pair.Files("ny 1", "ny 2"), 1));
+    ASSERT_EQ(pair.Folders().size(), 2);
+    for (const QString& folder : pair.Folders())
+        ASSERT_TRUE(QDir().rename(pair.dir.filePath(folder), aside.filePath(folder)));
+    ASSERT_EQ(WriteFilesTogether(pair.Files("senare 1", "senare 2")).unwritten, QString());
+    for (const QString& folder :
+         QDir(aside.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        ASSERT_TRUE(QDir().rename(aside.filePath(folder), pair.dir.filePath(folder)));
+
+    EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
+    EXPECT_EQ(pair.Held(), "senare 1|senare 2|");
+    EXPECT_EQ(pair.Entries(), OnlyThePair);
+}
+
+// A repair judges the last file without reading one larger than the write gave it: a planted
+// last file of 2 GB costs no read of it.
+TEST(FilesTogether, ARepairReadsNoLastFileLargerThanItsWriteGaveIt)
+{
+    const auto bytesRead = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly))
+            return qint64{-1};
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("rchar: "))
+                return line.mid(7).toLongLong();
+        return qint64{-1};
+    };
+    const Pair pair;
+    ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+    ASSERT_TRUE(WriteCutOff(pair.Files("ny 1", "ny 2"), 1));
+    ASSERT_TRUE(QFile::resize(pair.second, qint64{2} << 30));  // sparse: no room on the disk
+    const qint64 before = bytesRead();
+    ASSERT_GE(before, 0);
+    EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
+    EXPECT_LT(bytesRead() - before, qint64{1} << 20);
+    EXPECT_EQ(FileBytes(pair.first), QByteArray("gammal 1"));
+    EXPECT_EQ(pair.Entries(), OnlyThePair);
+}
+
+// An old file whose record cannot be read, so that it is not known whether it should go back, is
+// given to the user once: renamed beside its file, "<name>.gammal-" and the folder's six
+// characters, and named; every such file is named, and the next repair has nothing to say. Where
+// that name is taken, the file stays in its folder, named at each repair, until a write that
+// renames every file removes the folder.
+TEST(FilesTogether, AnOldFileOfARecordThatCannotBeReadIsGivenToTheUserOnce)
+{
+    const Pair pair;
+    ASSERT_EQ(WriteFilesTogether(pair.Files("gammal 1", "gammal 2")).unwritten, QString());
+    const auto plant = [&](const char* folderName, const char* old) {
+        const QString folder = pair.dir.filePath(QString::fromUtf8(folderName));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        PutBytes(folder + QStringLiteral("/klar"), "trasig");
+        PutBytes(folder + QStringLiteral("/gammal"), old);
+    };
+    plant(".vimsta-inst1.mmo-abc123", "äldre 1");
+    plant(".vimsta-inst1.mmo-def456", "äldst 1");
+    const FilesRepaired repaired = RepairFilesWrittenTogether(pair.Paths());
+    ASSERT_EQ(repaired.kept.size(), 2u);
+    std::vector<std::string> given;
+    for (const OldFileKept& old : repaired.kept) {
+        EXPECT_EQ(old.target, pair.first);
+        EXPECT_FALSE(old.putBackLater);
+        given.push_back(QFileInfo(old.path).fileName().toStdString() + "=" +
+                        FileBytes(old.path).toStdString());
+    }
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(given, (std::vector<std::string>{"inst1.mmo.gammal-abc123=äldre 1",
+                                               "inst1.mmo.gammal-def456=äldst 1"}));
+    EXPECT_EQ(pair.Held(), "gammal 1|gammal 2|");
+    EXPECT_TRUE(pair.Folders().isEmpty());
+    EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
+
+    // The visible name taken: the file stays in its folder until a whole write.
+    plant(".vimsta-inst1.mmo-abc123", "annan 1");
+    const FilesRepaired stays = RepairFilesWrittenTogether(pair.Paths());
+    ASSERT_EQ(stays.kept.size(), 1u);
+    EXPECT_EQ(stays.kept[0].path, pair.dir.filePath(QStringLiteral(".vimsta-inst1.mmo-abc123/gammal")));
+    EXPECT_EQ(FileBytes(pair.dir.filePath(QStringLiteral("inst1.mmo.gammal-abc123"))), QByteArray("äldre 1"));
+    EXPECT_EQ(RepairFilesWrittenTogether(pair.Paths()).kept.size(), 1u);
+    EXPECT_EQ(WriteFilesTogether(pair.Files("ny 1", "ny 2")).unwritten, QString());
+    EXPECT_TRUE(pair.Folders().isEmpty());
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and

@@ -1,6 +1,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -286,6 +287,39 @@ TEST_F(OwnTextWindow, FilesThatAreNoOwnTextKeepTheMemo)
               (QStringList{QStringLiteral("Filen inst1.mmo är ingen inställningsfil och lästes inte in. "
                                           "Inställningarna är oförändrade."),
                            OwnTextFileTooLongMessage}));
+}
+
+// "Spara" and "Läs in" while a folder stands at the name of the lock of the own text's files
+// save and read nothing and name the folder; "Läs in" where "inst1.mmo" is a symbolic link to no
+// file says so. The memo stays as the user has it.
+TEST_F(OwnTextWindow, WhatStandsInTheWayOfASaveOrALoadIsNamed)
+{
+    Egentext->Memo1->setPlainText(QStringLiteral("Sparad text"));
+    QTest::mouseClick(Egentext->Spara, Qt::LeftButton);
+    const QString lock = SettingsDir() + QStringLiteral(".inst1.mmo.lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    Egentext->Memo1->setPlainText(QStringLiteral("Ändrad text"));
+    QTest::mouseClick(Egentext->Spara, Qt::LeftButton);
+    QTest::mouseClick(Egentext->Lesain, Qt::LeftButton);
+    ASSERT_TRUE(QDir().rmdir(lock));
+    EXPECT_EQ(Egentext->Memo1->toPlainText(), QStringLiteral("Ändrad text"));
+    ASSERT_EQ(TestDialogs().errors.size(), 1);
+    EXPECT_TRUE(TestDialogs().errors[0].startsWith(QStringLiteral("Den egna texten sparades inte. ") + lock +
+                                                   QStringLiteral(" är en mapp")))
+        << TestDialogs().errors[0].toStdString();
+    ASSERT_EQ(TestDialogs().messages.size(), 1);
+    EXPECT_TRUE(TestDialogs().messages[0].startsWith(QStringLiteral("Den egna texten lästes inte in. ") +
+                                                     lock + QStringLiteral(" är en mapp")))
+        << TestDialogs().messages[0].toStdString();
+
+    const QString font = SettingsDir() + OwnTextFontFileName;
+    ASSERT_TRUE(QFile::remove(font));
+    ASSERT_TRUE(QFile::link(SettingsDir() + QStringLiteral("borta.mmo"), font));
+    QTest::mouseClick(Egentext->Lesain, Qt::LeftButton);
+    EXPECT_EQ(Egentext->Memo1->toPlainText(), QStringLiteral("Ändrad text"));
+    ASSERT_EQ(TestDialogs().messages.size(), 2);
+    EXPECT_TRUE(TestDialogs().messages[1].startsWith(font + QStringLiteral(" är en symbolisk länk till ")))
+        << TestDialogs().messages[1].toStdString();
 }
 
 void PressKeyInMemo(Qt::Key key, const QString& text)
