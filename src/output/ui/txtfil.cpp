@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,7 +181,7 @@ void TTextfil::SparaClick()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowSaveOrPrintError(NotWrittenMessage(QFileInfo(fileName).fileName()));
+        ShowSaveOrPrintError(NotWrittenMessage(fileName));
 }
 
 void TTextfil::Button2Click()
