@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/notify.h"
 #include "model/variabl.h"
 #include "platform/numbers.h"
 
@@ -16,4 +17,5 @@ void ComputeUnreducedPercent()
                 static_cast<int32>(PercentHalfEven(RowsPerHorseUnreduced[HorseIndex(r, h)], raceRows));
     }
     UnreducedPercentValid = 1;
+    Events::UnreducedPercentComputed.Emit();
 }

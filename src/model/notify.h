@@ -141,6 +141,8 @@ inline Event<> ResultsStale;
 // The marks changed under the reduction window, which closes; the flag tells whether its
 // unreduced percentages were shown.
 inline Event<bool> ReductionInputsChanged;
+// A construction computed UnreducedPercent anew (UnreducedPercentValid is 1).
+inline Event<> UnreducedPercentComputed;
 // ReductionPoints were replaced as a whole (the unreduced shares handed to the older
 // single-row window as win chances).
 inline Event<> ReductionPointsReplaced;

@@ -1,6 +1,7 @@
 #include "racedata/ownorderfile.h"
 
 #include "platform/numbers.h"
+#include "platform/textfile.h"
 
 QStringList OwnOrderFileLines(const int32 (&order)[RaceSlots + 1][StartNumbers + 1])
 {
@@ -50,10 +51,9 @@ OwnOrderFileResult ParseOwnOrderFile(const QStringList& lines)
     return {table, QString()};
 }
 
-QString OwnOrderFileTooLargeMessage()
+QString OwnOrderFileTooLargeMessage(const QString& path)
 {
-    return Refused(QStringLiteral("filen har mer än %1 byte.").arg(WithThousandsBlanks(OwnOrderFileMaxBytes)))
-        .error;
+    return TooLargeFileMessage(path, QStringLiteral("ordningsfil"), OwnOrderFileMaxBytes);
 }
 
 void PutOwnOrderInForce(const OwnOrderTable& table)

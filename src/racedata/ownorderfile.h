@@ -28,9 +28,9 @@ struct OwnOrderFileResult {
 OwnOrderFileResult ParseOwnOrderFile(const QStringList& lines);
 // The largest own-order file that is read, far above the 300 bytes or so that the program writes
 // and room for blanks around every number; a larger one is refused before it is read, with
-// OwnOrderFileTooLargeMessage.
+// OwnOrderFileTooLargeMessage: "Filen <path> är ingen ordningsfil: den har mer än 100 000 byte."
 constexpr qint64 OwnOrderFileMaxBytes = 100'000;
-QString OwnOrderFileTooLargeMessage();
+QString OwnOrderFileTooLargeMessage(const QString& path);
 
 // Puts an own order read from a file in force: OwnOrder takes its slots 1-15 (entry 0 of each
 // race stays) and the own order becomes the order shown.

@@ -168,7 +168,8 @@ ErasableFile FileToErase(const QString& folder, const QString& typedName)
     const QString typed = typedName.trimmed();
     const QDir in(folder);
     ErasableFile file;
-    file.typedExists = !typed.isEmpty() && QFileInfo(in.filePath(typed)).isFile();
+    file.named = !typed.isEmpty() && !typed.contains(QLatin1Char('*')) && !typed.contains(QLatin1Char('?'));
+    file.typedExists = file.named && QFileInfo(in.filePath(typed)).isFile();
     file.shownName = WithExtension(typed, ErasedExtension);
     file.path = in.filePath(file.shownName);
     return file;

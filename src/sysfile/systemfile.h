@@ -75,8 +75,10 @@ SystemLoadOutcome LoadSystemFile(const QString& chosenPath, const std::function<
 
 // The delete window's file. Only a typed name that names a file (a bare name is taken in the
 // folder) goes on; the erase then aims at that name with its extension replaced by ".V75",
-// which need not exist.
+// which need not exist. A text with a wildcard, as the window's first text "*.V75", is the
+// list's mask and names no file.
 struct ErasableFile {
+    bool named = false;        // the typed text is a file's name: neither empty nor a mask
     bool typedExists = false;  // the typed name names a file
     QString path;              // the typed name with ".V75", in the folder
     QString shownName;         // the name as typed, with ".V75"

@@ -1,5 +1,5 @@
 // Every reader of a file that the user chooses refuses a file larger than its kind can be, with
-// its own words, before it reads it, and changes nothing: a file of any size neither holds the
+// its own words in a notice, before it reads it, and changes nothing: a file of any size neither holds the
 // program nor takes its memory. The large file begins with a well-formed file, so a reader that
 // read it would take it; the rest is a hole that takes no room on the disk.
 
@@ -42,62 +42,34 @@ TEST_F(LargeFiles, EveryReaderRefusesAFileOverItsLimitAndChangesNothing)
         qint64 limit;                       // the largest file it reads
         QPushButton* button;                // the button that reads
         std::function<QByteArray()> state;  // what a read changes
-        QStringList messages;               // the refusal of a larger file: notices and error notices,
-        QStringList errors;                 // the thousands parted by no-break spaces
+        QString message;                    // the refusal of a larger file, the thousands parted by
+                                            // no-break spaces
     } readers[] = {
-        {"ledger \"Hämta\"",
-         "kassa.eko",
-         LedgerFile(),
-         1'000'000,
-         Ekonomi->Button2,
+        {"ledger \"Hämta\"", "kassa.eko", LedgerFile(), 1'000'000, Ekonomi->Button2,
          [] { return FileOf(LedgerFileLines(Ekonomi->Cells())); },
-         {QStringLiteral("Filen %1 är ingen ekonomifil: den har mer än 1\u00A0000\u00A0000 byte.")},
-         {}},
-        {"points window \"Läs in\"",
-         "poang.str",
-         PointsFile(),
-         100'000,
-         Chansvillkor->Button7,
+         QStringLiteral("Filen %1 är ingen ekonomifil: den har mer än 1\u00A0000\u00A0000 byte.")},
+        {"points window \"Läs in\"", "poang.str", PointsFile(), 100'000, Chansvillkor->Button7,
          [] { return SystemDigest(); },
-         {},
-         {QStringLiteral(
-             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")}},
-        {"race data's points",
-         "data.str",
-         PointsFile(),
-         100'000,
-         Data->Button12,
+         QStringLiteral(
+             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")},
+        {"race data's points", "data.str", PointsFile(), 100'000, Data->Button12,
          [] { return BytesOf(HorsePoints) + BytesOf(PointsLoaded) + Data->Pfil->text().toUtf8(); },
-         {},
-         {QStringLiteral(
-             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")}},
-        {"race data's own order",
-         "egen.odg",
-         OwnOrderFile(),
-         100'000,
-         Data->HemtaKnapp,
+         QStringLiteral(
+             "Filen %1 är ingen poängfil: den har mer än 100\u00A0000 byte. Poängen har inte ändrats.")},
+        {"race data's own order", "egen.odg", OwnOrderFile(), 100'000, Data->HemtaKnapp,
          [] { return BytesOf(OwnOrder) + BytesOf(OwnOrderMode) + Data->Lordning->text().toUtf8(); },
-         {},
-         {QStringLiteral("Den egna ordningen kunde inte läsas in: filen har mer än 100\u00A0000 byte.")}},
+         QStringLiteral("Filen %1 är ingen ordningsfil: den har mer än 100\u00A0000 byte.")},
     };
     for (const auto& r : readers) {
         const QString path = dir.filePath(QString::fromLatin1(r.name));
-        const auto withPath = [&path](QStringList texts) {
-            for (QString& text : texts)
-                if (text.contains(QLatin1String("%1")))
-                    text = text.arg(path);
-            return texts;
-        };
         StartClean();
         const QByteArray before = r.state();
         MakeSparseFile(path, r.file, r.limit + 1);
         TestDialogs().fileNames.push_back(path);
         r.button->click();
-        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(),
-                  withPath(r.messages).join('|').toStdString())
+        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(), r.message.arg(path).toStdString())
             << r.reader;
-        EXPECT_EQ(TestDialogs().errors.join('|').toStdString(), withPath(r.errors).join('|').toStdString())
-            << r.reader;
+        EXPECT_TRUE(TestDialogs().errors.isEmpty()) << r.reader;
         EXPECT_EQ(r.state(), before) << r.reader;
 
         // A file of the limit itself is read.

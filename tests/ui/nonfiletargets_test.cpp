@@ -235,12 +235,12 @@ TEST_F(NonFileTargets, TheTextReportsLoadSaysWhatStandsInPlaceOfTheFile)
         ASSERT_TRUE(kind.make(path)) << kind.what;
         TestDialogs().fileNames.push_back(path);
         Textfil->Button2->click();
-        EXPECT_EQ(TestDialogs().errors.join('|').toStdString(),
+        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(),
                   (path + QStringLiteral(" är ") + kind.words +
                    QStringLiteral(", ingen fil som programmet kan läsa."))
                       .toStdString())
             << kind.what;
-        EXPECT_EQ(TestDialogs().messages.join('|').toStdString(), "") << kind.what;
+        EXPECT_EQ(TestDialogs().errors.join('|').toStdString(), "") << kind.what;
         EXPECT_EQ(Textfil->MemoTextfil->toPlainText(), QStringLiteral("kvar")) << kind.what;
         RemoveNode(path);
         QDir().rmdir(path);

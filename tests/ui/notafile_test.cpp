@@ -42,7 +42,7 @@ QByteArray OwnTextFontFile()
     return FileOf(OwnTextFontLines({QString(), PrintFont{QStringLiteral("Liberation Mono"), 14}, 400}));
 }
 
-// The error notice of a reader that leaves its words to the shared one: what stands there.
+// The notice of a reader that leaves its words to the shared one: what stands there.
 QString NoFileToRead(const QString& path, const char* what)
 {
     return path + QStringLiteral(" är ") + QString::fromUtf8(what) +
@@ -65,8 +65,8 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
         std::function<void()> prepare;      // before the read: the file named in the open dialog
         QPushButton* button;                // the button that reads
         std::function<QByteArray()> state;  // what a read may change
-        QStringList messages;               // the refusal: notices, and
-        bool namesWhatIsThere;              // an error notice that names the pipe or the folder
+        QStringList messages;               // the refusal: its own notices, or
+        bool namesWhatIsThere;              // the shared notice that names the pipe or the folder
     } readers[] = {
         {"ledger \"Hämta\"",
          dir.filePath(QStringLiteral("kassa.eko")),
@@ -142,9 +142,10 @@ TEST_F(NotAFile, EveryReaderRefusesANamedPipeAndAFolderAndChangesNothing)
                 }
                 r.button->click();
             }
-            EXPECT_EQ(TestDialogs().messages, r.messages) << what;
-            const QStringList errors{NoFileToRead(r.path, pipe ? "en namngiven pipe" : "en mapp")};
-            EXPECT_EQ(TestDialogs().errors, r.namesWhatIsThere ? errors : QStringList()) << what;
+            const QStringList shared{NoFileToRead(r.path, pipe ? "en namngiven pipe" : "en mapp")};
+            EXPECT_EQ(TestDialogs().messages, r.messages + (r.namesWhatIsThere ? shared : QStringList()))
+                << what;
+            EXPECT_TRUE(TestDialogs().errors.isEmpty()) << what;
             EXPECT_EQ(r.state(), before) << what;
             QDir().rmdir(r.path);
         }

@@ -105,10 +105,12 @@ TEST_F(TextReportWindow, SavesLoadsAndReportsFailures)
     Textfil->Button2->click();
     EXPECT_EQ(Memo(), written);
 
-    // A file that cannot be written is reported and nothing is left behind.
+    // A file that cannot be written is reported with its folder and nothing is left behind.
     TestDialogs().fileNames.push_back(dir_.filePath(QStringLiteral("saknas/rapport.txt")));
     Textfil->Spara->click();
-    EXPECT_EQ(TestDialogs().errors, QStringList{QStringLiteral("Filen rapport.txt kunde inte skrivas.")});
+    EXPECT_EQ(
+        TestDialogs().errors,
+        QStringList{QStringLiteral("Filen %1 kunde inte skrivas.").arg(dir_.filePath("saknas/rapport.txt"))});
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("saknas/rapport.txt"))));
     EXPECT_EQ(TestDialogs().proposedNames.value(2), dir_.filePath(QStringLiteral("rapport")));
 

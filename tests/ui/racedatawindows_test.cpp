@@ -424,9 +424,12 @@ TEST_F(RaceDataWindows, PointsLoadTakesAWholeFileOrNothing)
     TestDialogs().fileNames = {QString(), Path("saknas.odg"), Path("kort.str")};
     for (int i = 0; i < 3; ++i)
         LoadPointsClick(*Data);
-    EXPECT_EQ(TestDialogs().messages,
-              QStringList{QStringLiteral("Filen ") + Path("saknas.str") + QStringLiteral(" finns ej.")});
-    EXPECT_EQ(TestDialogs().errors.size(), 1);
+    EXPECT_EQ(
+        TestDialogs().messages,
+        (QStringList{QStringLiteral("Filen ") + Path("saknas.str") + QStringLiteral(" finns ej."),
+                     QStringLiteral("Filen ") + Path("kort.str") +
+                         QStringLiteral(" är ingen poängfil med 114 rader. Poängen har inte ändrats.")}));
+    EXPECT_TRUE(TestDialogs().errors.isEmpty());
     EXPECT_EQ(HorsePoints[30], 0);
     EXPECT_EQ(PointsLoaded, 0);
     EXPECT_FALSE(DataBox("CBPoeng")->isEnabled());
@@ -512,9 +515,13 @@ TEST_F(RaceDataWindows, OwnOrderFileRoundTripAndRefusedFiles)
     // Each "Hämta" proposes the file read last, also one that was refused.
     EXPECT_EQ(TestDialogs().proposedNames.mid(2),
               (QStringList{Path("andra.odg"), Path("dubbel.odg"), Path("bokstav.odg"), Path("kort.odg")}));
-    EXPECT_EQ(TestDialogs().errors.size(), 3);
+    const QString refusal = QStringLiteral("Den egna ordningen kunde inte läsas in: ");
     EXPECT_EQ(TestDialogs().messages,
-              QStringList{QStringLiteral("Filen ") + Path("saknas.odg") + QStringLiteral(" finns ej.")});
+              (QStringList{refusal + QStringLiteral("avd 1 har inte varje startnummer 1-15 en gång."),
+                           refusal + QStringLiteral("rad 41 är inget heltal."),
+                           refusal + QStringLiteral("filen har färre än 105 rader."),
+                           QStringLiteral("Filen ") + Path("saknas.odg") + QStringLiteral(" finns ej.")}));
+    EXPECT_TRUE(TestDialogs().errors.isEmpty());
     EXPECT_EQ(OwnOrder[2][1], 2);
     EXPECT_EQ(OwnOrder[1][1], 1);
     EXPECT_EQ(OwnOrderMode, 0);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/runguard.h"
 #include "racedata/ui/startlistwindow.h"
+#include "reduction/pointsentry.h"
 #include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reduc.h"
 #include "reduction/ui/reducu.h"
@@ -456,6 +458,43 @@ TEST_F(ReductionWindowTest, ButtonsReportMissingDataAndBeraknaShowsTheUnreducedS
     ReduceraF->Button4->click();
     EXPECT_EQ(ReductionPoints[HorseIndex(2, 1)], 100);
     EXPECT_EQ(ReduceraF->p[2][1]->text(), "100");
+}
+
+// After "Flerkupong" the unreduced grid shows the shares that the construction computed, with
+// the window open during it or opened afterwards. "Överför till poäng" gives the edits the points
+// it stores, so leaving each edit keeps them and the draw takes the points shown.
+TEST_F(ReductionWindowTest, TheUnreducedSharesShownAreThoseTransferredAndDrawn)
+{
+    for (const bool openBeforeConstruction : {true, false}) {
+        SCOPED_TRACE(openBeforeConstruction ? "open during \"Flerkupong\"" : "opened after \"Flerkupong\"");
+        SetUp();
+        MarkOneAHorsePerRace();
+        Mark(1, GroupA, 2);  // race 1's two horses each hold half of the rows
+        if (openBeforeConstruction)
+            OpenReductionWindow();
+        QTest::mouseClick(V65x->Berekna, Qt::LeftButton);
+        ASSERT_EQ(UnreducedPercentValid, 1);
+        if (!openBeforeConstruction) {
+            TestDialogs().answers.push_back(true);  // the coupons may go
+            OpenReductionWindow();
+        }
+        EXPECT_EQ(ReduceraF->o[1][1]->text(), " 50");
+        EXPECT_EQ(ReduceraF->o[1][2]->text(), " 50");
+        EXPECT_EQ(ReduceraF->o[2][1]->text(), "100");
+
+        QTest::mouseClick(ReduceraF->Button4, Qt::LeftButton);
+        for (int race = 1; race <= 6; ++race)
+            for (int h = 1; h <= StartNumbers; ++h) {
+                LeaveEdit(ReduceraF->p[race][h]);
+                const int32 share = UnreducedPercent[HorseIndex(race, h)];
+                EXPECT_EQ(ReductionPoints[HorseIndex(race, h)], share) << race << "-" << h;
+                EXPECT_EQ(ReduceraF->p[race][h]->text(), PadCellNumber(share)) << race << "-" << h;
+            }
+        ReduceraF->Editradantal->setText("2");
+        RunWithFailSafe();
+        EXPECT_TRUE(TestDialogs().messages.isEmpty());
+        EXPECT_EQ(SingleRowCount, 2);
+    }
 }
 
 TEST_F(ReductionWindowTest, PayoutAndCodeEditsKeepOnlyValidNumbers)

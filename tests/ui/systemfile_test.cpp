@@ -606,6 +606,22 @@ TEST_F(SystemFileWindowsTest, TheDeleteWindowListsTheFolderAsItIsAndTellsOfAFile
     EXPECT_EQ(Radera->FileListBox1->count(), 0);
 }
 
+// The window's first text "*.V75" is the list's mask, not a file's name: "Radera" tells nothing,
+// asks nothing and erases nothing.
+TEST_F(SystemFileWindowsTest, TheDeleteWindowsFirstTextNamesNoFileAndRaderaDoesNothing)
+{
+    WriteFile(PathOf("gammal.V75"), "x");
+    Click("Button6");
+    Radera->ChangeFolder(dir_.path());
+    ASSERT_EQ(Radera->Edit1->text(), QStringLiteral("*.V75"));
+    QTest::mouseClick(Radera->Button1, Qt::LeftButton);
+    EXPECT_TRUE(TestDialogs().messages.isEmpty());
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
+    EXPECT_TRUE(TestDialogs().errors.isEmpty());
+    EXPECT_TRUE(QFile::exists(PathOf("gammal.V75")));
+    EXPECT_EQ(Radera->FileListBox1->count(), 1);
+}
+
 // The real question box of "Radera": the buttons OK and "Avbryt"; only OK erases.
 TEST_F(SystemFileWindowsTest, TheDeleteQuestionHasTheButtonsOkAndAvbryt)
 {

@@ -587,13 +587,13 @@ void TChansvillkor::Button7Click()
     if (path.isEmpty())
         return;
     path = WithExtension(path, PointsFileExtension);
-    const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, PointsFileMaxBytes, {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, PointsFileMaxBytes, {PointsFileTooLargeMessage(path)});
     if (!lines)
         return;
     const std::optional<PointsFileContent> content = ParsePointsFile(*lines);
     if (!content) {
-        ShowMessage(PointsFileUnreadableMessage);
+        ShowFileRefusal(PointsFileUnreadableMessage);
         return;
     }
     openDialogName_ = path;

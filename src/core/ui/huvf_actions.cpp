@@ -39,6 +39,7 @@
 #include "output/ui/skrivaut.h"
 #include "output/ui/txtfil.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "racedata/streck.h"
@@ -301,7 +302,7 @@ void TV65x::ReadSystemFile()
         ShowMessage(LoadRowCountMismatchMessage);
     ShowWaitSign(false);
     if (!outcome.file.done) {
-        ShowMessage(outcome.file.message);
+        ShowFileRefusal(outcome.file.message);
         return;
     }
     if (!outcome.rebuild)

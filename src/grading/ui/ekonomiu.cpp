@@ -330,18 +330,18 @@ void TEkonomi::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString path = LedgerFileName(chosen);
-    const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, LedgerFileMaxBytes, {[&path] { ShowMessage(LargeLedgerFileMessage(path)); }});
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, LedgerFileMaxBytes, {LargeLedgerFileMessage(path)});
     if (!lines)
         return;
     openDialogName_ = path;
     const LedgerRead read = ReadLedgerLines(*lines);
     switch (read.outcome) {
         case LedgerRead::Outcome::TooFewLines:
-            ShowMessage(ShortLedgerFileMessage(path, lines->size()));
+            ShowFileRefusal(ShortLedgerFileMessage(path, lines->size()));
             return;
         case LedgerRead::Outcome::CellTooLong:
-            ShowMessage(LongLedgerCellFileMessage(path));
+            ShowFileRefusal(LongLedgerCellFileMessage(path));
             return;
         case LedgerRead::Outcome::Read:
             if (!MayGiveUpCells())

@@ -13,6 +13,7 @@
 #include "model/variabl.h"
 #include "platform/settingsdir.h"
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -182,7 +183,7 @@ void TFyllikup::FormCreate()
     FontDialogV75.setFont(ToQFont(CouponFormSettings.font));
     ShowSettings();
     if (!refused.isEmpty())
-        ShowMessage(refused);
+        ShowFileRefusal(refused);
 }
 
 void TFyllikup::ResetToStartState()

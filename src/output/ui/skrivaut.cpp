@@ -14,6 +14,7 @@
 #include "model/variabl.h"
 #include "output/ui/xtratext.h"
 #include "platform/settingsdir.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -166,7 +167,7 @@ void TSkriva::FormCreate()
     const SystemPrintSettingsLoad load = LoadSystemPrintSettings(start, SettingsDir());
     ApplySettings(load.settings);
     if (!load.message.isEmpty())
-        ShowMessage(load.message);
+        ShowFileRefusal(load.message);
 }
 
 void TSkriva::ApplySettings(const SystemPrintSettings& s)

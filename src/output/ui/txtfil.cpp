@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,7 +181,7 @@ void TTextfil::SparaClick()
     if (!MayReplaceFile(fileName))
         return;
     if (!WriteTextLines(fileName, Lines()))
-        ShowSaveOrPrintError(NotWrittenMessage(QFileInfo(fileName).fileName()));
+        ShowSaveOrPrintError(NotWrittenMessage(fileName));
 }
 
 void TTextfil::Button2Click()
@@ -191,15 +190,15 @@ void TTextfil::Button2Click()
     if (chosen.isEmpty())
         return;
     const QString fileName = TextReportFileName(chosen);
-    const auto tooLong = [&fileName] { ShowMessage(MemoFileTooLongMessage(fileName, TextReportMaxLength)); };
+    const QString tooLong = MemoFileTooLongMessage(fileName, TextReportMaxLength);
     const std::optional<QByteArray> bytes =
         ReadChosenFile(fileName, MemoFileMaxBytes(TextReportMaxLength),
-                       {.tooLarge = tooLong, .missing = [] { ShowMessage(TextReportLoadFailed); }});
+                       {.tooLarge = tooLong, .missing = TextReportLoadFailed});
     if (!bytes)
         return;
     const std::optional<QStringList> lines = MemoTextLines(*bytes, TextReportMaxLength);
     if (!lines) {
-        tooLong();
+        ShowFileRefusal(tooLong);
         return;
     }
     ShowLines(*lines);

@@ -16,6 +16,7 @@
 
 #include "model/colours.h"
 #include "platform/settingsdir.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/kit.h"
@@ -275,7 +276,7 @@ void TEgentext::LesainClick()
             ApplyState(load.settings);
     }
     if (!load.message.isEmpty())
-        ShowMessage(load.message);
+        ShowFileRefusal(load.message);
 }
 
 void TEgentext::Button1Click()

@@ -18,26 +18,28 @@ QString UnreadableMessage(const QString& path)
 
 }  // namespace
 
+void ShowFileRefusal(const QString& text)
+{
+    ShowMessage(text);
+}
+
 std::optional<QByteArray> ReadChosenFile(const QString& path, qint64 maxBytes,
                                          const ChosenFileRefusals& refusals)
 {
     // A symbolic link in a loop leads to nothing, yet is something that stands at the name.
     if (!QFileInfo::exists(path) && NotAFileAt(path).isEmpty()) {
-        ShowMessage(MissingFileMessage(path));
-        if (refusals.missing)
-            refusals.missing();
+        ShowFileRefusal(MissingFileMessage(path));
+        if (!refusals.missing.isEmpty())
+            ShowFileRefusal(refusals.missing);
         return std::nullopt;
     }
     FileRead file = ReadBoundedFile(path, maxBytes);
     switch (file.outcome) {
         case FileRead::Outcome::TooLarge:
-            refusals.tooLarge();
+            ShowFileRefusal(refusals.tooLarge);
             return std::nullopt;
         case FileRead::Outcome::Unreadable:
-            if (refusals.unreadable)
-                refusals.unreadable();
-            else
-                ShowErrorMessage(UnreadableMessage(path));
+            ShowFileRefusal(UnreadableMessage(path));
             return std::nullopt;
         case FileRead::Outcome::Read:
             break;

@@ -153,15 +153,15 @@ void LoadPointsClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, PointsFileExtension);
-    const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, PointsFileMaxBytes, {[&path] { ShowErrorMessage(PointsFileTooLargeMessage(path)); }});
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, PointsFileMaxBytes, {PointsFileTooLargeMessage(path)});
     if (!lines)
         return;
     data.PointsOpenName = path;
     const std::optional<PointsFileContent> content = ParsePointsFile(*lines);
     if (!content) {
-        ShowErrorMessage(QStringLiteral("Filen ") + path +
-                         QStringLiteral(" är ingen poängfil med 114 rader. Poängen har inte ändrats."));
+        ShowFileRefusal(QStringLiteral("Filen ") + path +
+                        QStringLiteral(" är ingen poängfil med 114 rader. Poängen har inte ändrats."));
         return;
     }
     StoreLoadedPoints(content->points);
@@ -227,14 +227,14 @@ void LoadOwnOrderClick(TData& data)
     if (chosen.isEmpty())
         return;
     const QString path = WithExtension(chosen, QStringLiteral(".odg"));
-    const std::optional<QStringList> lines = ReadChosenTextFile(
-        path, OwnOrderFileMaxBytes, {[] { ShowErrorMessage(OwnOrderFileTooLargeMessage()); }});
+    const std::optional<QStringList> lines =
+        ReadChosenTextFile(path, OwnOrderFileMaxBytes, {OwnOrderFileTooLargeMessage(path)});
     if (!lines)
         return;
     data.OwnOrderOpenName = path;
     const OwnOrderFileResult read = ParseOwnOrderFile(*lines);
     if (!read.table) {
-        ShowErrorMessage(read.error);
+        ShowFileRefusal(read.error);
         return;
     }
     PutOwnOrderInForce(*read.table);

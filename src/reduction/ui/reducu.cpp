@@ -268,6 +268,9 @@ void TReduceraF::Subscribe()
     Events::ResultsStale.Subscribe(this, [this] { PaintReduced(); });
     Events::KeptCouponsChanged.Subscribe(this, [this] { PaintReduced(); });
     Events::StreckPresentRecomputed.Subscribe(this, [this] { PaintStreck(); });
+    // The unreduced shares show as soon as a construction has computed them, whichever
+    // window started it: the transfer to points stores them.
+    Events::UnreducedPercentComputed.Subscribe(this, [this] { PaintUnreduced(); });
     Events::SystemLoaded.Subscribe(this, [this] {
         PaintUnreduced();
         PaintReduced();
@@ -429,12 +432,11 @@ void TReduceraF::Button3Click()
     PaintUnreduced();
 }
 
+// The edits show the points stored, which the draw takes.
 void TReduceraF::Button4Click()
 {
     TransferUnreducedToPoints();
-    for (int race = 1; race <= RaceSlots; ++race)
-        for (int h = 1; h <= StartNumbers; ++h)
-            p[race][h]->setText(o[race][h]->text());
+    ShowPointsPadded(RaceSlots);
 }
 
 void TReduceraF::Button5Click()

@@ -140,13 +140,14 @@ void TRadera::FillFileList()
 }
 
 // A typed name that names no file is told (a file listed may have gone since) and the list read
-// again; the question and the erase are about a file's name with ".V75".
+// again; an empty text or a mask tells nothing. The question and the erase are about a file's
+// name with ".V75".
 void TRadera::Button1Click()
 {
     const QString typed = Edit1->text().trimmed();
     const ErasableFile file = FileToErase(folder_, typed);
     if (!file.typedExists) {
-        if (!typed.isEmpty())
+        if (file.named)
             ShowMessage(MissingFileMessage(typed));
         FillFileList();
         return;
