@@ -118,6 +118,7 @@ protected:
     }
 };
 
+// The file keeps saved coupons: "Flerkupong" rebuilds them unasked, as it does uncut ones.
 TEST_F(GivingUpWork, FlerkupongAsksBeforeGivingUpCouponsCutByHandAndRebuildsUncutOnesUnasked)
 {
     struct Case {
@@ -127,7 +128,7 @@ TEST_F(GivingUpWork, FlerkupongAsksBeforeGivingUpCouponsCutByHandAndRebuildsUncu
     const Case cases[] = {
         {{"uncut coupons", Built::UncutCoupons, false}, QString()},
         {{"cut coupons", Built::CutCoupons, false}, CouponsQuestion},
-        {{"cut coupons saved", Built::CutCoupons, true}, CouponsQuestion},
+        {{"cut coupons saved", Built::CutCoupons, true}, QString()},
     };
     MarkSystemOfSeveralCoupons();
     Flerkupong();
