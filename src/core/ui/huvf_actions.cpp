@@ -167,7 +167,7 @@ void TV65x::ConnectWindowOpeners()
 
 // Every change of a switch's state, by the user or by code, marks the results stale; the
 // three condition buttons tick their switch before they open the condition's window, unless
-// the user declines to give up the built system.
+// the user declines to give up work not saved (the windows ask again at each change).
 void TV65x::ConnectConditionSwitches()
 {
     for (const SwitchBox& s : SwitchBoxes) {
