@@ -58,13 +58,19 @@ void MarkRowsStaleMain()
     MarkRowsStale(StaleMain);
 }
 
-QString QuestionBeforeGivingUpWork(SavedWork saved)
+QString QuestionBeforeGivingUpWork(GivenUp given)
 {
-    if (saved == SavedWork::Spared && CouponsSaved == 1)
+    if (CouponsSaved == 1)
         return QString();
-    if (SingleRowsBuilt == 1)
+    if (given == GivenUp::System && SingleRowsBuilt == 1)
         return SingleRowsGoQuestion;
     if (CouponsBuilt == 1 && CouponsReduced == 1)
         return CouponsGoQuestion;
     return QString();
+}
+
+bool MayGiveUpUnsavedWork(YesNoQuestion ask, GivenUp given)
+{
+    const QString question = QuestionBeforeGivingUpWork(given);
+    return question.isEmpty() || ask(question);
 }

@@ -56,14 +56,24 @@ void MarkRowsStaleMain();
 inline const QString SingleRowsGoQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
 inline const QString CouponsGoQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
 
-// Whether work that the system file holds counts: a rebuild ("Flerkupong") asks about it too, as
-// a later save would write over the file; a click that changes the marks, the winner counts, the
-// ABCD conditions or list or a condition switch asks only about work not saved.
-enum class SavedWork { Asked, Spared };
+// What an action gives up of the built system: all of it, or only built coupons (the start-number
+// conditions' reset, StaleStartNr, and a varying reduction keep built single rows).
+enum class GivenUp { System, Coupons };
+constexpr GivenUp GivenUpBy(const StaleResetOptions& reset)
+{
+    return reset.clearSingleRows ? GivenUp::System : GivenUp::Coupons;
+}
 
-// The question to ask before an action resets the results, for what no rebuild makes again: built
-// single rows (SingleRowsGoQuestion), or built coupons of which some were dropped by hand in
-// "Reducera kuponger" (CouponsGoQuestion: a rebuild keeps every coupon). With SavedWork::Spared
-// only while they are not saved (CouponsSaved). Empty when there is nothing to ask about:
-// uncut coupons come back the same from a rebuild.
-QString QuestionBeforeGivingUpWork(SavedWork saved);
+// The one rule for every question before an action gives up a built system: it asks only where
+// work not saved (CouponsSaved) would go that no rebuild makes again, built single rows
+// (SingleRowsGoQuestion; drawn rows cannot be drawn again) or built coupons of which some were
+// dropped by hand in "Reducera kuponger" (CouponsGoQuestion: a rebuild keeps every coupon). Empty
+// when there is nothing to ask about: saved work stays in the file, uncut coupons come back the
+// same from a rebuild.
+QString QuestionBeforeGivingUpWork(GivenUp given = GivenUp::System);
+
+// How every window asks it before a change that would give the work up: true when there is
+// nothing to ask or ask (the window's yes/no box) answers yes; false when the change is to be left
+// undone, its control showing the tables again.
+using YesNoQuestion = bool (*)(const QString& question);
+bool MayGiveUpUnsavedWork(YesNoQuestion ask, GivenUp given = GivenUp::System);

@@ -87,7 +87,7 @@ void RefreshStartNrConditionsOnActivation()
 bool PressStartNrMark(int c, int panel, int r, int n)
 {
     ClickedStartNrCode = 1000 * panel + 100 * r + n;
-    if (!HorseInGroup(r, n))
+    if (!StartNrMarkPressActs(r, n))
         return false;
     StartNrCondActive[c] = 1;
     UpdateActiveConditionCount();
@@ -96,6 +96,11 @@ bool PressStartNrMark(int c, int panel, int r, int n)
     MarkRowsStaleStartNr();
     ConditionsChanged();
     return true;
+}
+
+bool StartNrMarkPressActs(int r, int n)
+{
+    return HorseInGroup(r, n);
 }
 
 bool ToggleStartNrForbiddenCount(int c, int k)

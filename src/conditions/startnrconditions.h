@@ -47,6 +47,8 @@ void RefreshStartNrConditionsOnActivation();
 // mark, updates c's usage and runs the reset. Returns false (and changes nothing else) for a
 // horse in no group.
 bool PressStartNrMark(int c, int panel, int r, int n);
+// Whether such a press changes the condition: the horse is in a group.
+bool StartNrMarkPressActs(int r, int n);
 // Toggles whether hit count k of c is forbidden; only a count that c can reach acts.
 // Returns true when it acted.
 bool ToggleStartNrForbiddenCount(int c, int k);

@@ -3,7 +3,7 @@
 // group box of the race-data window, writes ClickedMarkCode = group * 100 + start number
 // (101-115 A, 201-215 B, 301-315 C, 401-415 D) and calls ToggleGroupMark with its race. Both
 // windows first ask before the mark gives up work not saved that no rebuild makes again
-// (QuestionBeforeGivingUpWork, conditions/stale.h); "Nej" marks nothing.
+// (MayGiveUpUnsavedWork, conditions/stale.h); "Nej" marks nothing.
 //
 // The horse moves into the clicked group, or loses its mark when it already is in that
 // group. The procedure keeps HorseGroups consistent, asks the reserve window to rebuild the

@@ -117,7 +117,6 @@ flag ResultsStaleShown;
 flag UnreducedPercentValid;
 flag KeepLoadedCouponSelection;
 flag CouponsSaved;
-flag SingleRowsSaved;
 flag Graded;
 byte SystemFileVersion;
 int32 SaveRoundInFile;
@@ -140,7 +139,7 @@ void ResetCountsAndFlags()
     CouponsBuilt = SingleRowsBuilt = 0;
     GroupSystemBuilt = 1;
     BuildCouponsAfterRows = ResultsStaleShown = UnreducedPercentValid = 0;
-    KeepLoadedCouponSelection = CouponsSaved = SingleRowsSaved = Graded = 0;
+    KeepLoadedCouponSelection = CouponsSaved = Graded = 0;
     SystemFileVersion = 13;
     SaveRoundInFile = RoundDataInFile = UpdateNoticeCount = 0;
     ReduceAbort = 0;

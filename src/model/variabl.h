@@ -74,7 +74,6 @@ extern flag ResultsStaleShown;
 extern flag UnreducedPercentValid;
 extern flag KeepLoadedCouponSelection;
 extern flag CouponsSaved;  // the built coupons (or single rows) are saved
-extern flag SingleRowsSaved;
 extern flag Graded;
 extern byte SystemFileVersion;
 extern int32 SaveRoundInFile;

@@ -9,8 +9,10 @@ namespace {
 
 QString ChangeLimit(int32& limit, const QString& text)
 {
-    limit = PayoutLimitFromText(text, limit);
-    MarkRowsStale(StaleStartNr);
+    if (const int32 changed = PayoutLimitFromText(text, limit); changed != limit) {
+        limit = changed;
+        MarkRowsStale(PayoutLimitReset);
+    }
     return QString::number(limit);
 }
 

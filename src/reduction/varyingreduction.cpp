@@ -111,7 +111,7 @@ void PublishSingleRows(int32 rows, bool rowsDrawn)
         return;
     CouponsBuilt = 0;
     if (rowsDrawn)
-        CouponsSaved = SingleRowsSaved = 0;
+        CouponsSaved = 0;
     ResultLabels.Radantal = QString::number(rows);
     ResultLabels.Kup = QStringLiteral("enkelrader");
     ShowSingleRowPrice(rows);

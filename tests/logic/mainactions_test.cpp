@@ -52,7 +52,6 @@ TEST_F(MainActionLogic, UnsavedSystemMeansTheSaveWouldWriteOtherBytes)
     CorrectRow[1] = 4;
     PayoutPerHits[2] = 1000;
     CouponsSaved = 1;
-    SingleRowsSaved = 1;
     Graded = 1;
     EXPECT_FALSE(UnsavedSystemExists());
 }
@@ -96,7 +95,6 @@ TEST_F(MainActionLogic, StreckPresentFollowsEveryRaceHavingStreck)
 TEST_F(MainActionLogic, ABeginningConstructionShowsNoSystemAndMergesCoupons)
 {
     SingleRowsBuilt = 1;
-    SingleRowsSaved = 0;
     ResultLabels = {"12", "12", "3", "25 %", true};
     BeginCouponConstruction();
     EXPECT_EQ(SingleRowsBuilt, 0);

@@ -303,6 +303,47 @@ TEST_F(Marking, StaleResetCopies)
     }
 }
 
+// One rule for every caller: only work not saved that no rebuild makes again is asked about,
+// and a reset that keeps single rows asks only about coupons cut by hand.
+TEST_F(Marking, TheQuestionBeforeGivingUpWorkAsksOnlyAboutWorkNotSaved)
+{
+    struct Case {
+        const char* what;
+        flag singleRows, coupons, cut, saved;
+        QString system, coupon;  // the question when the whole system goes, when only coupons go
+    };
+    const Case cases[] = {
+        {"single rows", 1, 0, 0, 0, SingleRowsGoQuestion, QString()},
+        {"single rows saved", 1, 0, 0, 1, QString(), QString()},
+        {"coupons cut by hand", 0, 1, 1, 0, CouponsGoQuestion, CouponsGoQuestion},
+        {"coupons cut by hand and saved", 0, 1, 1, 1, QString(), QString()},
+        {"uncut coupons", 0, 1, 0, 0, QString(), QString()},
+        {"no system", 0, 0, 0, 0, QString(), QString()},
+    };
+    static QStringList asked;
+    static bool answer = false;
+    const YesNoQuestion ask = [](const QString& question) {
+        asked << question;
+        return answer;
+    };
+    for (const Case& c : cases)
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", Ja" : ", Nej"));
+            Reset();
+            SingleRowsBuilt = c.singleRows;
+            CouponsBuilt = c.coupons;
+            CouponsReduced = c.cut;
+            CouponsSaved = c.saved;
+            EXPECT_EQ(QuestionBeforeGivingUpWork(), c.system);
+            EXPECT_EQ(QuestionBeforeGivingUpWork(GivenUpBy(StaleStartNr)), c.coupon);
+            EXPECT_EQ(QuestionBeforeGivingUpWork(GivenUpBy(StaleMain)), c.system);
+            asked.clear();
+            answer = yes;
+            EXPECT_EQ(MayGiveUpUnsavedWork(ask), c.system.isEmpty() || yes);
+            EXPECT_EQ(asked, c.system.isEmpty() ? QStringList() : QStringList{c.system});
+        }
+}
+
 TEST_F(Marking, GuardedResetRunsOncePerArming)
 {
     int notified = 0;

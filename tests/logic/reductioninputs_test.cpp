@@ -104,6 +104,8 @@ TEST_F(ReductionInputsTest, RandomCodeAndPayoutLimitsTakeOnlyIntegers)
     CouponsBuilt = 1;
     SingleRowsBuilt = 1;
     EXPECT_EQ(ChangePayoutMin(""), "2000");
+    EXPECT_EQ(CouponsBuilt, 1) << "a text that leaves the limit changes no row";
+    EXPECT_EQ(ChangePayoutMin("2500"), "2500");
     EXPECT_EQ(CouponsBuilt, 0);
     EXPECT_EQ(SingleRowsBuilt, 1);
     EXPECT_EQ(ResultLabels.Radantal, "x");

@@ -194,7 +194,7 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     MarkHorses(1);
     Mark(1, 2);
     SingleRowTarget = 2;
-    CouponsSaved = SingleRowsSaved = 1;
+    CouponsSaved = 1;
     const ReductionResult result = RunVaryingReduction(FixedCode(), StopAfterManyReports());
     EXPECT_EQ(result.outcome, ReductionOutcome::NoMoreRows);
     EXPECT_EQ(result.message, QStringLiteral("Bara 1 rad klarar begränsningarna och radskillnaden."));
@@ -204,7 +204,6 @@ TEST_F(ReductionTest, OneDrawableRowIsKeptAndTheRunEndsByItself)
     EXPECT_EQ(SingleRowTarget, 1);
     EXPECT_EQ(SingleRowsBuilt, 1);
     EXPECT_EQ(CouponsSaved, 0);  // the new rows are not saved
-    EXPECT_EQ(SingleRowsSaved, 0);
     EXPECT_EQ(ResultLabels.Radantal, "1");
     EXPECT_EQ(ResultLabels.Kup, "enkelrader");
     EXPECT_EQ(StoredRows().front(), (Row{0, 1, 1, 1, 1, 1, 1, 1}));

@@ -113,8 +113,8 @@ TEST_F(ConstructTest, SwitchesChooseTheBuilderAndTheCountsAndPriceAreShown)
     }
 }
 
-// A system saved with coupons dropped by hand loads with its reduction grade; "Flerkupong",
-// once the user agrees to give up the cut coupons, then shows the grade of the system it built,
+// A system saved with coupons dropped by hand loads with its reduction grade; "Flerkupong" gives
+// up the cut coupons unasked (the file keeps them) and shows the grade of the system it built,
 // with every coupon kept, whichever builder runs.
 TEST_F(ConstructTest, AConstructionShowsTheGradeOfTheSystemItBuilt)
 {
@@ -145,9 +145,8 @@ TEST_F(ConstructTest, AConstructionShowsTheGradeOfTheSystemItBuilt)
         EXPECT_EQ(Text("LReducgrad"), grade) << where;
         EXPECT_EQ(Text("LabelRadantal"), QString::number(63 - CouponRowCounts[1])) << where;
 
-        TestDialogs().answers = {true};
         Construct();
-        EXPECT_EQ(TestDialogs().questions, QStringList{"Kupongerna raderas. Är det OK?    "}) << where;
+        EXPECT_TRUE(TestDialogs().questions.isEmpty()) << where;
         EXPECT_EQ(Text("LReducgrad"), "0 %") << where;
         EXPECT_EQ(Text("LabelRadantal"), "63") << where;
         EXPECT_EQ(ReductionPercent, 0) << where;  // what the reduction window shows

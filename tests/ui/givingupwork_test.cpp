@@ -1,8 +1,8 @@
-// Work that no rebuild makes again (single rows, coupons cut by hand in "Reducera kuponger") is
-// given up only after a question: by "Flerkupong", and, while it is not saved, by a change of the
-// marks in the main window's grid or the race-data window, or of a condition by a click in the
-// main window (a switch's press is taken, so that its release after the box changes nothing). "Nej" leaves
-// everything as it was.
+// Work not saved that no rebuild makes again (single rows, coupons cut by hand in "Reducera
+// kuponger") is given up only after a question: by "Flerkupong", by a change of the marks in the
+// main window's grid or the race-data window, of a condition by a click in the main window (a
+// switch's press is taken, so that its release after the box changes nothing) or in a condition
+// window. "Nej" leaves everything as it was.
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -11,14 +11,20 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "app/forms.h"
+#include "conditions/ui/cvillkor.h"
+#include "conditions/ui/grpvlk.h"
+#include "conditions/ui/ovrigavlk.h"
+#include "conditions/ui/radvlk.h"
 #include "core/ui/huvf.h"
 #include "marks/marking.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
 #include "racedata/ui/datavisa.h"
+#include "reduction/ui/infoutdeln.h"
 #include "reduction/ui/reduc.h"
 #include "reduction/ui/reducu.h"
 #include "windowset.h"
@@ -118,6 +124,7 @@ protected:
     }
 };
 
+// The file keeps saved coupons: "Flerkupong" rebuilds them unasked, as it does uncut ones.
 TEST_F(GivingUpWork, FlerkupongAsksBeforeGivingUpCouponsCutByHandAndRebuildsUncutOnesUnasked)
 {
     struct Case {
@@ -127,7 +134,7 @@ TEST_F(GivingUpWork, FlerkupongAsksBeforeGivingUpCouponsCutByHandAndRebuildsUncu
     const Case cases[] = {
         {{"uncut coupons", Built::UncutCoupons, false}, QString()},
         {{"cut coupons", Built::CutCoupons, false}, CouponsQuestion},
-        {{"cut coupons saved", Built::CutCoupons, true}, CouponsQuestion},
+        {{"cut coupons saved", Built::CutCoupons, true}, QString()},
     };
     MarkSystemOfSeveralCoupons();
     Flerkupong();
@@ -262,6 +269,123 @@ TEST_F(GivingUpWork, AConditionClickInTheMainWindowAsksBeforeGivingUpWorkNotSave
     Press(V65x->HitCountLabels[1][0]);
     EXPECT_EQ(TestDialogs().questions, QStringList());
     EXPECT_EQ(ShownSystem(), before);
+}
+
+// Every control of the condition windows that changes a condition asks as the main window does,
+// also while the condition's switch is off: the windows are opened by their buttons, whose tick
+// of the switch was declined. The start-number conditions, their groups and the payout interval
+// keep single rows, so they ask only about coupons cut by hand. "Nej" leaves the control, the
+// condition and the system as they were, a spin box's and a typed value too.
+TEST_F(GivingUpWork, AChangeInAConditionWindowAsksBeforeGivingUpWorkNotSaved)
+{
+    // Types the text over the whole text of the field.
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto checked = [](QCheckBox* box) { return QString::number(box->isChecked()); };
+    struct Control {
+        const char* what;
+        const char* button;          // the main window's button that opens the window
+        std::function<void()> open;  // what opens it further, after the button
+        std::function<void()> change;
+        std::function<QString()> state;  // the control as shown and the condition it changes
+        bool keepsSingleRows;
+    };
+    const auto openGroups = [] { Radvillkor->Button9->click(); };
+    const Control controls[] = {
+        {"\"Övrigt\", a count label", "Button17", nullptr,
+         [] { MouseClick(ovrigavillkor->CountLabels[3][2]); },
+         [] { return QString::number(NrCountForbidden[3][2]); }, false},
+        {"\"Övrigt\", \"1 par\" \"Ta bort\"", "Button17", nullptr,
+         [] { MouseClick(ovrigavillkor->PairRemoveBoxes[1]); },
+         [checked] { return checked(ovrigavillkor->PairRemoveBoxes[1]) + QString::number(PairRules[1]); },
+         false},
+        {"\"Övrigt\", Down on \"Högst\"", "Button17", nullptr,
+         [] { SendKey(ovrigavillkor->HighEdits[1], Qt::Key_Down); },
+         [] { return ovrigavillkor->HighEdits[1]->text() + QString::number(NrSetCondHigh[1]); }, false},
+        {"\"Övrigt\", a click on the down arrow of \"Högst\"", "Button17", nullptr,
+         [] {
+             QSpinBox* edit = ovrigavillkor->HighEdits[2];
+             MouseClick(edit, {edit->width() - 4, edit->height() - 4});
+         },
+         [] { return ovrigavillkor->HighEdits[2]->text() + QString::number(NrSetCondHigh[2]); }, false},
+        {"\"Poängvillkor\", \"aktiv\" of \"Radprodukt\"", "Button14", nullptr,
+         [] { MouseClick(Chansvillkor->CBProduktaktiv); },
+         [checked] { return checked(Chansvillkor->CBProduktaktiv) + QString::number(CondProdActive[1]); },
+         false},
+        {"\"Poängvillkor\", a typed point", "Button14", nullptr,
+         [type] { type(Chansvillkor->vch[2][1]->findChild<QLineEdit*>(), QStringLiteral("7")); },
+         [] { return Chansvillkor->vch[2][1]->text() + QString::number(CondPoints[2][1][1]); }, false},
+        {"\"Villkor på startnummer\", a mark", "Button16", nullptr,
+         [] { Press(Radvillkor->MarkLabels[1][2][1]); },
+         [] { return QString::number(StartNrCondMarks[2][1][1]); }, true},
+        {"\"Villkor på startnummer\", \"aktiv\"", "Button16", nullptr,
+         [] { MouseClick(Radvillkor->Aktiv[1]); },
+         [checked] { return checked(Radvillkor->Aktiv[1]) + QString::number(StartNrCondActive[1]); }, true},
+        {"\"Gruppvillkor\", \"aktiv\"", "Button16", openGroups,
+         [] { MouseClick(Gruppvillkor->ActiveBoxes[2]); },
+         [checked] {
+             return checked(Gruppvillkor->ActiveBoxes[2]) + QString::number(ConditionGroupActive[2]);
+         },
+         true},
+        {"\"Gruppvillkor\", a typed limit", "Button16", openGroups,
+         [type] { type(Gruppvillkor->LowEdits[1], QStringLiteral("4")); },
+         [] { return Gruppvillkor->LowEdits[1]->text() + QString::number(ConditionGroupLimits[1]); }, true},
+        {"\"Utdelningsintervall\", a typed limit", "Button29", nullptr,
+         [type] { type(Infoutd->Edit1, QStringLiteral("500")); },
+         [] { return Infoutd->Edit1->text() + QString::number(PayoutMin); }, true},
+    };
+    const System systems[] = {
+        {"single rows", Built::SingleRows, false},
+        {"cut coupons", Built::CutCoupons, false},
+        {"cut coupons saved", Built::CutCoupons, true},
+    };
+    for (const Control& control : controls)
+        for (const System& system : systems)
+            for (const bool yes : {true, false}) {
+                if (system.saved && !yes)
+                    continue;  // nothing is asked
+                SCOPED_TRACE(std::string(control.what) + ", " + system.name + (yes ? ", Ja" : ", Nej"));
+                StartClean();
+                for (int race = 1; race <= 6; ++race)
+                    StreckValues[HorseIndex(race, 1)] = StreckValues[HorseIndex(race, 2)] = 50;
+                const QTemporaryDir dir;
+                Build(system, dir);
+                const bool singleRows = system.built == Built::SingleRows;
+                const QString question = system.saved                            ? QString()
+                                         : singleRows && control.keepsSingleRows ? QString()
+                                         : singleRows                            ? SingleRowsQuestion
+                                                                                 : CouponsQuestion;
+                // The button's tick of the switch would give up the system: declined.
+                AnswerTheBoxWith(false);
+                MouseClick(Find<QPushButton>(control.button));
+                if (control.open)
+                    control.open();
+                DeliverPendingEvents();
+                const QStringList askedByTheButton = TestDialogs().questions;
+                const QStringList before = ShownSystem();
+                const QString stateBefore = control.state();
+                TestDialogs().Reset();
+                AnswerTheBoxWith(yes);
+
+                control.change();
+                DeliverPendingEvents();
+                EXPECT_EQ(TestDialogs().questions,
+                          question.isEmpty() ? QStringList() : QStringList{question});
+                const bool kept = !question.isEmpty() && !yes;
+                EXPECT_EQ(control.state() == stateBefore, kept) << control.state().toStdString();
+                if (kept) {
+                    EXPECT_EQ(ShownSystem(), before);
+                } else if (!system.saved) {
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                    EXPECT_EQ(CouponsBuilt, 0);
+                    EXPECT_EQ(SingleRowsBuilt, singleRows && control.keepsSingleRows ? 1 : 0);
+                }
+                EXPECT_EQ(askedByTheButton.isEmpty(), system.saved)
+                    << askedByTheButton.join(u'|').toStdString();
+            }
 }
 
 }  // namespace

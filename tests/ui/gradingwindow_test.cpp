@@ -596,6 +596,7 @@ TEST_F(GradingWindowTest, OnlyARunThatStartsGivesUpTheLoadedRound)
         StartClean();
         LoadHandWrittenSystem();
         ASSERT_EQ(SingleRowCount, 4);
+        CouponsSaved = 0;  // the rows count as not saved, so that a construction asks first
         action.act();
         EXPECT_EQ(TestDialogs().questions, action.questions);
         if (!action.keeps) {

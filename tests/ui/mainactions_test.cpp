@@ -161,9 +161,9 @@ TEST_F(MainActionsTest, ConditionButtonsTickTheirSwitchAndOpenTheirWindow)
 }
 
 // Opening a condition window to look loses nothing unasked: where the button's tick would give
-// up single rows or coupons, saved or not, the construction's and the varying reduction's
-// questions come first; "Nej" opens the window with its switch unticked and the system kept, also once
-// the window has been activated and closed again.
+// up single rows or coupons cut by hand not saved, the question of every other change comes first; "Nej"
+// opens the window with its switch unticked and the system kept, also once the window has been activated and
+// closed again.
 TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
 {
     const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
@@ -183,14 +183,17 @@ TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
         const char* name;
         flag singleRows;
         flag coupons;
+        flag cut;
         flag saved;
-        QString question;  // empty: nothing would be lost
+        QString question;  // empty: nothing would be lost that the file or a rebuild does not hold
     };
     const System systems[] = {
-        {"single rows", 1, 0, 1, singleRowsQuestion},
-        {"coupons not saved", 0, 1, 0, couponsQuestion},
-        {"coupons saved", 0, 1, 1, couponsQuestion},
-        {"no system", 0, 0, 0, QString()},
+        {"single rows", 1, 0, 0, 0, singleRowsQuestion},
+        {"single rows saved", 1, 0, 0, 1, QString()},
+        {"coupons cut by hand", 0, 1, 1, 0, couponsQuestion},
+        {"coupons cut by hand and saved", 0, 1, 1, 1, QString()},
+        {"coupons not cut", 0, 1, 0, 0, QString()},
+        {"no system", 0, 0, 0, 0, QString()},
     };
     for (const Button& button : buttons)
         for (const System& system : systems)
@@ -201,6 +204,7 @@ TEST_F(MainActionsTest, ConditionButtonsAskBeforeTheirTickGivesUpTheSystem)
                     StreckValues[HorseIndex(race, 4)] = 25;
                 SingleRowsBuilt = system.singleRows;
                 CouponsBuilt = system.coupons;
+                CouponsReduced = system.cut;
                 CouponsSaved = system.saved;
                 ResultLabels.Radantal = QStringLiteral("300");
                 ResultLabels.Kup =
@@ -512,6 +516,7 @@ TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)
     const QString question = QStringLiteral("Kupongerna raderas. Är det OK?    ");
     SaveRoundInFile = 1;
     CouponsBuilt = 1;
+    CouponsReduced = 1;
     Click("Bereknaerader");  // answered No: nothing changes, the saved round neither
     EXPECT_EQ(TestDialogs().questions, QStringList{question});
     EXPECT_EQ(SaveRoundInFile, 1);
@@ -534,6 +539,19 @@ TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)
     EXPECT_TRUE(TestDialogs().questions.isEmpty());
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     EXPECT_TRUE(ReduceraF->isVisible());
+
+    // Coupons that "Flerkupong" builds again the same, and saved ones, go unasked.
+    for (const auto& [reduced, saved] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        ReduceraF->close();
+        TestDialogs().Reset();
+        CouponsBuilt = 1;
+        CouponsReduced = static_cast<flag>(reduced);
+        CouponsSaved = static_cast<flag>(saved);
+        Click("Bereknaerader");
+        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        EXPECT_EQ(CouponsBuilt, 0);
+        EXPECT_TRUE(ReduceraF->isVisible());
+    }
 }
 
 TEST_F(MainActionsTest, NameAndDateAreStoredInTheCodePageWithoutMarkingTheSystemUnsaved)

@@ -104,7 +104,6 @@ TEST_F(OwnDialogs, AWindowsOwnDialogsLeaveItAsItWas)
         ClickAndWait(Procent->Button3);  // the shares of this construction
         UnreducedPercentValid = 0;       // as after any change of the marks
         SingleRowsBuilt = 1;
-        SingleRowsSaved = 0;
     };
     const Case cases[] = {
         {"grading, \"Teckensnitt\"", graded, Retta2->Button4,

@@ -1091,8 +1091,8 @@ TEST_F(SystemFileWindowsTest, EveryWindowOpenedAndClosedOnAJustSavedSystemLeaves
     }
 }
 
-// "Varierande reducering" on a saved coupon system, once the user agreed, gives its coupons up:
-// the main window then shows no system, as "Rätta" finds none.
+// "Varierande reducering" on a saved coupon system gives its coupons up unasked, as the file keeps
+// them: the main window then shows no system, as "Rätta" finds none.
 TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShowsNoSystem)
 {
     BuildSystem();
@@ -1102,9 +1102,8 @@ TEST_F(SystemFileWindowsTest, OpeningTheVaryingReductionOnASavedCouponSystemShow
     ASSERT_NE(Text("LabelKup"), QStringLiteral("x"));
     ASSERT_FALSE(V65x->Prisrader->isHidden());
 
-    TestDialogs().answers.push_back(true);
     Click("Bereknaerader");
-    EXPECT_EQ(TestDialogs().questions, QStringList{QStringLiteral("Kupongerna raderas. Är det OK?    ")});
+    EXPECT_TRUE(TestDialogs().questions.isEmpty());
     EXPECT_TRUE(ReduceraF->isVisible());
     for (const char* name : {"LabelRadantal", "LabelKup", "LRaderoreduc"})
         EXPECT_EQ(Text(name), QStringLiteral("x")) << name;
@@ -1316,16 +1315,12 @@ TEST_F(SystemFileWindowsTest, ALoadShowsTheReserveSignalExactlyWhenTheSavedOrder
     EXPECT_TRUE(V65x->ResF->isHidden());
 }
 
-// Every action of the main window that gives up a built system asks before, whether the system
-// was built and saved, loaded, or cut by hand and saved (and loaded): "Varierande reducering"
-// about coupons (on "Nej" it opens nothing), "Flerkupong" about single rows, the condition
-// buttons about either, ticking their switch only on "Ja". "Nej" keeps the system as the file
-// holds it, so closing the program asks nothing and leaves the file as it was; where an action
-// only looks at a system, it asks nothing and keeps it all the same.
-TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
+// Every action of the main window that gives up a saved system, whether built and saved, loaded,
+// or cut by hand and saved (and loaded), does so unasked, as the file keeps it: "Varierande
+// reducering" gives up coupons, "Flerkupong" single rows, the condition buttons either as they
+// tick their switch. The file stays as it was; where an action only looks at a system, it keeps it.
+TEST_F(SystemFileWindowsTest, EveryMainActionGivesUpASavedSystemUnaskedAndTheFileKeepsIt)
 {
-    const QString couponsQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
-    const QString singleRowsQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
     const auto save = [this] {
         QFile::remove(PathOf("byggt.SV6"));
         TestDialogs().fileNames.push_back(PathOf("byggt"));
@@ -1379,77 +1374,63 @@ TEST_F(SystemFileWindowsTest, EveryMainActionThatGivesUpASavedSystemAsksFirst)
     };
     // "Flerkupong" over coupons builds them anew, as the user asks of it; it gives up no
     // other kind of system than the one it builds again.
-    enum class Effect { AsksFirst, LooksOnly, BuildsAnew };
+    enum class Effect { GivesUp, LooksOnly, BuildsAnew };
     const struct {
         const char* button;
         QWidget* window;  // the window it opens, if any
         QCheckBox* box;   // the switch it ticks, if any
-        bool opensOnNo;
         Effect onCoupons;
         Effect onSingleRows;
     } actions[] = {
-        {"Bereknaerader", ReduceraF, nullptr, false, Effect::AsksFirst, Effect::LooksOnly},
-        {"Berekna", nullptr, nullptr, false, Effect::BuildsAnew, Effect::AsksFirst},
-        {"Button16", Radvillkor, V65x->VlkstartnrJA, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button14", Chansvillkor, V65x->VlkvinstchJA, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button29", Infoutd, V65x->CBUtdelning, true, Effect::AsksFirst, Effect::AsksFirst},
-        {"Button17", ovrigavillkor, V65x->Vlkovrigt, true, Effect::AsksFirst, Effect::AsksFirst},
+        {"Bereknaerader", ReduceraF, nullptr, Effect::GivesUp, Effect::LooksOnly},
+        {"Berekna", nullptr, nullptr, Effect::BuildsAnew, Effect::GivesUp},
+        {"Button16", Radvillkor, V65x->VlkstartnrJA, Effect::GivesUp, Effect::GivesUp},
+        {"Button14", Chansvillkor, V65x->VlkvinstchJA, Effect::GivesUp, Effect::GivesUp},
+        {"Button29", Infoutd, V65x->CBUtdelning, Effect::GivesUp, Effect::GivesUp},
+        {"Button17", ovrigavillkor, V65x->Vlkovrigt, Effect::GivesUp, Effect::GivesUp},
     };
     for (const auto& system : systems)
         for (const auto& action : actions) {
             const Effect effect = system.singleRows ? action.onSingleRows : action.onCoupons;
             if (effect == Effect::BuildsAnew)
                 continue;
-            for (const bool yes : {true, false}) {
-                if (effect == Effect::LooksOnly && yes)
-                    continue;  // nothing is asked
-                SCOPED_TRACE(std::string(system.name) + ", " + action.button + (yes ? ", Ja" : ", Nej"));
-                StartClean();
-                for (int race = 1; race <= 6; ++race)
-                    StreckValues[HorseIndex(race, 4)] = 25;
-                system.build();
-                ASSERT_TRUE(TestDialogs().errors.isEmpty());
-                flag& built = system.singleRows ? SingleRowsBuilt : CouponsBuilt;
-                ASSERT_EQ(built, 1);
-                const QString shownRows = Text("LabelRadantal");
-                QFile file(PathOf("byggt.SV6"));
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                const QByteArray saved = file.readAll();
-                file.close();
-                TestDialogs().Reset();
-                TestDialogs().answers.push_back(yes);
+            SCOPED_TRACE(std::string(system.name) + ", " + action.button);
+            StartClean();
+            for (int race = 1; race <= 6; ++race)
+                StreckValues[HorseIndex(race, 4)] = 25;
+            system.build();
+            ASSERT_TRUE(TestDialogs().errors.isEmpty());
+            flag& built = system.singleRows ? SingleRowsBuilt : CouponsBuilt;
+            ASSERT_EQ(built, 1);
+            const QString shownRows = Text("LabelRadantal");
+            QFile file(PathOf("byggt.SV6"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray saved = file.readAll();
+            file.close();
+            TestDialogs().Reset();
 
-                MouseClick(Find<QPushButton>(action.button));
+            MouseClick(Find<QPushButton>(action.button));
+            DeliverPendingEvents();
+            EXPECT_TRUE(TestDialogs().questions.isEmpty());
+            if (action.box) {
+                EXPECT_TRUE(action.box->isChecked());
+            }
+            if (action.window) {
+                EXPECT_TRUE(action.window->isVisible());
+                action.window->close();
                 DeliverPendingEvents();
-                const QStringList asked{system.singleRows ? singleRowsQuestion : couponsQuestion};
-                EXPECT_EQ(TestDialogs().questions, effect == Effect::AsksFirst ? asked : QStringList{});
-                if (action.box) {
-                    EXPECT_EQ(action.box->isChecked(), yes);
-                }
-                if (action.window) {
-                    EXPECT_EQ(action.window->isVisible(),
-                              yes || action.opensOnNo || effect == Effect::LooksOnly);
-                    action.window->close();
-                    DeliverPendingEvents();
-                }
-                if (yes) {
-                    EXPECT_EQ(built, 0);
-                    if (action.box) {  // the main window shows no rows until a construction
-                        EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
-                    }
-                    continue;
-                }
+            }
+            if (effect == Effect::LooksOnly) {
                 EXPECT_EQ(built, 1);
                 EXPECT_EQ(Text("LabelRadantal"), shownRows);
-                // Were closing to ask, "Ja" would save over the file.
-                TestDialogs().Reset();
-                TestDialogs().answers = {true, true};
-                TestDialogs().fileNames.push_back(PathOf("byggt"));
-                EXPECT_TRUE(CloseIsAccepted());
-                EXPECT_TRUE(TestDialogs().questions.isEmpty());
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                EXPECT_EQ(file.readAll(), saved);
+            } else {
+                EXPECT_EQ(built, 0);
+                if (action.box) {  // the main window shows no rows until a construction
+                    EXPECT_EQ(Text("LabelRadantal"), QStringLiteral("x"));
+                }
             }
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), saved);
         }
 }
 

@@ -18,6 +18,7 @@
 #include "conditions/mainrequests.h"
 #include "conditions/pointsedit.h"
 #include "conditions/pointsfile.h"
+#include "conditions/stale.h"
 #include "conditions/ui/ordn.h"
 #include "model/notify.h"
 #include "model/variabl.h"
@@ -332,13 +333,13 @@ void TChansvillkor::Connect()
             [](const QString& text) { StorePointsCondName(CurrentPointsCond, text); });
     for (int i = 0; i < 5; ++i) {
         const int32 exponent = ProductExponents[i];
-        connect(Hnollor[i], &QRadioButton::toggled, this, [exponent](bool on) {
+        connect(Hnollor[i], &QRadioButton::toggled, this, [this, exponent](bool on) {
             if (on)
-                StoreProductExponent(CurrentPointsCond, true, exponent);
+                ExponentClick(true, exponent);
         });
-        connect(Lnollor[i], &QRadioButton::toggled, this, [exponent](bool on) {
+        connect(Lnollor[i], &QRadioButton::toggled, this, [this, exponent](bool on) {
             if (on)
-                StoreProductExponent(CurrentPointsCond, false, exponent);
+                ExponentClick(false, exponent);
         });
     }
     for (int r = 1; r <= RaceSlots; ++r)
@@ -495,7 +496,7 @@ void TChansvillkor::ScrollBar1Change(int position)
 
 void TChansvillkor::NollaradvlkClick()
 {
-    if (!AskYesNo(QStringLiteral("Ska vi ta bort alla villkor på chans/poäng?")))
+    if (!AskYesNo(QStringLiteral("Ska vi ta bort alla villkor på chans/poäng?")) || !MayChangeCondition())
         return;
     ClearAllPointsConditions();
     ShowPointsConditionHeader();
@@ -506,6 +507,8 @@ void TChansvillkor::NollaradvlkClick()
 
 void TChansvillkor::Button1Click()
 {
+    if (!MayChangeCondition())
+        return;
     ClearPointsCondition(CurrentPointsCond);
     ShowPointsConditionHeader();
     ShowPointsCondition();
@@ -513,8 +516,11 @@ void TChansvillkor::Button1Click()
     UpdatePointsSumBounds();
 }
 
+// Pasting nothing (nothing copied) changes nothing and asks nothing.
 void TChansvillkor::Button9Click()
 {
+    if (PointsCondClipboardFilled == 1 && !MayChangeCondition())
+        return;
     if (!PastePointsCondition(CurrentPointsCond))
         return;
     UpdatePointsSumBounds();
@@ -532,12 +538,16 @@ void TChansvillkor::AfterTransfer()
 
 void TChansvillkor::Button5Click()
 {
+    if (!MayChangeCondition())
+        return;
     ApplyPointsTransfer(CurrentPointsCond, StreckPoints(), QString());
     AfterTransfer();
 }
 
 void TChansvillkor::Button15Click()
 {
+    if (!MayChangeCondition())
+        return;
     if (Data)
         Data->ComputeDisplayedSlots();  // the positions the race-data window shows now
     ApplyPointsTransfer(CurrentPointsCond, RankPoints(), RankCondName);
@@ -546,12 +556,16 @@ void TChansvillkor::Button15Click()
 
 void TChansvillkor::Button17Click()
 {
+    if (!MayChangeCondition())
+        return;
     ApplyPointsTransfer(CurrentPointsCond, StartNumberPoints(), StartNumberCondName);
     AfterTransfer();
 }
 
 void TChansvillkor::KnappS100Click()
 {
+    if (!MayChangeCondition())
+        return;
     RescalePointsTo100(CurrentPointsCond);
     AfterTransfer();
     KnappAngra->setEnabled(true);
@@ -559,6 +573,8 @@ void TChansvillkor::KnappS100Click()
 
 void TChansvillkor::KnappAngraClick()
 {
+    if (!MayChangeCondition())
+        return;
     UndoPointsRescale(CurrentPointsCond);
     AfterTransfer();
     KnappAngra->setEnabled(false);
@@ -597,6 +613,8 @@ void TChansvillkor::Button7Click()
         return;
     }
     openDialogName_ = path;
+    if (!MayChangeCondition())
+        return;
     if (StorePointsFileContent(CurrentPointsCond, *content))
         MarkRowsStalePoints();
     ShowPointsConditionHeader();
@@ -605,31 +623,63 @@ void TChansvillkor::Button7Click()
     UpdatePointsSumBounds();
 }
 
+// Every change of the condition shown runs the points reset: where it would give up work not
+// saved, it asks first, and "Nej" leaves the change undone, every control showing the condition
+// as the tables hold it.
+bool TChansvillkor::MayChangeCondition()
+{
+    if (MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(StalePoints)))
+        return true;
+    ShowPointsCondition();
+    return false;
+}
+
 void TChansvillkor::ActiveBoxClick(bool sumTest, bool ticked)
 {
+    if (!MayChangeCondition())
+        return;
     SetPointsTestActive(CurrentPointsCond, sumTest, ticked);
     ShowPointsConditionHeader();
 }
 
 void TChansvillkor::ModeToggle(bool sumTest)
 {
+    if (!MayChangeCondition())
+        return;
     TogglePointsMode(CurrentPointsCond, sumTest);
     ShowModes();
 }
 
-QString TChansvillkor::MantissaChange(bool upper, const QString& text)
+void TChansvillkor::ExponentClick(bool upper, int32 exponent)
 {
-    int32 mantissa = 0;
-    if (TryParseInt(text, mantissa)) {
-        StoreProductMantissa(CurrentPointsCond, upper, mantissa);
-        return text;
-    }
     const int c = CurrentPointsCond;
-    return QString::number(upper ? CondProdMaxMantissa[c] : CondProdMinMantissa[c]);
+    if ((upper ? CondProdMaxExp[c] : CondProdMinExp[c]) == exponent || !MayChangeCondition())
+        return;
+    StoreProductExponent(c, upper, exponent);
 }
 
+// A text that leaves the mantissa as it is stores nothing and asks nothing; "Nej" shows the stored
+// mantissa again.
+QString TChansvillkor::MantissaChange(bool upper, const QString& text)
+{
+    const int c = CurrentPointsCond;
+    const int32 stored = upper ? CondProdMaxMantissa[c] : CondProdMinMantissa[c];
+    int32 mantissa = 0;
+    if (!TryParseInt(text, mantissa))
+        return QString::number(stored);
+    if (mantissa != stored) {
+        if (!MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(StalePoints)))
+            return QString::number(stored);
+        StoreProductMantissa(c, upper, mantissa);
+    }
+    return text;
+}
+
+// A typed value that leaves the point or the bound as it is stores nothing and asks nothing.
 void TChansvillkor::PointsEditChange(int race, int horse, int value)
 {
+    if (LimitedPoint(value) == CondPoints[race][horse][CurrentPointsCond] || !MayChangeCondition())
+        return;
     StorePoint(CurrentPointsCond, race, horse, value);
     ColourPointsEdit(race, horse);
     UpdatePointsSumBounds();
@@ -637,6 +687,9 @@ void TChansvillkor::PointsEditChange(int race, int horse, int value)
 
 void TChansvillkor::SumBoundChange(bool lower, int value)
 {
+    const int c = CurrentPointsCond;
+    if (LimitedSumBound(value) == (lower ? CondSumMin[c] : CondSumMax[c]) || !MayChangeCondition())
+        return;
     UpdatePointsSumBounds();
     if (lower)
         StoreSumMin(CurrentPointsCond, value);

@@ -126,8 +126,10 @@ private:
     void Button17Click();
     void KnappS100Click();
     void KnappAngraClick();
+    bool MayChangeCondition();
     void ActiveBoxClick(bool sumTest, bool ticked);
     void ModeToggle(bool sumTest);
+    void ExponentClick(bool upper, int32 exponent);
     static QString MantissaChange(bool upper, const QString& text);
     void PointsEditChange(int race, int horse, int value);
     void SumBoundChange(bool lower, int value);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "conditions/construction.h"
+#include "conditions/stale.h"
 #include "conditions/startnrconditions.h"
 #include "model/notify.h"
 #include "model/variabl.h"
@@ -86,7 +87,7 @@ void TGruppvillkor::BuildGroup(int group)
                         {RowHeadWidth + column * BoxPitch + 1, GridTop + row * RowPitch, 15, 13});
         MemberBoxes[group][c] = box;
         connect(box, &QCheckBox::clicked, this,
-                [group, c](bool ticked) { SetConditionGroupMember(group, c, ticked); });
+                [this, group, c](bool ticked) { MemberClick(group, c, ticked); });
     }
     const int bottom = GridTop + 10 * RowPitch + 4;
     NewLabel(panel, QString(), QStringLiteral("Krav:"), {4, bottom, 34, 19}, SansFont(12, true));
@@ -97,7 +98,7 @@ void TGruppvillkor::BuildGroup(int group)
         NewCheckBox(panel, QStringLiteral("CBA%1").arg(group), QString(), {132, bottom + 2, 16, 15});
     NewLabel(panel, QString(), QStringLiteral("aktiv"), {150, bottom, 40, 19}, SansFont(12, true));
     connect(ActiveBoxes[group], &QCheckBox::clicked, this,
-            [group](bool ticked) { SetConditionGroupActive(group, ticked); });
+            [this, group](bool ticked) { ActiveClick(group, ticked); });
     for (QLineEdit* edit : {LowEdits[group], HighEdits[group]}) {
         const int index = edit == LowEdits[group] ? LowIndex(group) : HighIndex(group);
         TakeChanges(edit, ChangesTaken::ByUser,
@@ -151,8 +152,36 @@ bool TGruppvillkor::eventFilter(QObject* watched, QEvent* e)
     return VForm::eventFilter(watched, e);
 }
 
+// Every change of a group here runs the start-number reset, which keeps built single rows: where
+// it would give up coupons cut by hand not saved, it asks first, and "Nej" leaves the change
+// undone, the box or the limit shown as the table holds it.
+bool TGruppvillkor::MayChangeConditions()
+{
+    return MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(StaleStartNr));
+}
+
+void TGruppvillkor::MemberClick(int group, int c, bool ticked)
+{
+    if (MayChangeConditions())
+        SetConditionGroupMember(group, c, ticked);
+    else
+        PaintBoxes();
+}
+
+void TGruppvillkor::ActiveClick(int group, bool ticked)
+{
+    if (MayChangeConditions())
+        SetConditionGroupActive(group, ticked);
+    else
+        PaintBoxes();
+}
+
+// A text that leaves the limit as it is asks nothing.
 QString TGruppvillkor::LimitChange(int index, const QString& text)
 {
+    const byte stored = ConditionGroupLimits[index];
+    if (GroupLimitFromText(text, stored) != stored && !MayChangeConditions())
+        return QString::number(stored);
     return TakeConditionGroupLimit(index, text) ? text : QString::number(ConditionGroupLimits[index]);
 }
 

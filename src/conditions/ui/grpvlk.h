@@ -35,6 +35,9 @@ protected:
 
 private:
     void BuildGroup(int group);
+    static bool MayChangeConditions();
+    void MemberClick(int group, int c, bool ticked);
+    void ActiveClick(int group, bool ticked);
     static QString LimitChange(int index, const QString& text);
     void LimitExit(QLineEdit* edit, int index);
     void PaintBoxes();

@@ -8,8 +8,10 @@
 #include <QSpinBox>
 
 #include "conditions/rowcount.h"
+#include "conditions/stale.h"
 #include "conditions/ui/labelclicks.h"
 #include "model/variabl.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 
 namespace {
@@ -97,10 +99,7 @@ void Tovrigavillkor::BuildCounts()
             QLabel* label = NewBox(this, QStringLiteral("ovrn%1%2").arg(n).arg(k), QString::number(k),
                                    {21 + 13 * k, RowTopOf(n), 12, 14}, bold, LimeColour);
             CountLabels[n][k] = label;
-            clicks_->OnClick(label, [this, n, k] {
-                ToggleNrCountForbidden(n, k);
-                PaintCountLabel(n, k);
-            });
+            clicks_->OnClick(label, [this, n, k] { Change([n, k] { ToggleNrCountForbidden(n, k); }); });
         }
     }
 }
@@ -122,8 +121,7 @@ void Tovrigavillkor::BuildSets()
                                    {ColumnLeft[column], RowTopOf(n), 35, 14}, bold, Qt::white, SilverColour);
             SetLabels[n][column] = label;
             clicks_->OnClick(label, [this, n, column] {
-                ToggleNrSetMark(n, SetOf(column));
-                PaintSetLabel(n, column);
+                Change([this, n, column] { ToggleNrSetMark(n, SetOf(column)); });
             });
         }
     }
@@ -144,15 +142,16 @@ void Tovrigavillkor::BuildSets()
                                            {left + 10, rowTops[2], 18, 18});
         RemoveBoxes[column] = NewCheckBox(this, QStringLiteral("ovrtb%1").arg(column), QString(),
                                           {left + 10, rowTops[3], 18, 18});
-        connect(HighEdits[column], &QSpinBox::valueChanged, this,
-                [this, column](int value) { SetNrSetHigh(SetOf(column), value); });
-        connect(LowEdits[column], &QSpinBox::valueChanged, this,
-                [this, column](int value) { SetNrSetLow(SetOf(column), value); });
+        connect(HighEdits[column], &QSpinBox::valueChanged, this, [this, column](int value) {
+            Change([this, column, value] { SetNrSetHigh(SetOf(column), value); });
+        });
+        connect(LowEdits[column], &QSpinBox::valueChanged, this, [this, column](int value) {
+            Change([this, column, value] { SetNrSetLow(SetOf(column), value); });
+        });
         for (const bool require : {true, false}) {
             QCheckBox* box = require ? RequireBoxes[column] : RemoveBoxes[column];
             connect(box, &QCheckBox::clicked, this, [this, column, require](bool ticked) {
-                SetNrSetMode(SetOf(column), require, ticked);
-                PaintSetModes();
+                Change([this, column, require, ticked] { SetNrSetMode(SetOf(column), require, ticked); });
             });
         }
     }
@@ -170,18 +169,12 @@ void Tovrigavillkor::BuildRepeatRules()
         const int top = k == 0 ? 421 : 408 - 14 * (k - 1);
         OddLabels[k] = NewBox(this, QStringLiteral("LU%1").arg(k), QString::number(k), {57, top, 13, 14},
                               bold, LimeColour);
-        clicks_->OnClick(OddLabels[k], [this, k] {
-            ToggleOddCountForbidden(k);
-            PaintRepeatRules();
-        });
+        clicks_->OnClick(OddLabels[k], [this, k] { Change([k] { ToggleOddCountForbidden(k); }); });
         if (k == 0)
             continue;
         EqualLabels[k] = NewBox(this, QStringLiteral("LL%1").arg(k), QString::number(k), {28, top, 13, 14},
                                 bold, LimeColour);
-        clicks_->OnClick(EqualLabels[k], [this, k] {
-            ToggleEqualNrRule(k);
-            PaintRepeatRules();
-        });
+        clicks_->OnClick(EqualLabels[k], [this, k] { Change([k] { ToggleEqualNrRule(k); }); });
     }
     LabelPar = NewLabel(this, QStringLiteral("LabelPar"), QStringLiteral("Minst 2 lika nr"), {8, 442, 96, 14},
                         SansFont(11, true));
@@ -198,8 +191,7 @@ void Tovrigavillkor::BuildRepeatRules()
         for (const bool require : {true, false}) {
             QCheckBox* box = require ? PairRequireBoxes[pairs] : PairRemoveBoxes[pairs];
             connect(box, &QCheckBox::clicked, this, [this, pairs, require](bool ticked) {
-                SetPairRule(pairs, require, ticked);
-                PaintRepeatRules();
+                Change([pairs, require, ticked] { SetPairRule(pairs, require, ticked); });
             });
         }
     }
@@ -244,6 +236,15 @@ void Tovrigavillkor::ResetToStartState()
 {
     const QSignalBlocker blocker(Rullist);
     Rullist->setValue(0);
+    PaintAll();
+}
+
+// Every change of a condition here runs the reset: where it would give up work not saved, it asks
+// first, and "Nej" leaves the change undone. Either way the controls show the tables after it.
+void Tovrigavillkor::Change(const std::function<void()>& change)
+{
+    if (MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(StaleOtherConditions)))
+        change();
     PaintAll();
 }
 

@@ -6,6 +6,8 @@
 // the pair rules par<N>k / par<N>tb. It stays on top beside the main window's condition
 // switches each time it becomes active, and then shows the tables again.
 
+#include <functional>
+
 #include "conditions/numberconditions.h"
 #include "platform/ui/form.h"
 
@@ -51,6 +53,7 @@ private:
     void BuildRepeatRules();
     void BuildFooter();
 
+    void Change(const std::function<void()>& change);
     void PaintAll();
     void PaintCountLabel(int n, int k);
     void PaintColumns();

@@ -13,6 +13,7 @@
 
 #include "conditions/construction.h"
 #include "conditions/rowcount.h"
+#include "conditions/stale.h"
 #include "conditions/startnrconditions.h"
 #include "conditions/ui/grpvlk.h"
 #include "conditions/ui/labelclicks.h"
@@ -281,19 +282,34 @@ void TRadvillkor::closeEvent(QCloseEvent* e)
     VForm::closeEvent(e);
 }
 
+// Every change of a condition here runs the start-number reset, which keeps built single rows:
+// where it would give up coupons cut by hand not saved, it asks first, and "Nej" leaves the
+// change undone.
+bool TRadvillkor::MayChangeConditions()
+{
+    return MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(StaleStartNr));
+}
+
 void TRadvillkor::MarkMouseDown(int panel, int race, int startNr)
 {
+    if (StartNrMarkPressActs(race, startNr) && !MayChangeConditions())
+        return;
     PressStartNrMark(ConditionOf(panel), panel, race, startNr);
 }
 
 void TRadvillkor::CountClick(int panel, int count)
 {
-    ToggleStartNrForbiddenCount(ConditionOf(panel), count);
+    if (MayChangeConditions())
+        ToggleStartNrForbiddenCount(ConditionOf(panel), count);
 }
 
+// "Nej" ticks the box back as the table holds it.
 void TRadvillkor::AktivClick(int panel, bool ticked)
 {
-    SetStartNrConditionActive(ConditionOf(panel), ticked);
+    if (MayChangeConditions())
+        SetStartNrConditionActive(ConditionOf(panel), ticked);
+    else
+        PaintPanel(panel);
 }
 
 void TRadvillkor::EditChange(int panel, const QString& text)
@@ -306,21 +322,26 @@ void TRadvillkor::CopyClick(int panel)
     CopyStartNrCondition(ConditionOf(panel), Edit[panel]->text());
 }
 
+// Pasting nothing (nothing copied) changes nothing and asks nothing.
 void TRadvillkor::PasteClick(int panel)
 {
+    if (StartNrCondClipboardFilled == 1 && !MayChangeConditions())
+        return;
     if (PasteStartNrCondition(ConditionOf(panel)))
         Edit[panel]->setText(StartNrCondComments[ConditionOf(panel)]);
 }
 
 void TRadvillkor::DeleteClick(int panel)
 {
+    if (!MayChangeConditions())
+        return;
     DeleteStartNrCondition(ConditionOf(panel));
     Edit[panel]->clear();
 }
 
 void TRadvillkor::NollaradvlkClick()
 {
-    if (ConstructionRunning() || !AskYesNo(ClearStartNrConditionsQuestion))
+    if (ConstructionRunning() || !AskYesNo(ClearStartNrConditionsQuestion) || !MayChangeConditions())
         return;
     ClearAllStartNrConditions();
     for (QLineEdit* edit : {Edit[1], Edit[2]})

@@ -58,6 +58,7 @@ private:
     void BuildFooter();
     void Connect();
 
+    static bool MayChangeConditions();
     void MarkMouseDown(int panel, int race, int startNr);
     void CountClick(int panel, int count);
     void AktivClick(int panel, bool ticked);

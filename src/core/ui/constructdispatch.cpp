@@ -124,8 +124,7 @@ void ConfirmAndConstruct()
 {
     if (RunGuard::Active())
         return;
-    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Asked);
-        !question.isEmpty() && !AskYesNo(question))
+    if (!MayGiveUpUnsavedWork(AskYesNo))
         return;
     DetachGradedRound();
     BeginCouponConstruction();

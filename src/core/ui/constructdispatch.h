@@ -13,11 +13,10 @@
 #include "conditions/construction.h"
 
 // Constructs the system with coupons, as "Flerkupong" does after its check of the marks:
-// asks whether built single rows or coupons cut by hand may be given up, saved or not
-// (QuestionBeforeGivingUpWork, conditions/stale.h; No stops, and asks nothing about uncut
-// coupons, which come back the same), ends the single-rows state and any graded round, shows
-// "x" as the counts and runs ConstructSystem. The callers check the marks. Does nothing while
-// a run is under way.
+// asks whether built single rows or coupons cut by hand not saved may be given up
+// (MayGiveUpUnsavedWork, conditions/stale.h; No stops), ends the single-rows state and any graded round,
+// shows "x" as the counts and runs ConstructSystem. The callers check the marks. Does nothing while a run is
+// under way.
 void ConfirmAndConstruct();
 
 // Builds with the construction engine when any of the main window's four condition switches

@@ -233,10 +233,6 @@ private:
     void SubscribeToChanges();
     // What the windows below this one may ask of it (conditions/mainrequests.h).
     void InstallMainWindowRequests();
-    // Before a click of this window gives up work not saved that no rebuild makes again (a mark,
-    // a winner count, an ABCD condition or list entry, a condition switch): the question of it,
-    // if any; true when the click may go on.
-    static bool MayGiveUpUnsavedWork();
     void MarkCellMouseDown(int race, int group, int horse);
     void WinnerCountMouseDown(int group, int count);
     void PaintRowCounts();

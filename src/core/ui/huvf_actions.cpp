@@ -95,31 +95,11 @@ constexpr SignalShape SignalShapes[] = {
     {&TV65x::Signalodds, &TColumnSignals::odds},
 };
 
-// Asks whether the built coupons may go, saved or not: a saved system is gone from the tables
-// all the same, and a later save would write it over. True when none are built or the user
-// answers Yes.
-bool MayGiveUpBuiltCoupons()
-{
-    return CouponsBuilt == 0 || AskYesNo(CouponsGoQuestion);
-}
-
-// The same for built single rows.
-bool MayGiveUpBuiltSingleRows()
-{
-    return SingleRowsBuilt == 0 || AskYesNo(SingleRowsGoQuestion);
-}
-
-// The built single rows or coupons, whichever the system is.
-bool MayGiveUpBuiltSystem()
-{
-    return SingleRowsBuilt == 1 ? MayGiveUpBuiltSingleRows() : MayGiveUpBuiltCoupons();
-}
-
-// A condition button ticks its unticked switch, and the tick resets the results: a built system
+// A condition button ticks its unticked switch, and the tick resets the results: work not saved
 // is given up only when the user agrees; otherwise the window opens with the switch as it was.
 void TickSwitchUnlessDeclined(QCheckBox* box)
 {
-    if (!box->isChecked() && MayGiveUpBuiltSystem())
+    if (!box->isChecked() && MayGiveUpUnsavedWork(AskYesNo))
         box->setChecked(true);
 }
 
@@ -188,7 +168,7 @@ void TV65x::ConnectWindowOpeners()
 
 // Every change of a switch's state, by the user or by code, marks the results stale; the
 // three condition buttons tick their switch before they open the condition's window, unless
-// the user declines to give up the built system.
+// the user declines to give up work not saved (the windows ask again at each change).
 void TV65x::ConnectConditionSwitches()
 {
     for (const SwitchBox& s : SwitchBoxes) {
@@ -327,10 +307,11 @@ void TV65x::Button5Click()
         ShowMessage(QStringLiteral("Det finns inget system att rätta."));
 }
 
-// The graded round stays the system's until a run of the window starts (TReduceraF).
+// The graded round stays the system's until a run of the window starts (TReduceraF). The built
+// coupons go, single rows stay for the window to extend.
 void TV65x::BereknaeraderClick()
 {
-    if (!MayGiveUpBuiltCoupons())
+    if (!MayGiveUpUnsavedWork(AskYesNo, GivenUp::Coupons))
         return;
     BeginVaryingReduction();
     PaintResultLabels();
@@ -398,13 +379,12 @@ bool TV65x::GuardSwitchToggle(QObject* watched, QEvent* e)
                        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
     const bool key = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
                      !static_cast<QKeyEvent*>(e)->isAutoRepeat();
-    if (!(mouse || key) || !conditionSwitches_.contains(watched) ||
-        QuestionBeforeGivingUpWork(SavedWork::Spared).isEmpty())
+    if (!(mouse || key) || !conditionSwitches_.contains(watched) || QuestionBeforeGivingUpWork().isEmpty())
         return false;
     auto* box = static_cast<QCheckBox*>(watched);
     if (mouse)
         box->setFocus(Qt::MouseFocusReason);
-    if (MayGiveUpUnsavedWork())
+    if (MayGiveUpUnsavedWork(AskYesNo))
         box->toggle();
     return true;
 }
@@ -423,7 +403,7 @@ void TV65x::RullistVChange()
 // Column 1-4 of the panel shows condition p + column - 1, p being RullistV's position.
 void TV65x::ConditionCellMouseDown(int column, int race, int group)
 {
-    if (!MayGiveUpUnsavedWork())
+    if (!MayGiveUpUnsavedWork(AskYesNo))
         return;
     ClickedGroupCondCode = group * 10 + race;
     ToggleAbcdConditionCell(VisibleGroupCondition(RullistV->value(), column));
@@ -433,7 +413,7 @@ void TV65x::ConditionCellMouseDown(int column, int race, int group)
 void TV65x::HitCountMouseDown(int column, int hits)
 {
     const int condition = VisibleGroupCondition(RullistV->value(), column);
-    if (!AbcdConditionHitCountToggles(condition, hits) || !MayGiveUpUnsavedWork())
+    if (!AbcdConditionHitCountToggles(condition, hits) || !MayGiveUpUnsavedWork(AskYesNo))
         return;
     ClickedGroupCondCode = hits;
     ToggleAbcdConditionHitCount(condition);
@@ -443,7 +423,7 @@ void TV65x::HitCountMouseDown(int column, int hits)
 // asks nothing.
 void TV65x::ABClistaMouseDown(int tableRow, int column)
 {
-    if (!AbcdListEntryToggles(column, tableRow + 1) || !MayGiveUpUnsavedWork())
+    if (!AbcdListEntryToggles(column, tableRow + 1) || !MayGiveUpUnsavedWork(AskYesNo))
         return;
     CompositionListCol = column;
     CompositionListRow = tableRow + 1;

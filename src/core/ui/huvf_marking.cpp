@@ -81,17 +81,11 @@ void TV65x::SubscribeToChanges()
     Events::StartNrConditionsChanged.Subscribe(this, [this] { PaintStartNrCondCount(); });
 }
 
-bool TV65x::MayGiveUpUnsavedWork()
-{
-    const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
-    return question.isEmpty() || AskYesNo(question);
-}
-
 // A mark resets the results: work not saved that no rebuild makes again goes only when the user
 // agrees; "Nej" leaves the mark and the system as they were.
 void TV65x::MarkCellMouseDown(int race, int group, int horse)
 {
-    if (!MayGiveUpUnsavedWork())
+    if (!MayGiveUpUnsavedWork(AskYesNo))
         return;
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);
@@ -100,7 +94,7 @@ void TV65x::MarkCellMouseDown(int race, int group, int horse)
 // Every click on a count resets the results, a locked count's too.
 void TV65x::WinnerCountMouseDown(int group, int count)
 {
-    if (MayGiveUpUnsavedWork())
+    if (MayGiveUpUnsavedWork(AskYesNo))
         ClickWinnerCount(group, count);
 }
 

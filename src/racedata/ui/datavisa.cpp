@@ -596,8 +596,7 @@ void TData::ParseClipboardStartList()
 void TData::MarkBoxMouseDown(int race, int group, int horse)
 {
     TakeEveryTypedValue();
-    if (const QString question = QuestionBeforeGivingUpWork(SavedWork::Spared);
-        !question.isEmpty() && !AskYesNo(question))
+    if (!MayGiveUpUnsavedWork(AskYesNo))
         return;
     ClickedMarkCode = MarkCode(group, horse);
     ToggleGroupMark(race);

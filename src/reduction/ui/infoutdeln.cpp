@@ -6,6 +6,7 @@
 
 #include "model/notify.h"
 #include "model/variabl.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "reduction/payoutlimits.h"
 
@@ -20,6 +21,17 @@ constexpr const char* ExplanationLines[] = {
     "utdelningen är hälften eller dubbelt så stor som den",
     "gräns du har satt.",
 };
+
+// A limit that a text changes runs the reset: where it would give up coupons cut by hand not
+// saved, it asks first, and "Nej" shows the limit as it stands. The edit always shows its limit
+// after a change, so that this is the text it had.
+QString TakeLimit(int32 limit, QString (*change)(const QString&), const QString& text)
+{
+    if (PayoutLimitFromText(text, limit) != limit &&
+        !MayGiveUpUnsavedWork(AskYesNo, GivenUpBy(PayoutLimitReset)))
+        return QString::number(limit);
+    return change(text);
+}
 
 }  // namespace
 
@@ -43,8 +55,10 @@ TInfoutd::TInfoutd() : VForm(QStringLiteral("Utdelningsintervall"), QSize(371, 2
     Edit2->setText(QString::number(PayoutCeiling));
     NewLabel(this, QString(), QStringLiteral("kr"), {294, 132, 24, 24});
     Button1 = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Tillbaka"), {135, 172, 100, 28});
-    TakeChanges(Edit1, ChangesTaken::Every, ChangePayoutMin);
-    TakeChanges(Edit2, ChangesTaken::Every, ChangePayoutMax);
+    TakeChanges(Edit1, ChangesTaken::Every,
+                [](const QString& text) { return TakeLimit(PayoutMin, ChangePayoutMin, text); });
+    TakeChanges(Edit2, ChangesTaken::Every,
+                [](const QString& text) { return TakeLimit(PayoutMax, ChangePayoutMax, text); });
     connect(Button1, &QPushButton::clicked, this, &TInfoutd::Button1Click);
     // A loaded interval is no change by the user: it marks nothing stale.
     Events::SystemLoaded.Subscribe(this, [this] {
