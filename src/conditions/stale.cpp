@@ -64,7 +64,7 @@ QString QuestionBeforeGivingUpWork(GivenUp given)
         return QString();
     if (given == GivenUp::System && SingleRowsBuilt == 1)
         return SingleRowsGoQuestion;
-    if (CouponsBuilt == 1 && CouponsReduced == 1)
+    if (CouponsBuilt == 1 && (CouponsReduced == 1 || given == GivenUp::CouponSystem))
         return CouponsGoQuestion;
     return QString();
 }

@@ -56,9 +56,10 @@ void MarkRowsStaleMain();
 inline const QString SingleRowsGoQuestion = QStringLiteral("Enkelraderna raderas. Är det OK?    ");
 inline const QString CouponsGoQuestion = QStringLiteral("Kupongerna raderas. Är det OK?    ");
 
-// What an action gives up of the built system: all of it, or only built coupons (the start-number
-// conditions' reset, StaleStartNr, and a varying reduction keep built single rows).
-enum class GivenUp { System, Coupons };
+// What an action gives up of the built system: all of it; only built coupons (the start-number
+// conditions' reset, StaleStartNr, keeps built single rows); or the coupon system as such, which
+// "Varierande reducering" leaves for single rows of its own, keeping built single rows too.
+enum class GivenUp { System, Coupons, CouponSystem };
 constexpr GivenUp GivenUpBy(const StaleResetOptions& reset)
 {
     return reset.clearSingleRows ? GivenUp::System : GivenUp::Coupons;
@@ -69,7 +70,8 @@ constexpr GivenUp GivenUpBy(const StaleResetOptions& reset)
 // (SingleRowsGoQuestion; drawn rows cannot be drawn again) or built coupons of which some were
 // dropped by hand in "Reducera kuponger" (CouponsGoQuestion: a rebuild keeps every coupon). Empty
 // when there is nothing to ask about: saved work stays in the file, uncut coupons come back the
-// same from a rebuild.
+// same from a rebuild. Only where the user leaves the coupon system as such (GivenUp::CouponSystem)
+// are coupons not saved asked about, cut by hand or not.
 QString QuestionBeforeGivingUpWork(GivenUp given = GivenUp::System);
 
 // How every window asks it before a change that would give the work up: true when there is

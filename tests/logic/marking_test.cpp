@@ -310,15 +310,17 @@ TEST_F(Marking, TheQuestionBeforeGivingUpWorkAsksOnlyAboutWorkNotSaved)
     struct Case {
         const char* what;
         flag singleRows, coupons, cut, saved;
-        QString system, coupon;  // the question when the whole system goes, when only coupons go
+        // the question when the whole system goes, when only coupons go, when the coupon system is left
+        QString system, coupon, couponSystem;
     };
     const Case cases[] = {
-        {"single rows", 1, 0, 0, 0, SingleRowsGoQuestion, QString()},
-        {"single rows saved", 1, 0, 0, 1, QString(), QString()},
-        {"coupons cut by hand", 0, 1, 1, 0, CouponsGoQuestion, CouponsGoQuestion},
-        {"coupons cut by hand and saved", 0, 1, 1, 1, QString(), QString()},
-        {"uncut coupons", 0, 1, 0, 0, QString(), QString()},
-        {"no system", 0, 0, 0, 0, QString(), QString()},
+        {"single rows", 1, 0, 0, 0, SingleRowsGoQuestion, QString(), QString()},
+        {"single rows saved", 1, 0, 0, 1, QString(), QString(), QString()},
+        {"coupons cut by hand", 0, 1, 1, 0, CouponsGoQuestion, CouponsGoQuestion, CouponsGoQuestion},
+        {"coupons cut by hand and saved", 0, 1, 1, 1, QString(), QString(), QString()},
+        {"uncut coupons", 0, 1, 0, 0, QString(), QString(), CouponsGoQuestion},
+        {"uncut coupons saved", 0, 1, 0, 1, QString(), QString(), QString()},
+        {"no system", 0, 0, 0, 0, QString(), QString(), QString()},
     };
     static QStringList asked;
     static bool answer = false;
@@ -337,6 +339,7 @@ TEST_F(Marking, TheQuestionBeforeGivingUpWorkAsksOnlyAboutWorkNotSaved)
             EXPECT_EQ(QuestionBeforeGivingUpWork(), c.system);
             EXPECT_EQ(QuestionBeforeGivingUpWork(GivenUpBy(StaleStartNr)), c.coupon);
             EXPECT_EQ(QuestionBeforeGivingUpWork(GivenUpBy(StaleMain)), c.system);
+            EXPECT_EQ(QuestionBeforeGivingUpWork(GivenUp::CouponSystem), c.couponSystem);
             asked.clear();
             answer = yes;
             EXPECT_EQ(MayGiveUpUnsavedWork(ask), c.system.isEmpty() || yes);

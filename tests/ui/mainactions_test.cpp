@@ -540,15 +540,22 @@ TEST_F(MainActionsTest, VaryingReductionAsksBeforeDroppingCouponsAndNeedsMarks)
     EXPECT_TRUE(TestDialogs().messages.isEmpty());
     EXPECT_TRUE(ReduceraF->isVisible());
 
-    // Coupons that "Flerkupong" builds again the same, and saved ones, go unasked.
-    for (const auto& [reduced, saved] : {std::pair{0, 0}, std::pair{1, 1}}) {
+    // Coupons not saved are asked about, cut by hand or not; saved ones go unasked.
+    struct Coupons {
+        flag reduced;
+        flag saved;
+        bool asked;
+    };
+    for (const Coupons& coupons : {Coupons{0, 0, true}, Coupons{1, 1, false}, Coupons{0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "cut " << int(coupons.reduced) << " saved " << int(coupons.saved));
         ReduceraF->close();
         TestDialogs().Reset();
+        TestDialogs().answers.push_back(true);
         CouponsBuilt = 1;
-        CouponsReduced = static_cast<flag>(reduced);
-        CouponsSaved = static_cast<flag>(saved);
+        CouponsReduced = coupons.reduced;
+        CouponsSaved = coupons.saved;
         Click("Bereknaerader");
-        EXPECT_TRUE(TestDialogs().questions.isEmpty());
+        EXPECT_EQ(TestDialogs().questions, coupons.asked ? QStringList{question} : QStringList{});
         EXPECT_EQ(CouponsBuilt, 0);
         EXPECT_TRUE(ReduceraF->isVisible());
     }

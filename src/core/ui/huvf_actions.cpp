@@ -308,10 +308,11 @@ void TV65x::Button5Click()
 }
 
 // The graded round stays the system's until a run of the window starts (TReduceraF). The built
-// coupons go, single rows stay for the window to extend.
+// coupons go, asked about while not saved, cut by hand or not; single rows stay for the window to
+// extend.
 void TV65x::BereknaeraderClick()
 {
-    if (!MayGiveUpUnsavedWork(AskYesNo, GivenUp::Coupons))
+    if (!MayGiveUpUnsavedWork(AskYesNo, GivenUp::CouponSystem))
         return;
     BeginVaryingReduction();
     PaintResultLabels();
