@@ -8,9 +8,9 @@
 #include <QSpinBox>
 
 #include "conditions/rowcount.h"
-#include "conditions/ui/labelclicks.h"
 #include "model/variabl.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/labelclicks.h"
 
 namespace {
 
