@@ -322,6 +322,13 @@ TEST_F(GradingWindowTest, OfficialOrderBoxesChangeByClicks)
     EXPECT_EQ(Retta2->OrderBoxes[2][4]->text(), QStringLiteral("3"));
     EXPECT_EQ(OfficialOrder[2][4], 3);
     EXPECT_EQ(Retta2->OrderBoxes[1][3]->text(), QStringLiteral("3"));
+    // A click is a press and a release over the same box: a release after the pointer left the
+    // box, as that of a press elsewhere, changes nothing.
+    SendMouse(Retta2->OrderBoxes[2][5], QEvent::MouseButtonPress, {3, 3});
+    SendMouse(Retta2->OrderBoxes[2][5], QEvent::MouseButtonRelease, {3, 40});
+    SendMouse(Retta2->OrderBoxes[2][6], QEvent::MouseButtonRelease, {3, 3});
+    EXPECT_EQ(Retta2->OrderBoxes[2][5]->text(), QStringLiteral("5"));
+    EXPECT_EQ(Retta2->OrderBoxes[2][6]->text(), QStringLiteral("6"));
 }
 
 TEST_F(GradingWindowTest, AStagedRoundIsShownOnTheFirstActivationOnly)

@@ -1,10 +1,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -375,6 +378,43 @@ TEST_F(RaceDataWindows, APopupWithoutRoomOnItsSideOfItsRacesColumnStandsOnTheOth
         }
         EXPECT_TRUE(area.contains(placed));
 
+        EXPECT_EQ(popup->childAt(popup->width() - 24, 8), popup->Shape1) << "the close box at its right edge";
+        MouseClick(popup->Shape1);
+        EXPECT_FALSE(popup->isVisible());
+    }
+    HideRacePopups();
+}
+
+// A popup stands on the race-data window's screen, whichever screen that is, and a line wider than
+// every screen widens it to that screen's work area and no further: the whole popup lies on the
+// work area with its close box at its right edge. The window tests run this on two screens side by side,
+// the second narrower than the first.
+TEST_F(RaceDataWindows, APopupIsNeverWiderThanTheWorkAreaOfItsScreen)
+{
+    int widest = 0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        widest = std::max(widest, screen->availableGeometry().width());
+    QString name = QStringLiteral("1 Västerbo");
+    while (QFontMetrics(SansFont(11)).horizontalAdvance(name) <= widest)
+        name += QStringLiteral(" Dusktodawn");
+    HorseNames[2][1] = name;
+    HorsePresent[HorseIndex(2, 1)] = 1;
+    StartListLoaded = 1;
+    Data->FillDataWindow();
+    ASSERT_TRUE(ShowAndWaitUntilActive(Data));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        const QRect area = screen->availableGeometry();
+        Data->move(area.topLeft() + QPoint(10, 10));
+        ASSERT_TRUE(WaitUntilPlaced(Data));
+        ASSERT_EQ(Data->screen(), screen);
+        TRacePopup* popup = RacePopup(2);
+        ASSERT_TRUE(ShowAndWaitUntilActive(popup, [] { Data->Kavd[2]->click(); }));
+        EXPECT_EQ(popup->screen(), screen);
+        EXPECT_EQ(popup->width(), area.width()) << "as wide as the work area lets its widest line be";
+        EXPECT_TRUE(area.contains(popup->frameGeometry()))
+            << popup->frameGeometry().x() << "," << popup->frameGeometry().y() << ", "
+            << popup->frameGeometry().width() << " wide on a work area " << area.width() << " wide";
         EXPECT_EQ(popup->childAt(popup->width() - 24, 8), popup->Shape1) << "the close box at its right edge";
         MouseClick(popup->Shape1);
         EXPECT_FALSE(popup->isVisible());

@@ -9,10 +9,10 @@
 
 #include "conditions/rowcount.h"
 #include "conditions/stale.h"
-#include "conditions/ui/labelclicks.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/labelclicks.h"
 
 namespace {
 
@@ -58,16 +58,6 @@ void SetValueFromTable(QSpinBox* edit, int value)
 {
     const QSignalBlocker blocker(edit);
     edit->setValue(value);
-}
-
-QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, QRect rect, int maximum)
-{
-    auto* edit = new QSpinBox(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(rect);
-    edit->setFont(SansFont(12, true));
-    edit->setRange(0, maximum);
-    return edit;
 }
 
 }  // namespace
@@ -134,10 +124,12 @@ void Tovrigavillkor::BuildSets()
                  SansFont(11));
     for (int column = 1; column <= Columns; ++column) {
         const int left = ColumnLeft[column];
-        HighEdits[column] =
-            NewSpinEdit(this, QStringLiteral("ovrh%1").arg(column), {left, rowTops[0], 36, 20}, NrSetHighMax);
-        LowEdits[column] =
-            NewSpinEdit(this, QStringLiteral("ovrl%1").arg(column), {left, rowTops[1], 36, 20}, NrSetLowMax);
+        HighEdits[column] = NewSpinEdit(this, QStringLiteral("ovrh%1").arg(column),
+                                        {left, rowTops[0], 36, 20}, 0, NrSetHighMax);
+        LowEdits[column] = NewSpinEdit(this, QStringLiteral("ovrl%1").arg(column), {left, rowTops[1], 36, 20},
+                                       0, NrSetLowMax);
+        for (QSpinBox* edit : {HighEdits[column], LowEdits[column]})
+            edit->setFont(SansFont(12, true));
         RequireBoxes[column] = NewCheckBox(this, QStringLiteral("ovrk%1").arg(column), QString(),
                                            {left + 10, rowTops[2], 18, 18});
         RemoveBoxes[column] = NewCheckBox(this, QStringLiteral("ovrtb%1").arg(column), QString(),

@@ -16,11 +16,11 @@
 #include "conditions/stale.h"
 #include "conditions/startnrconditions.h"
 #include "conditions/ui/grpvlk.h"
-#include "conditions/ui/labelclicks.h"
 #include "model/notify.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/labelclicks.h"
 
 namespace {
 

@@ -447,8 +447,7 @@ void TV65x::ActOnTypedValues(const std::function<void()>& action)
 
 void TV65x::OnMouseDown(QWidget* control, std::function<void()> handler)
 {
-    mouseDownHandlers_.insert(control, std::move(handler));
-    control->installEventFilter(this);
+    clicks_->OnPress(control, [handler = std::move(handler)] { ActOnTypedValues(handler); });
 }
 
 void TV65x::OnClick(QPushButton* button, std::function<void()> handler)
@@ -457,19 +456,10 @@ void TV65x::OnClick(QPushButton* button, std::function<void()> handler)
             [handler = std::move(handler)] { ActOnTypedValues(handler); });
 }
 
-// Any mouse button; a quick second click arrives as a double click and counts as another
-// mouse-down.
 bool TV65x::eventFilter(QObject* watched, QEvent* e)
 {
     if (GuardSwitchToggle(watched, e))
         return true;
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        const auto handler = mouseDownHandlers_.constFind(watched);
-        if (handler != mouseDownHandlers_.constEnd()) {
-            ActOnTypedValues(*handler);
-            return true;
-        }
-    }
     return VForm::eventFilter(watched, e);
 }
 

@@ -15,7 +15,6 @@
 // constructdispatch.cpp "Flerkupong" and the waiting panel of a construction.
 
 #include <QColor>
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/labelclicks.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -51,7 +51,7 @@ public:
     // it would had the user left the field before the click. "Avbryt" takes nothing: it only
     // stops a run, under which nothing may change.
     static void ActOnTypedValues(const std::function<void()>& action);
-    // Runs handler (through ActOnTypedValues) when the control gets a mouse press of any button.
+    // Runs handler (through ActOnTypedValues) on each press on the control (LabelClicks::OnPress).
     void OnMouseDown(QWidget* control, std::function<void()> handler);
     // Runs handler (through ActOnTypedValues) when the button is clicked.
     void OnClick(QPushButton* button, std::function<void()> handler);
@@ -280,7 +280,7 @@ private:
     void BereknaClick();
 
     QScrollArea* scrollArea_ = nullptr;
-    QHash<QObject*, std::function<void()>> mouseDownHandlers_;
+    LabelClicks* const clicks_ = new LabelClicks(this);
     // The condition switches, whose toggle by the user GuardSwitchToggle watches.
     QSet<QObject*> conditionSwitches_;
 };

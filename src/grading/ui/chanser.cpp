@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "conditions/ui/labelclicks.h"
 #include "grading/chance.h"
 #include "model/colours.h"
 #include "model/notify.h"
 #include "model/variabl.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/labelclicks.h"
 #include "platform/ui/runguard.h"
 
 TChans* Chans = nullptr;

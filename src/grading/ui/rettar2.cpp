@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -200,10 +199,17 @@ void TRetta2::BuildBoxRow(QLabel* (&boxes)[RaceSlots + 1][StartNumbers + 1], int
         QLabel* box = NewBox(this, BoxName(area, race, n), QString(),
                              {area.left + area.step * (n - 1), top, area.width, 16}, BoxFont(area.kind),
                              Qt::white, area.kind == BoxKind::Scratch ? RedColour : QColor(Qt::black));
-        box->setProperty("boxKind", static_cast<int>(area.kind));
-        box->setProperty("race", race);
-        box->setProperty("number", n);
-        box->installEventFilter(this);
+        switch (area.kind) {
+            case BoxKind::Winner:
+                clicks_->OnPress(box, [this, race, n] { WinnerBoxMouseDown(race, n); });
+                break;
+            case BoxKind::Scratch:
+                clicks_->OnPress(box, [this, race, n] { ScratchBoxMouseDown(race, n); });
+                break;
+            case BoxKind::Order:
+                clicks_->OnClick(box, [this, race, n] { OrderBoxClick(race, n); });
+                break;
+        }
         boxes[race][n] = box;
     }
 }
@@ -496,33 +502,6 @@ void TRetta2::FormActivate()
         }
         ShowPayoutEdits();
     }
-}
-
-bool TRetta2::eventFilter(QObject* watched, QEvent* e)
-{
-    const QVariant kind = watched->property("boxKind");
-    if (!kind.isValid())
-        return VForm::eventFilter(watched, e);
-    const int race = watched->property("race").toInt();
-    const int number = watched->property("number").toInt();
-    // The second press of a quick double click comes as a double-click event.
-    const bool mouseDown = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-    switch (static_cast<BoxKind>(kind.toInt())) {
-        case BoxKind::Winner:
-            if (mouseDown)
-                WinnerBoxMouseDown(race, number);
-            break;
-        case BoxKind::Scratch:
-            if (mouseDown)
-                ScratchBoxMouseDown(race, number);
-            break;
-        case BoxKind::Order:
-            if (e->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-                OrderBoxClick(race, number);
-            break;
-    }
-    return VForm::eventFilter(watched, e);
 }
 
 // ---- Inputs ----

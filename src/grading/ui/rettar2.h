@@ -7,6 +7,7 @@
 
 #include "model/domain.h"
 #include "platform/ui/form.h"
+#include "platform/ui/labelclicks.h"
 #include "platform/ui/printer.h"
 
 class QFrame;
@@ -82,7 +83,6 @@ public:
 
 protected:
     void FormActivate() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildBoxAreas();
@@ -98,6 +98,7 @@ private:
     void EmptyFilledGridRows();
     void ClearWinningRowsPage();
 
+    LabelClicks* const clicks_ = new LabelClicks(this);  // the boxes' presses and clicks
     FontDialog fontDialog_;
     int filledGridRows_ = 0;   // grid rows that show a winning coupon
     bool pageGraded_ = false;  // the winning-rows page shows the single rows' grading on show

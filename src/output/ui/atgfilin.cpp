@@ -23,15 +23,6 @@ namespace {
 
 const QString BetFileFilter = QStringLiteral("ATG-fil (*.xml)|*.xml");
 
-QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, QRect rect, int low, int high)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setGeometry(rect);
-    spin->setRange(low, high);
-    return spin;
-}
-
 BetFileContent BuildWithHourglass(const BetFileRequest& request)
 {
     const HourglassCursor hourglass;

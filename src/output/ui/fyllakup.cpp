@@ -50,15 +50,6 @@ const SettingField SettingFields[] = {
      StrokeLengthLimits, 2, 46},
 };
 
-QSpinBox* NewField(QWidget* parent, const QString& name, QRect rect, int low, int high)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setGeometry(rect);
-    spin->setRange(low, high);
-    return spin;
-}
-
 QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect)
 {
     auto* box = new QGroupBox(caption, parent);
@@ -96,7 +87,7 @@ void TFyllikup::BuildSettingsFields()
         NewLabel(box, QStringLiteral("Label") + QLatin1String(f.name), QString::fromUtf8(f.caption),
                  {f.group == 1 && f.top >= 94 && f.top <= 120 ? 24 : 10, f.top + 2, 130, 16});
         QSpinBox* spin =
-            NewField(box, QString::fromLatin1(f.name), {150, f.top, 80, 22}, f.limits.low, f.limits.high);
+            NewSpinEdit(box, QString::fromLatin1(f.name), {150, f.top, 80, 22}, f.limits.low, f.limits.high);
         this->*f.member = spin;
         const auto setting = f.setting;
         connect(spin, &QSpinBox::valueChanged, this,
@@ -105,9 +96,9 @@ void TFyllikup::BuildSettingsFields()
     GroupBox1 =
         NewGroupBox(this, QStringLiteral("GroupBox1"), QStringLiteral(" 0 kuponger "), {8, 358, 280, 80});
     NewLabel(GroupBox1, QStringLiteral("LabelFrom"), QStringLiteral("Skriv fr o m kup."), {10, 22, 130, 16});
-    Skrivfromkup = NewField(GroupBox1, QStringLiteral("Skrivfromkup"), {150, 20, 80, 22}, 1, 1);
+    Skrivfromkup = NewSpinEdit(GroupBox1, QStringLiteral("Skrivfromkup"), {150, 20, 80, 22}, 1, 1);
     NewLabel(GroupBox1, QStringLiteral("LabelTo"), QStringLiteral("t o m kupong"), {10, 48, 130, 16});
-    Skrivtomkup = NewField(GroupBox1, QStringLiteral("Skrivtomkup"), {150, 46, 80, 22}, 1, 1);
+    Skrivtomkup = NewSpinEdit(GroupBox1, QStringLiteral("Skrivtomkup"), {150, 46, 80, 22}, 1, 1);
     Numrerakupong = NewCheckBox(this, QStringLiteral("Numrerakupong"), QStringLiteral("Numrera kup."),
                                 {300, 216, 140, 18});
     V6 = NewCheckBox(this, QStringLiteral("V6"), QStringLiteral("V6"), {450, 216, 60, 18});

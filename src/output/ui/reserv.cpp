@@ -123,12 +123,9 @@ void TReserver::BuildFixedReserveFields()
            YellowColour);
     for (int race = 1; race <= RaceSlots; ++race)
         for (int which = 1; which <= 2; ++which) {
-            QSpinBox* field = new QSpinBox(this);
-            field->setObjectName(QStringLiteral("FR%1%2").arg(race).arg(which));
-            field->setRange(0, StartNumbers);
             const int top = race <= PoolRaces ? StripTop(race) : LabelTops[7];
-            field->setGeometry(which == 1 ? 500 : 540, top, 36, 26);
-            FixedFields[race][which] = field;
+            FixedFields[race][which] = NewSpinEdit(this, QStringLiteral("FR%1%2").arg(race).arg(which),
+                                                   {which == 1 ? 500 : 540, top, 36, 26}, 0, StartNumbers);
         }
 }
 

@@ -22,15 +22,6 @@
 
 namespace {
 
-QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, QRect rect, int low, int high)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setGeometry(rect);
-    spin->setRange(low, high);
-    return spin;
-}
-
 // The print font until the user chooses one or the settings file names one.
 QFont DesignFont()
 {

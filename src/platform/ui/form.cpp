@@ -257,8 +257,9 @@ void VForm::ScrollOnNarrowScreen()
 
 void VForm::SetClientWidth(int width)
 {
-    clientSize_.setWidth(width);
-    setFixedWidth(width);
+    const int bounded = std::min(width, RoomOnWorkArea().width());
+    clientSize_.setWidth(bounded);
+    setFixedWidth(bounded);
 }
 
 void VForm::ShiftOnCreate(WideScreenShift shift)

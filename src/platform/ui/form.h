@@ -55,7 +55,9 @@ protected:
     virtual void FormShow() {}
 
     // The window's width, which its content sets (a race popup's lines), as the width of the
-    // client area it is built with: controls that it moves into the room beyond show.
+    // client area it is built with: controls that it moves into the room beyond show. Bounded as
+    // every window is: never wider than the work area of its screen with its frame
+    // (RoomOnWorkArea); what lies beyond is cut, and nothing scrolls.
     void SetClientWidth(int width);
     // The window's size as its content sets it (a start list's rows): widened for its caption and
     // bounded by the work area as every window is; where it scrolls its client area, the client

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QValidator>
@@ -199,6 +200,15 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLeng
     edit->setMaxLength(maxLength);
     edit->setValidator(new OneLineValidator(edit));
     return edit;
+}
+
+QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, QRect rect, int low, int high)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setGeometry(rect);
+    spin->setRange(low, high);
+    return spin;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The one kit every window is built from: fonts, labels, boxes, shapes, buttons, check boxes,
-// edits and headings, each named (objectName) and placed at its absolute geometry, and the
-// table-driven builders for rows of components (member, name, caption, geometry).
+// edits, spin edits and headings, each named (objectName) and placed at its absolute geometry,
+// and the table-driven builders for rows of components (member, name, caption, geometry).
 
 #include <QEvent>
 #include <QFont>
@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 // Arial and Tahoma are drawn with Liberation Sans, Courier New with Liberation Mono.
@@ -57,6 +58,8 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
 QRadioButton* NewRadioButton(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 // A one-line field: every line break typed or pasted into it becomes a blank.
 QLineEdit* NewEdit(QWidget* parent, const QString& name, QRect rect, int maxLength);
+// A spin edit for the whole numbers from low to high, in its parent's font.
+QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, QRect rect, int low, int high);
 // The events by which the user acts on the program: a mouse button, the wheel, a key, a shortcut,
 // an input method's text, the context menu, and a drag that comes in and drops. A field notes its
 // state as each begins (TakeChanges); a long run lets none reach anything but its "Avbryt"

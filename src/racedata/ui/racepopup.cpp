@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
@@ -126,10 +125,12 @@ void TRacePopup::BuildLines()
     }
 }
 
-// Placed once its lines have given it its width, which decides where a popup left of its race's
-// column stands.
+// On the race-data window's screen, whose work area bounds its width; placed once its lines have
+// given it that width, which decides where a popup left of its race's column stands.
 void TRacePopup::FormActivate()
 {
+    if (Data)
+        setScreen(Data->screen());
     ShowTexts();
     PlaceLines();
     FollowDataWindow();
@@ -161,16 +162,15 @@ void TRacePopup::ShowTexts()
 }
 
 // Wider than designed where a line with a long name and driver needs it, so that every line
-// shows whole; never wider than the screen. The close box stays at the popup's right edge.
+// shows whole; never wider than the work area of its screen, as no window is (SetClientWidth).
+// The close box stays at the popup's right edge.
 void TRacePopup::FitWidthToLines()
 {
     int needed = PopupDesignedWidth;
     for (int h = 1; h <= StartNumbers; ++h)
         needed = std::max(needed, Label[h]->geometry().right() + 1 + RoomRightOfLines);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        needed = std::min(needed, std::max(PopupDesignedWidth, screen->availableGeometry().width()));
     SetClientWidth(needed);
-    const QPoint widened(needed - PopupDesignedWidth, 0);
+    const QPoint widened(width() - PopupDesignedWidth, 0);
     Shape1->move(CloseBox.topLeft() + widened);
     Label21->move(CloseX + widened);
 }

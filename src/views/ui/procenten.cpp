@@ -1,9 +1,6 @@
 #include "views/ui/procenten.h"
 
-#include <functional>
-
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +15,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/labelclicks.h"
 #include "racedata/streck.h"
 #include "racedata/ui/streckgrid.h"
 #include "views/percentages.h"
@@ -49,28 +47,6 @@ QLabel* NewCell(QWidget* parent, const QString& name, QRect rect)
 {
     return NewBox(parent, name, QString(), rect, SansFont(11), Qt::white);
 }
-
-// Runs a handler on a mouse press of any button on the watched control.
-class MouseDownFilter : public QObject {
-public:
-    MouseDownFilter(QObject* parent, std::function<void()> handler)
-        : QObject(parent), handler_(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-            handler_();
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 
 }  // namespace
 
@@ -144,13 +120,13 @@ void TProcent::BuildControls()
 
     auto* lamps = new QGroupBox(QStringLiteral("Visa avd"), this);
     lamps->setGeometry(45, 407, 225, 44);
+    auto* clicks = new LabelClicks(this);
     for (int race = 1; race <= PoolRaces; ++race) {
         const int left = 12 + 35 * (race - 1);
         Visa[race] = NewBox(lamps, QStringLiteral("Visa") + QString::number(race), QString(),
                             {left, 22, 12, 9}, WindowFont(), LimeColour);
         Visa[race]->setMask(QRegion(0, 0, 12, 9, QRegion::Ellipse));
-        Visa[race]->installEventFilter(
-            new MouseDownFilter(Visa[race], [this, race] { VisaMouseDown(race); }));
+        clicks->OnPress(Visa[race], [this, race] { VisaMouseDown(race); });
         NewLabel(lamps, QString(), QString::number(race), {left + 15, 18, 12, 16});
     }
     ResetToStartState();

@@ -1,4 +1,4 @@
-#include "conditions/ui/labelclicks.h"
+#include "platform/ui/labelclicks.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,7 +1,9 @@
 #pragma once
 // Mouse handlers for labels, which have no click signal of their own: a press of any button
-// (OnPress), or a left click, a press and a release over the same label (OnClick). One event
-// filter serves all labels of a window; a disabled label takes no mouse input.
+// (OnPress), or a left click, a press and a release over the same label (OnClick). The second
+// press of a quick double click arrives as a double click and counts as a press again. One event
+// filter serves all labels of a window, and the presses it handles go no further; a disabled label
+// takes no mouse input.
 
 #include <QHash>
 #include <QObject>
