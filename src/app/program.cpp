@@ -12,6 +12,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/modalstacking.h"
 #include "sysfile/systemfile.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/modalstacking.h"
 #include "platform/ui/printer.h"
 #include "testprinter.h"
 
