@@ -64,10 +64,8 @@ void KeepThoseOnTopByDesign(bool onTop)
             KeepOnTop(window, onTop);
 }
 
-// The window manager raises the window that a modal window is transient for together with it
-// as it shows it: the shown windows on top by design, brought down, are raised after that, once
-// the event loop runs, so that they lie just under the modal windows and not behind the main
-// window.
+// The shown windows on top by design, brought down, are raised once the event loop runs, over
+// the ordinary windows of their new layer, so that they lie just under the modal windows.
 void RaiseThoseOnTopByDesignOverTheOthers()
 {
     QTimer::singleShot(0, qApp, [] {
@@ -83,9 +81,15 @@ void RaiseThoseOnTopByDesignOverTheOthers()
 // the others of its layer. So a modal window shown while a window of the program stays on top
 // stays on top itself, and the windows on top by design come down among the ordinary windows
 // until the last modal window is hidden, and so does one of them that is shown meanwhile: no
-// raising of one of them brings it over the modal window. The flag goes on the shown window
-// (changing the widget's flags would re-create it); a modal window gives it up as it is hidden:
-// shown modeless later, it is an ordinary window.
+// raising of one of them brings it over the modal window. The window manager also raises the
+// window that a modal window is transient for together with it as it shows it, over the windows
+// brought down: so the modal window is transient for no one window of the program, and the
+// platform names the program's leader window instead, which the window manager takes as the
+// whole program (its window group). The windows brought down then lie just under the modal
+// window, over the window it blocks, until the user comes to another. The flag and the transient
+// parent go on the shown window as it is shown, before the window manager maps it (changing the
+// widget's flags would re-create it); a modal window gives the flag up as it is hidden: shown
+// modeless later, it is an ordinary window.
 class ModalWindowsOnTop : public QObject {
 public:
     using QObject::QObject;
@@ -114,6 +118,8 @@ private:
         KeepOnTop(modal, onTop);
         if (!onTop)
             return;
+        if (modal->windowHandle())
+            modal->windowHandle()->setTransientParent(nullptr);
         KeepThoseOnTopByDesign(false);
         RaiseThoseOnTopByDesignOverTheOthers();
     }
