@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running need; with --test also what the
 # tests need beyond them (clang and its fuzzer runtime, for the fuzz targets' build; Xvfb and
-# the openbox window manager, for the window tests on a real X server).
+# the openbox window manager, for the window tests on a real X server; Qt's GTK theme, under
+# which the dialogs' tests run once more, as on a GNOME, Cinnamon, MATE or Xfce desktop).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ packages=(
   openssl libssl3
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev xvfb openbox)
+  packages+=(clang libclang-rt-14-dev xvfb openbox qt6-gtk-platformtheme)
 fi
 
 missing=()

@@ -12,6 +12,8 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/modalstacking.h"
+#include "platform/ui/owndialogs.h"
 #include "sysfile/systemfile.h"
 
 namespace {
@@ -33,6 +35,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& started)
     const QString ownTextNotRepaired = RepairOwnTextFiles(SettingsDir());
     ApplyProgramLook();
     FollowApplicationState();
+    UseOnlyTheProgramsOwnDialogs();
     KeepModalWindowsAboveThoseOnTop();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateAllForms();

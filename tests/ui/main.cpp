@@ -8,6 +8,8 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/modalstacking.h"
+#include "platform/ui/owndialogs.h"
 #include "platform/ui/printer.h"
 #include "testprinter.h"
 
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ApplyProgramLook();
     FollowApplicationState();
+    UseOnlyTheProgramsOwnDialogs();
     KeepModalWindowsAboveThoseOnTop();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrinterAsAtStart);

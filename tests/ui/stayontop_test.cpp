@@ -113,10 +113,11 @@ protected:
 
     // A modal window as it stands once the window system has shown and activated it.
     struct SeenModal {
-        std::string what;       // its class
-        bool staysOnTop;        // as the program has told the window system
-        bool overlapsTheOther;  // it lies where the window that stays on top lies
-        QStringList above;      // the program's windows that lie above it, on it
+        std::string what;            // its class
+        bool staysOnTop;             // as the program has told the window system
+        bool overlapsTheOther;       // it lies where the window that stays on top lies
+        QStringList above;           // the program's windows that lie above it, on it
+        QStringList overThoseOnTop;  // the program's ordinary windows stacked over one on top
     };
 
     // The program's shown windows that the window manager stacks above modal and that overlap it.
@@ -129,8 +130,40 @@ protected:
             if (window != modal && window->isVisible() && window->windowHandle() &&
                 stacking.indexOf(XWindowOf(window)) > own &&
                 window->frameGeometry().intersects(modal->frameGeometry()))
-                above << window->objectName() + QLatin1Char(' ') + window->metaObject()->className();
+                above << NameOf(window);
         return above;
+    }
+
+    static QString NameOf(const QWidget* window)
+    {
+        return window->objectName() + QLatin1Char(' ') + window->metaObject()->className();
+    }
+
+    static bool StaysOnTopByDesign(const QWidget* window)
+    {
+        return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    }
+
+    // The program's shown ordinary windows (the main window) other than the modal one that the
+    // window manager stacks over a shown window that stays on top by design, as "ordinary over
+    // on top": while a modal window is up those lie just under it, over the window it blocks.
+    static QStringList OrdinaryWindowsOverThoseOnTop(const WindowManagerView& wm, const QWidget* modal)
+    {
+        const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");  // bottom to top
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QStringList over;
+        for (const QWidget* onTop : windows) {
+            const qsizetype place = stacking.indexOf(XWindowOf(onTop));
+            if (!onTop->isVisible() || !StaysOnTopByDesign(onTop))
+                continue;
+            if (place < 0)
+                over << NameOf(onTop) + QStringLiteral(" unknown to the window manager");
+            for (const QWidget* other : windows)
+                if (other != modal && other->isVisible() && !StaysOnTopByDesign(other) &&
+                    stacking.indexOf(XWindowOf(other)) > place)
+                    over << NameOf(other) + QStringLiteral(" over ") + NameOf(onTop);
+        }
+        return over;
     }
 
     // Runs open, which shows modal windows one after another; each is looked at once the window
@@ -151,7 +184,7 @@ protected:
                 return;
             looking = true;
             last = modal;
-            SeenModal look{modal->metaObject()->className(), StaysOnTop(modal), false, {}};
+            SeenModal look{modal->metaObject()->className(), StaysOnTop(modal), false, {}, {}};
             const bool active =
                 OnX() ? QTest::qWaitFor([&] { return modal && wm.Active() == XWindowOf(modal); },
                                         WindowSystemPatience)
@@ -160,9 +193,10 @@ protected:
                 act(modal);
             if (active && modal) {
                 look.overlapsTheOther = other->frameGeometry().intersects(modal->frameGeometry());
-                if (OnX() && wm.Sync())
+                if (OnX() && wm.Sync()) {
                     look.above = WindowsAboveOn(wm, modal);
-                else if (OnX())
+                    look.overThoseOnTop = OrdinaryWindowsOverThoseOnTop(wm, modal);
+                } else if (OnX())
                     look.above << QStringLiteral("(the window manager did not answer)");
             }
             seen << look;
@@ -283,6 +317,7 @@ TEST_F(StayOnTop, BoxesAndDialogsLieAboveTheWindowsThatStayOnTop)
                 EXPECT_TRUE(seen[i].staysOnTop);
                 EXPECT_TRUE(seen[i].overlapsTheOther) << "not shown where the box comes";
                 EXPECT_EQ(seen[i].above.join(QStringLiteral(", ")).toStdString(), "");
+                EXPECT_EQ(seen[i].overThoseOnTop.join(QStringLiteral(", ")).toStdString(), "");
             }
             if (OnX()) {
                 ASSERT_TRUE(wm.Sync());
@@ -294,10 +329,13 @@ TEST_F(StayOnTop, BoxesAndDialogsLieAboveTheWindowsThatStayOnTop)
     EXPECT_FALSE(StaysOnTop(Skriva));
 }
 
-// While a question or a dialog is up the user comes to a window that stays on top: a click on the
-// part of it that the modal window leaves uncovered, its activation from a task bar, or its
-// activation after the click that opens the modal window and before the showing. The window
-// manager raises the window it is asked for; no window of the program comes over the modal one.
+// While a question or a dialog is up the user comes to a window that stays on top or to the main
+// window that the modal window blocks: a click on the part of it that the modal window leaves
+// uncovered, its activation from a task bar, or its activation after the click that opens the
+// modal window and before the showing. The window manager raises the window it is asked for; no
+// window of the program comes over the modal one, and unless the user comes to the main window the
+// window that stays on top lies just under the modal one, over the main window; once the modal
+// windows are closed it is on top again.
 // "Hämta system" of an unsaved system asks whether to save it and then shows the open dialog.
 TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
 {
@@ -309,16 +347,19 @@ TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
     const struct {
         const char* name;
         Move move;
-    } moves[] = {{"a click beside the modal window", Move::Click},
-                 {"an activation from a task bar", Move::TaskBar},
-                 {"an activation before the showing", Move::BeforeTheShowing}};
+        bool toTheMainWindow;
+    } moves[] = {{"a click beside the modal window", Move::Click, false},
+                 {"an activation from a task bar", Move::TaskBar, false},
+                 {"an activation before the showing", Move::BeforeTheShowing, false},
+                 {"a click on the main window", Move::Click, true},
+                 {"the main window's activation from a task bar", Move::TaskBar, true}};
     for (const WindowOnTop& onTop : WindowsOnTop())
         for (const auto& move : moves) {
             SCOPED_TRACE(std::string(onTop.name) + ", " + move.name);
             StartClean();
             TestDialogs() = DialogSeam();  // the real boxes and dialogs
             ASSERT_NO_FATAL_FAILURE(ShowOverTheMainWindow(onTop.window, wm));
-            VForm* window = onTop.window;
+            QWidget* window = move.toTheMainWindow ? static_cast<QWidget*>(V65x) : onTop.window;
             const auto act = [&](QWidget* modal) {
                 if (move.move == Move::TaskBar) {
                     wm.Activate(XWindowOf(window));
@@ -326,17 +367,26 @@ TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
                 }
                 if (move.move != Move::Click)
                     return;
-                if (const QPoint uncovered = UncoverACorner(modal, window, wm); !uncovered.isNull())
+                const QPoint uncovered = UncoverACorner(modal, window, wm);
+                if (uncovered.isNull())
+                    ADD_FAILURE() << "nothing of the window shows beside the modal window to click";
+                else
                     ClickAndWaitUntilHad(wm, uncovered);
             };
             ActivateAsEachModalShows activation(move.move == Move::BeforeTheShowing ? window : nullptr, wm);
             Mark(1, GroupA, 1);
-            const QList<SeenModal> seen = LookAtEachModal([] { Click("Button8"); }, window, wm, act);
+            const QList<SeenModal> seen = LookAtEachModal([] { Click("Button8"); }, onTop.window, wm, act);
             for (const SeenModal& look : seen) {
                 SCOPED_TRACE(look.what);
                 EXPECT_EQ(look.above.join(QStringLiteral(", ")).toStdString(), "");
+                if (!move.toTheMainWindow) {
+                    EXPECT_EQ(look.overThoseOnTop.join(QStringLiteral(", ")).toStdString(), "");
+                }
             }
             ASSERT_EQ(seen.size(), 2);
+            ASSERT_TRUE(wm.Sync());
+            const QList<unsigned long> stacking = wm.Windows("_NET_CLIENT_LIST_STACKING");
+            EXPECT_GT(stacking.indexOf(XWindowOf(onTop.window)), stacking.indexOf(XWindowOf(V65x)));
         }
 }
 

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +27,13 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <functional>
 #include <iterator>
 #include <utility>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 #include "lookatshown.h"
 #include "platform/ui/dialogs.h"
@@ -164,6 +169,40 @@ TEST(SwedishDialogs, PrinterFileFontDialogsAndContextMenusShowNoEnglish)
             EXPECT_FALSE(shown.contains(english)) << c.what << ": " << english.toStdString();
         for (const QString& swedish : c.swedish)
             EXPECT_TRUE(shown.contains(swedish)) << c.what << ": " << swedish.toStdString();
+    }
+    TestDialogs() = DialogSeam();
+}
+
+// A desktop's theme (GTK's, which GNOME, Cinnamon, MATE and Xfce give Qt) offers file and font
+// dialogs of its own: the ones that come are the program's own all the same, shown on the screen
+// themselves. Run under such a theme (QT_QPA_PLATFORMTHEME), the theme has loaded and offers
+// them, so the test cannot pass for want of them.
+TEST(SwedishDialogs, TheFileAndFontDialogsAreTheProgramsOwnOnEveryDesktop)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) {
+        const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+        ASSERT_TRUE(theme && theme->usePlatformNativeDialog(QPlatformTheme::FileDialog) &&
+                    theme->usePlatformNativeDialog(QPlatformTheme::FontDialog))
+            << "the desktop's theme " << qgetenv("QT_QPA_PLATFORMTHEME").toStdString() << " did not load";
+    }
+    const QString filter = QStringLiteral("Vimsta V6 (*.SV6)|*.SV6");
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* dialog;
+    } cases[] = {
+        {"open dialog", [&filter] { ChooseOpenFileName(nullptr, filter); }, "QFileDialog"},
+        {"save dialog", [&filter] { ChooseSaveFileName(nullptr, filter); }, "QFileDialog"},
+        {"font dialog", [] { FontDialog(SansFont(12)).Execute(nullptr); }, "QFontDialog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDialogs() = DialogSeam();  // the real dialogs
+        LookAtWhatOpens(c.open, [&c](QWidget* shown) {
+            EXPECT_STREQ(shown->metaObject()->className(), c.dialog);
+            EXPECT_FALSE(shown->testAttribute(Qt::WA_DontShowOnScreen)) << "the desktop's dialog came";
+            EXPECT_TRUE(shown->windowHandle() && shown->windowHandle()->isVisible());
+        });
     }
     TestDialogs() = DialogSeam();
 }

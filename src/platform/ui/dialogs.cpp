@@ -17,7 +17,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/form.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/modalstacking.h"
 
 DialogSeam& TestDialogs()
 {
@@ -451,148 +451,6 @@ void OpenFileDialogsBeside(const QString& systemFile)
 void ForgetFileDialogFolder()
 {
     FileDialogFolder().clear();
-}
-
-namespace {
-
-// The window that the user is at, else the main window.
-QWidget* WindowBlockedBy(const QWidget* modal)
-{
-    QWidget* latest = LatestActiveWindow(modal);
-    QWidget* blocked = latest ? latest : MainFormWidget();
-    return blocked != modal ? blocked : nullptr;
-}
-
-// Whether the window stays on top by its own design (a race popup, a start-list window, a
-// condition window): its widget carries the flag, which its shown window gives up while a modal
-// window is up.
-bool StaysOnTopByDesign(const QWidget* window)
-{
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// Whether the window system keeps the window on top: a window on top by design, a modal window
-// shown while one of those is shown, the window of a long run's "Avbryt" (runguard.h).
-bool KeptOnTop(const QWidget* window)
-{
-    return window->windowHandle() && window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-void KeepOnTop(QWidget* window, bool onTop)
-{
-    if (window->windowHandle() && KeptOnTop(window) != onTop)
-        window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
-}
-
-bool IsModalWindow(const QWidget* window)
-{
-    return window->isWindow() && window->isModal() && !StaysOnTopByDesign(window);
-}
-
-// Whether a shown window of the program other than window is one that matches.
-template <typename Matches>
-bool AnotherShownWindow(const QWidget* window, Matches matches)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [window, matches](const QWidget* other) {
-        return other != window && other->isVisible() && matches(other);
-    });
-}
-
-// Every window of the program that stays on top by design, shown or not: kept on top again, or
-// brought down among the ordinary windows.
-void KeepThoseOnTopByDesign(bool onTop)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (StaysOnTopByDesign(window))
-            KeepOnTop(window, onTop);
-}
-
-// The window manager raises the window that a modal window is transient for together with it
-// as it shows it: the shown windows on top by design, brought down, are raised after that, once
-// the event loop runs, so that they lie just under the modal windows and not behind the main
-// window.
-void RaiseThoseOnTopByDesignOverTheOthers()
-{
-    QTimer::singleShot(0, qApp, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (StaysOnTopByDesign(window) && window->isVisible() && !KeptOnTop(window))
-                window->raise();
-    });
-}
-
-// The window manager keeps a window that stays on top above every ordinary window, a modal one
-// transient for an ordinary window too, which would lie under it unseen while it swallows every
-// click; and it raises a window that the user clicks or activates (a task bar, Alt+Tab) above
-// the others of its layer. So a modal window shown while a window of the program stays on top
-// stays on top itself, and the windows on top by design come down among the ordinary windows
-// until the last modal window is hidden, and so does one of them that is shown meanwhile: no
-// raising of one of them brings it over the modal window. The flag goes on the shown window
-// (changing the widget's flags would re-create it); a modal window gives it up as it is hidden:
-// shown modeless later, it is an ordinary window.
-class ModalWindowsOnTop : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        const bool shown = e->type() == QEvent::Show;
-        if ((!shown && e->type() != QEvent::Hide) || e->spontaneous() || !watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (IsModalWindow(window) && shown)
-            ModalShown(window);
-        else if (IsModalWindow(window))
-            ModalHidden(window);
-        else if (shown && StaysOnTopByDesign(window) && AnotherShownWindow(window, IsModalWindow))
-            KeepOnTop(window, false);
-        return false;
-    }
-
-private:
-    static void ModalShown(QWidget* modal)
-    {
-        const bool onTop = AnotherShownWindow(
-            modal, [](const QWidget* other) { return StaysOnTopByDesign(other) || KeptOnTop(other); });
-        KeepOnTop(modal, onTop);
-        if (!onTop)
-            return;
-        KeepThoseOnTopByDesign(false);
-        RaiseThoseOnTopByDesignOverTheOthers();
-    }
-
-    static void ModalHidden(QWidget* modal)
-    {
-        KeepOnTop(modal, false);
-        if (!AnotherShownWindow(modal, IsModalWindow))
-            KeepThoseOnTopByDesign(true);
-    }
-};
-
-}  // namespace
-
-void KeepModalWindowsAboveThoseOnTop()
-{
-    static bool installed = false;
-    if (!installed)
-        qApp->installEventFilter(new ModalWindowsOnTop(qApp));
-    installed = true;
-}
-
-// Only a window of a dialog's type is transient for another on X (WM_TRANSIENT_FOR); the type is
-// set while the window is hidden, and its platform window is made first so that it has one to
-// record its transient parent in.
-void KeepAboveTheWindowItBlocks(QWidget* modal)
-{
-    QWidget* blocked = WindowBlockedBy(modal);
-    if (blocked == nullptr)
-        return;
-    if (modal->windowType() != Qt::Dialog && !modal->isVisible())
-        modal->setWindowFlags((modal->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    blocked->winId();
-    modal->winId();
-    modal->windowHandle()->setTransientParent(blocked->windowHandle());
 }
 
 void ShowModal(QWidget* window)

@@ -76,21 +76,6 @@ struct TFileDialog {
 // Shows a window modally; returns when it is closed.
 void ShowModal(QWidget* window);
 
-// A modal window stays above the window it blocks (the window that the user is at,
-// LatestActiveWindow: also right after a file dialog or a box, before the window system has given
-// the activation back; else the main window), also when that one is activated from outside the
-// program (a task bar): it is made a dialog transient for it, which the window manager keeps above
-// it, gives its activation to, and gives the activation back from when it closes. Run before each
-// modal showing: ShowModal and the message boxes run it.
-void KeepAboveTheWindowItBlocks(QWidget* modal);
-
-// From now on every modal window of the program (a box, a file, printer or font dialog, a window
-// shown with ShowModal) that is shown while a window of the program stays on top (a race popup, a
-// start-list window, a condition window) stays on top too while it is shown, above those windows;
-// shown while none does, it stays among the ordinary windows, under other programs' windows too.
-// Called once the application exists; a later call adds nothing.
-void KeepModalWindowsAboveThoseOnTop();
-
 // While active, no dialog is shown: notices and questions are recorded, questions take the
 // next queued answer (No when none is queued), file dialogs the next queued name (cancel when
 // none), and modal windows are shown modeless and the call returns at once. With activating
