@@ -406,7 +406,8 @@ void VForm::showEvent(QShowEvent* e)
         shownOnce_ = true;
         PlaceOnFirstShow();
     }
-    if (testAttribute(Qt::WA_Moved))
+    placedAwaitingFrame_ = testAttribute(Qt::WA_Moved);
+    if (placedAwaitingFrame_)
         KeepOnWorkArea();
     KeepFocusOffUnseenControls();
     QDialog::showEvent(e);
@@ -455,12 +456,23 @@ void VForm::FitIntoWorkAreaAsAnswered()
 }
 
 // A window manager frames a window as it first maps it, and exposes it then: no move or resize
-// need tell the window of it.
+// need tell the window of it. A window that the program placed is kept on the work area with that
+// frame once, as its showing placed it before the frame was known; later exposures leave it where
+// the user put it.
 void VForm::WatchExposure()
 {
     if (!exposureWatch_)
-        exposureWatch_ = new ExposureWatch(this, [this] { FitIntoWorkAreaAsAnswered(); });
+        exposureWatch_ = new ExposureWatch(this, [this] { AnswerExposure(); });
     windowHandle()->installEventFilter(exposureWatch_);
+}
+
+void VForm::AnswerExposure()
+{
+    FitIntoWorkAreaAsAnswered();
+    if (placedAwaitingFrame_ && isVisible()) {
+        placedAwaitingFrame_ = false;
+        KeepOnWorkArea();
+    }
 }
 
 void VForm::keyPressEvent(QKeyEvent* e)

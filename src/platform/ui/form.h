@@ -101,6 +101,7 @@ private:
     int ControlsWidth() const;
     void FitIntoWorkArea();
     void FitIntoWorkAreaAsAnswered();
+    void AnswerExposure();
     void WatchExposure();
     void WidenForCaption();
 
@@ -109,6 +110,7 @@ private:
     bool centreOverMain_ = false;
     bool centreOnScreen_ = false;
     bool shownOnce_ = false;
+    bool placedAwaitingFrame_ = false;  // shown where the program placed it, not yet exposed
     bool ownDialogOfItsOpener_ = false;
     QObject* exposureWatch_ = nullptr;  // on the window system's window
 };
