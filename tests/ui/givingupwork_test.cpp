@@ -271,6 +271,31 @@ TEST_F(GivingUpWork, AConditionClickInTheMainWindowAsksBeforeGivingUpWorkNotSave
     EXPECT_EQ(ShownSystem(), before);
 }
 
+// The main window's clear buttons ask their own question first, then the one before giving up
+// work not saved; "Nej" to either clears nothing.
+TEST_F(GivingUpWork, AClearButtonAsksBeforeGivingUpWorkNotSaved)
+{
+    const char* const buttons[] = {"Button10", "Button12", "Button7", "Allanej"};
+    for (const char* button : buttons)
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(button) + (yes ? ", Ja" : ", Nej"));
+            StartClean();
+            const QTemporaryDir dir;
+            Build({"single rows", Built::SingleRows, false}, dir);
+            const QStringList before = ShownSystem();
+            TestDialogs().answers = {true, yes};
+
+            Click(button);
+            ASSERT_EQ(TestDialogs().questions.size(), 2);
+            EXPECT_EQ(TestDialogs().questions[1], SingleRowsQuestion);
+            if (yes)
+                EXPECT_EQ(SingleRowsBuilt, 0);
+            else
+                EXPECT_EQ(ShownSystem(), before);
+            EXPECT_EQ(HorseGroupOf(1, 1), yes && std::string(button) == "Button10" ? 0 : GroupA);
+        }
+}
+
 // Every control of the condition windows that changes a condition asks as the main window does,
 // also while the condition's switch is off: the windows are opened by their buttons, whose tick
 // of the switch was declined. The start-number conditions, their groups and the payout interval

@@ -58,6 +58,13 @@
 
 namespace {
 
+// A clear button asks its own question, then, where the clear would give up work not saved that no
+// rebuild makes again, the question of every other change.
+bool MayClear(const QString& question)
+{
+    return AskYesNo(question) && MayGiveUpUnsavedWork(AskYesNo);
+}
+
 enum class Shown { Modeless, Modal };
 
 // The window is looked up when the button is clicked: the main window is created before
@@ -434,7 +441,7 @@ void TV65x::ABClistaMouseDown(int tableRow, int column)
 
 void TV65x::AllanejClick()
 {
-    if (AskYesNo(QStringLiteral("Ska vi sätta \"Nej\" på allt i listan?")))
+    if (MayClear(QStringLiteral("Ska vi sätta \"Nej\" på allt i listan?")))
         SetAllAbcdListNej();
 }
 
@@ -447,13 +454,13 @@ void TV65x::AvbrytknappClick()
 // cleared (model/notify.h).
 void TV65x::Button10Click()
 {
-    if (AskYesNo(ClearMarksQuestion))
+    if (MayClear(ClearMarksQuestion))
         ClearAllMarks();
 }
 
 void TV65x::Button12Click()
 {
-    if (!AskYesNo(ClearGroupConditionsQuestion))
+    if (!MayClear(ClearGroupConditionsQuestion))
         return;
     ClearAllGroupConditions();
     ClearAbcdConditionCells();
@@ -461,7 +468,7 @@ void TV65x::Button12Click()
 
 void TV65x::Button7Click()
 {
-    if (AskYesNo(ClearAbcdListNejQuestion))
+    if (MayClear(ClearAbcdListNejQuestion))
         ClearAllAbcdListNej();
 }
 
