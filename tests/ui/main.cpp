@@ -6,7 +6,6 @@
 
 #include "leaksuppressions.h"
 #include "platform/ui/activation.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/modalstacking.h"
 #include "platform/ui/owndialogs.h"

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <optional>
 
-// How every reader of a file tells why it took nothing from it: that nothing stands at the name,
-// that what stands there is no file it can read, that the file is too large or not of its kind.
+// How every window tells why it took nothing from a file (a reader, the delete window): that
+// nothing stands at the name, that what stands there is no file it can read, that the file is too
+// large or not of its kind.
 // A plain notice with only an OK button, in every window and for every file (a file that could not
 // be written is an error message: ShowSaveOrPrintError).
 void ShowFileRefusal(const QString& text);

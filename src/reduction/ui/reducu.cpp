@@ -208,11 +208,7 @@ void TReduceraF::BuildControls()
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(238, lower, 210, 96);
     NewLabel(GroupBox4, QString(), QStringLiteral("Villkor nr"), {8, 22, 60, 20});
-    Ecvnr = new QSpinBox(GroupBox4);
-    Ecvnr->setObjectName(QStringLiteral("Ecvnr"));
-    Ecvnr->setRange(1, ConditionCount);
-    Ecvnr->setValue(1);
-    Ecvnr->setGeometry(70, 20, 60, 24);
+    Ecvnr = NewSpinEdit(GroupBox4, QStringLiteral("Ecvnr"), {70, 20, 60, 24}, 1, ConditionCount);
     Button9 = NewButton(GroupBox4, QStringLiteral("Button9"), QStringLiteral("Läs in"), {138, 20, 64, 24});
     Ecvnrkomm = NewEdit(GroupBox4, QStringLiteral("Ecvnrkomm"), {8, 56, 194, 24}, 40);
     Ecvnrkomm->setReadOnly(true);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/textfile.h"
+#include "platform/ui/chosenfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/kit.h"
 #include "sysfile/systemfile.h"
@@ -148,7 +149,7 @@ void TRadera::Button1Click()
     const ErasableFile file = FileToErase(folder_, typed);
     if (!file.typedExists) {
         if (file.named)
-            ShowMessage(MissingFileMessage(typed));
+            ShowFileRefusal(MissingFileMessage(typed));
         FillFileList();
         return;
     }
