@@ -38,15 +38,6 @@ QLabel* NewValue(QWidget* parent, const QString& name, QRect rect)
     return value;
 }
 
-QSpinBox* NewSpin(QWidget* parent, const QString& name, QRect rect)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setGeometry(rect);
-    spin->setRange(0, 0);
-    return spin;
-}
-
 void SetRangeAndValue(QSpinBox* spin, int32 upper, int32 value)
 {
     spin->setSpecialValueText(QString());
@@ -126,8 +117,8 @@ void TReducera::BuildRangePanel()
     QFrame* panel =
         NewPanel(this, QStringLiteral("Panel2"), QStringLiteral("Välj bort kuponger"), {270, 10, 256, 120});
     NewLabel(panel, QString(), QStringLiteral("Fr o m         t o m"), {10, 26, 150, 16});
-    SValjbortfrom = NewSpin(panel, QStringLiteral("SValjbortfrom"), {10, 44, 66, 24});
-    SValjborttom = NewSpin(panel, QStringLiteral("SValjborttom"), {84, 44, 66, 24});
+    SValjbortfrom = NewSpinEdit(panel, QStringLiteral("SValjbortfrom"), {10, 44, 66, 24}, 0, 0);
+    SValjborttom = NewSpinEdit(panel, QStringLiteral("SValjborttom"), {84, 44, 66, 24}, 0, 0);
     Button4 = NewButton(panel, QStringLiteral("Button4"), QStringLiteral("OK"), {158, 44, 40, 24});
     KAngra = NewButton(panel, QStringLiteral("KAngra"), QStringLiteral("Ångra"), {202, 44, 48, 24});
     KAngra->hide();
@@ -140,7 +131,7 @@ void TReducera::BuildRangePanel()
 void TReducera::BuildMaxRowsPanel()
 {
     QFrame* panel = NewPanel(this, QString(), QStringLiteral("Max antal rader"), {10, 140, 250, 70});
-    SMaxrader = NewSpin(panel, QStringLiteral("SMaxrader"), {10, 30, 120, 24});
+    SMaxrader = NewSpinEdit(panel, QStringLiteral("SMaxrader"), {10, 30, 120, 24}, 0, 0);
     Button6 = NewButton(panel, QStringLiteral("Button6"), QStringLiteral("OK"), {140, 30, 40, 24});
 }
 
