@@ -343,7 +343,8 @@ enum class LockOutcome {
     Taken,
     Busy,        // another copy of the program held it all the wait
     NotALock,    // what stands at its name is no file a lock can be taken on
-    Unopenable,  // no lock file can be made there (a folder the user cannot write to, or none)
+    Unopenable,  // no lock file can be made or locked there (a folder the user cannot write to,
+                 // none, or a file system without such locks)
 };
 
 // The lock that a write of files together, a read of them and a repair hold: the lock file beside
