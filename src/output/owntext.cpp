@@ -63,9 +63,9 @@ bool ApplyFontLines(OwnTextState& state, const QStringList& lines, int32 minWidt
     return true;
 }
 
-// What became of the two files where a save failed: neither changed, or the other one was
-// replaced and could not be put back (its old file is kept, and the repair at the next start puts
-// it back).
+// What became of the two files where a save failed: neither changed (also where the lock of the
+// save could not be taken: the message then says why), or the other one was replaced and could not
+// be put back (its old file is kept, and the repair at the next start puts it back).
 QString OwnTextNotSavedMessage(const FilesWritten& written, const QString& fontPath)
 {
     const QString unchanged =

@@ -26,23 +26,32 @@ namespace {
 // How much of a file a copy holds in memory at once.
 constexpr qint64 CopyChunkBytes = qint64{1} << 20;
 
-// A copy of the regular file at source, opened as every reader opens one, with its mode (only
-// its owner can read it until then), read and written a chunk at a time whatever its size.
-bool CopyRegularFile(const QString& source, const QString& copy)
+// Makes a new file at path, none being there, open for writing: with the given mode, and only its
+// owner can read it until then; or, without one, with the mode that new files get.
+bool OpenNewFile(QFile& file, const QString& path, std::optional<mode_t> mode)
 {
-    QFile from;
-    if (!OpenRegularFile(from, source))
-        return false;
-    struct stat node {};
-    const int fd = open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        mode ? 0600 : 0666);
     if (fd < 0)
         return false;
-    QFile to;
-    if (fstat(from.handle(), &node) != 0 || fchmod(fd, node.st_mode & 07777) != 0 ||
-        !to.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if ((mode && fchmod(fd, *mode) != 0) ||
+        !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         close(fd);
         return false;
     }
+    return true;
+}
+
+// A copy of the regular file at source, opened as every reader opens one, with its mode, read and
+// written a chunk at a time whatever its size.
+bool CopyRegularFile(const QString& source, const QString& copy)
+{
+    QFile from;
+    QFile to;
+    struct stat node {};
+    if (!OpenRegularFile(from, source) || fstat(from.handle(), &node) != 0 ||
+        !OpenNewFile(to, copy, node.st_mode & 07777))
+        return false;
     QByteArray chunk(CopyChunkBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 read = from.read(chunk.data(), CopyChunkBytes);
@@ -177,16 +186,9 @@ bool SecondName(const QString& source, const QString& name, bool withoutLinks)
 // false when it could not.
 bool WriteNewFile(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
 {
-    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
     QFile file;
-    if ((mode && fchmod(fd, *mode) != 0) ||
-        !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        close(fd);
-        return false;
-    }
-    return file.write(bytes) == bytes.size() && file.flush() && fsync(file.handle()) == 0;
+    return OpenNewFile(file, path, mode) && file.write(bytes) == bytes.size() && file.flush() &&
+           fsync(file.handle()) == 0;
 }
 
 // The folder of one file of a write, made beside target; removed with all it holds unless the
@@ -341,7 +343,8 @@ enum class LockOutcome {
     Taken,
     Busy,        // another copy of the program held it all the wait
     NotALock,    // what stands at its name is no file a lock can be taken on
-    Unopenable,  // no lock file can be made there (a folder the user cannot write to, or none)
+    Unopenable,  // no lock file can be made or locked there (a folder the user cannot write to,
+                 // none, or a file system without such locks)
 };
 
 // The lock that a write of files together, a read of them and a repair hold: the lock file beside

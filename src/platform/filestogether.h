@@ -80,6 +80,6 @@ FilesRepaired RepairFilesWrittenTogether(const QStringList& paths);
 // cut off, waiting a while for another copy of the program to end its write: read then sees the
 // files as one write left them, never some of one and some of another. Where the lock cannot be
 // taken, read does not run, and why not is returned (LockRefusal); empty otherwise. Where no
-// lock file can be made at all (a folder the user cannot write to), no copy of the program can
-// write the files either, and read runs without the lock.
+// lock file can be made or locked at all (a folder the user cannot write to, a file system without
+// such locks), no copy of the program can write the files either, and read runs without the lock.
 QString ReadFilesTogether(const QStringList& paths, const std::function<void()>& read);

@@ -56,6 +56,19 @@ QString LimitedToCodePage(const QString& text)
 // As many symbolic links as the system follows in one name; a longer chain is a loop.
 constexpr int MostLinksFollowed = 40;
 
+// Writes bytes into file, which goes beside the file it replaces, whole; false (and the file
+// beside cancelled) when they could not all be written. The write only fills the device's
+// buffer: the data reaches the file, and a full disk or a size limit shows, at the flush.
+bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.cancelWriting();
+    return false;
+}
+
 }  // namespace
 
 QByteArray EncodeWindows1252(const QString& text)
@@ -174,16 +187,6 @@ QByteArray TextFileBytes(const QStringList& lines)
 bool WriteTextLines(const QString& path, const QStringList& lines)
 {
     return WriteFileBytes(path, TextFileBytes(lines));
-}
-
-bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes)
-{
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    file.cancelWriting();
-    return false;
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)

@@ -10,7 +10,6 @@
 #include <optional>
 
 class QFile;
-class QSaveFile;
 
 // Characters outside the code page become "?".
 QByteArray EncodeWindows1252(const QString& text);
@@ -59,10 +58,6 @@ std::optional<QStringList> ReadTextLines(const QString& path, qint64 maxBytes);
 // Writes the lines, replacing the file only when the whole text was written; false when the
 // file could not be written (an existing file is then left as it was).
 bool WriteTextLines(const QString& path, const QStringList& lines);
-// Writes bytes into file, which goes beside the file it replaces, whole; false (and the file
-// beside cancelled) when they could not all be written. The write only fills the device's
-// buffer: the data reaches the file, and a full disk or a size limit shows, at the flush.
-bool WriteWholeBeside(QSaveFile& file, const QByteArray& bytes);
 // Writes the bytes as they are, in the same way: beside the file first, then renamed over it (a
 // symbolic link is followed and its file replaced, or made where the link leads to nothing). False,
 // and nothing written, where RefusalToReplace names what is there.
