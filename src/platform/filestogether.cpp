@@ -269,6 +269,14 @@ std::optional<Record> ReadRecord(const QString& folder)
     return Record{lines[0], lines[1], lines[2] == FileWasKept};
 }
 
+// Whether folder keeps an old file whose record cannot be read: whether it should be put back is
+// not known, so it is the user's (HandOver), and no write removes it.
+bool KeepsAnOldFileOfUnknownFate(const QString& folder)
+{
+    return NodeIs(Entry(folder, KeptFileName), S_IFREG) && NodeIs(Entry(folder, RecordName), S_IFREG) &&
+           !ReadRecord(folder);
+}
+
 // Gives the old file of a folder whose record cannot be read to the user: renamed to a visible
 // name beside target, "<name>.gammal-" and the folder's six characters, where no file stands, and
 // the folder removed. Where it cannot, the folder stays as it is. Returns where the file is.
@@ -307,10 +315,10 @@ std::optional<OldFileKept> RepairFolder(const QString& target, const QString& fo
 {
     const QString kept = Entry(folder, KeptFileName);
     const bool keptThere = NodeIs(kept, S_IFREG);
+    if (KeepsAnOldFileOfUnknownFate(folder))
+        return OldFileKept{target, HandOver(target, folder), false};
     if (NodeIs(Entry(folder, RecordName), S_IFREG)) {
         const std::optional<Record> record = ReadRecord(folder);
-        if (!record && keptThere)
-            return OldFileKept{target, HandOver(target, folder), false};
         if (record && !Holds(last, record->last) && GoesBack(target, *record, keptThere) &&
             !PutBack(target, kept, record->keptFile))
             return OldFileKept{target, kept, true};
@@ -475,11 +483,13 @@ FilesWritten ReplaceFiles(const std::vector<FileContent>& files, const WriteToge
         return failed;
     }
     // Every file is the write's: the folders of the write, and any older one of the same files
-    // (whose old file a put back failed to give back), keep nothing that is still wanted.
+    // (whose old file a put back failed to give back), keep nothing that is still wanted, but for
+    // an old file that could not be given to the user.
     prepared.clear();
     for (const FileContent& content : files)
         for (const QString& folder : KeptFolders(FileBehindLinks(content.path)))
-            RemoveKeptFolder(folder);
+            if (!KeepsAnOldFileOfUnknownFate(folder))
+                RemoveKeptFolder(folder);
     return {};
 }
 

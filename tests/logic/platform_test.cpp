@@ -890,15 +890,18 @@ TEST(FilesTogether, AnOldFileOfARecordThatCannotBeReadIsGivenToTheUserOnce)
     EXPECT_TRUE(pair.Folders().isEmpty());
     EXPECT_TRUE(RepairFilesWrittenTogether(pair.Paths()).kept.empty());
 
-    // The visible name taken: the file stays in its folder until a whole write.
+    // The visible name taken: the file stays in its folder, named, also past a whole write.
     plant(".vimsta-inst1.mmo-abc123", "annan 1");
+    const QString stayed = pair.dir.filePath(QStringLiteral(".vimsta-inst1.mmo-abc123/gammal"));
     const FilesRepaired stays = RepairFilesWrittenTogether(pair.Paths());
     ASSERT_EQ(stays.kept.size(), 1u);
-    EXPECT_EQ(stays.kept[0].path, pair.dir.filePath(QStringLiteral(".vimsta-inst1.mmo-abc123/gammal")));
+    EXPECT_EQ(stays.kept[0].path, stayed);
     EXPECT_EQ(FileBytes(pair.dir.filePath(QStringLiteral("inst1.mmo.gammal-abc123"))), QByteArray("äldre 1"));
     EXPECT_EQ(RepairFilesWrittenTogether(pair.Paths()).kept.size(), 1u);
     EXPECT_EQ(WriteFilesTogether(pair.Files("ny 1", "ny 2")).unwritten, QString());
-    EXPECT_TRUE(pair.Folders().isEmpty());
+    EXPECT_EQ(pair.Held(), "ny 1|ny 2|");
+    EXPECT_EQ(FileBytes(stayed), QByteArray("annan 1"));
+    EXPECT_EQ(RepairFilesWrittenTogether(pair.Paths()).kept.size(), 1u);
 }
 
 // A write that fails at the disk (here the file-size limit; the data passes the buffer and
