@@ -194,8 +194,16 @@ protected:
             if (active && modal) {
                 look.overlapsTheOther = other->frameGeometry().intersects(modal->frameGeometry());
                 if (OnX() && wm.Sync()) {
-                    look.above = WindowsAboveOn(wm, modal);
-                    look.overThoseOnTop = OrdinaryWindowsOverThoseOnTop(wm, modal);
+                    // The program answers a raise by the window manager once it hears of it;
+                    // where it never does, the windows over those on top are what is seen.
+                    (void)QTest::qWaitFor(
+                        [&] {
+                            look.overThoseOnTop = OrdinaryWindowsOverThoseOnTop(wm, modal);
+                            return look.overThoseOnTop.isEmpty() || !modal || !wm.Sync();
+                        },
+                        WindowSystemPatience);
+                    if (modal)
+                        look.above = WindowsAboveOn(wm, modal);
                 } else if (OnX())
                     look.above << QStringLiteral("(the window manager did not answer)");
             }
@@ -333,9 +341,9 @@ TEST_F(StayOnTop, BoxesAndDialogsLieAboveTheWindowsThatStayOnTop)
 // window that the modal window blocks: a click on the part of it that the modal window leaves
 // uncovered, its activation from a task bar, or its activation after the click that opens the
 // modal window and before the showing. The window manager raises the window it is asked for; no
-// window of the program comes over the modal one, and unless the user comes to the main window the
-// window that stays on top lies just under the modal one, over the main window; once the modal
-// windows are closed it is on top again.
+// window of the program comes over the modal one, and the window that stays on top lies just under
+// the modal one, over the main window, also when the user comes to the main window; once the
+// modal windows are closed it is on top again.
 // "Hämta system" of an unsaved system asks whether to save it and then shows the open dialog.
 TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
 {
@@ -379,9 +387,8 @@ TEST_F(StayOnTop, NoClickOrActivationBringsAWindowOverABoxOrADialog)
             for (const SeenModal& look : seen) {
                 SCOPED_TRACE(look.what);
                 EXPECT_EQ(look.above.join(QStringLiteral(", ")).toStdString(), "");
-                if (!move.toTheMainWindow) {
-                    EXPECT_EQ(look.overThoseOnTop.join(QStringLiteral(", ")).toStdString(), "");
-                }
+                // Each look waits for the window manager's whole patience where it fails.
+                ASSERT_EQ(look.overThoseOnTop.join(QStringLiteral(", ")).toStdString(), "");
             }
             ASSERT_EQ(seen.size(), 2);
             ASSERT_TRUE(wm.Sync());

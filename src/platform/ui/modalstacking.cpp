@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/ui/activation.h"
 #include "platform/ui/form.h"
+#include "platform/ui/x11stacking.h"
 
 namespace {
 
@@ -75,6 +78,49 @@ void RaiseThoseOnTopByDesignOverTheOthers()
     });
 }
 
+// The shown windows on top by design that are brought down under a modal window, bottom to top as
+// the window manager stacks them, where one of them lies under a shown ordinary window of the
+// program; none where none does or the stacking is not known.
+QWidgetList BroughtDownUnderAnOrdinaryWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto broughtDown = [](const QWidget* window) {
+        return window->isVisible() && StaysOnTopByDesign(window) && !KeptOnTop(window);
+    };
+    if (std::none_of(windows.begin(), windows.end(), broughtDown))
+        return {};
+    const std::optional<QList<WId>> stacking = X11Stacking();  // bottom to top
+    if (!stacking)
+        return {};
+    QList<std::pair<qsizetype, QWidget*>> placed;
+    qsizetype highestOrdinary = -1;
+    for (QWidget* window : windows) {
+        if (!window->isVisible() || !window->windowHandle() || KeptOnTop(window))
+            continue;
+        const qsizetype place = stacking->indexOf(window->windowHandle()->winId());
+        if (broughtDown(window))
+            placed.append({place, window});
+        else
+            highestOrdinary = std::max(highestOrdinary, place);
+    }
+    std::sort(placed.begin(), placed.end());
+    if (placed.isEmpty() || placed.front().first > highestOrdinary)
+        return {};
+    QWidgetList those;
+    for (const auto& [place, window] : placed)
+        those << window;
+    return those;
+}
+
+// The window manager raises a window of the program that a modal window blocks when the user
+// clicks it or a task bar activates it, which Qt keeps from the program: the windows brought down
+// are raised over it again, in their order, just under the modal window.
+void RaiseThoseBroughtDownOverAnOrdinaryWindowAgain()
+{
+    for (QWidget* window : BroughtDownUnderAnOrdinaryWindow())
+        window->raise();
+}
+
 // The window manager keeps a window that stays on top above every ordinary window, a modal one
 // transient for an ordinary window too, which would lie under it unseen while it swallows every
 // click; and it raises a window that the user clicks or activates (a task bar, Alt+Tab) above
@@ -86,10 +132,10 @@ void RaiseThoseOnTopByDesignOverTheOthers()
 // brought down: so the modal window is transient for no one window of the program, and the
 // platform names the program's leader window instead, which the window manager takes as the
 // whole program (its window group). The windows brought down then lie just under the modal
-// window, over the window it blocks, until the user comes to another. The flag and the transient
-// parent go on the shown window as it is shown, before the window manager maps it (changing the
-// widget's flags would re-create it); a modal window gives the flag up as it is hidden: shown
-// modeless later, it is an ordinary window.
+// window, over the window it blocks, also when the user comes to that one (raised again). The
+// flag and the transient parent go on the shown window as it is shown, before the window manager
+// maps it (changing the widget's flags would re-create it); a modal window gives the flag up as
+// it is hidden: shown modeless later, it is an ordinary window.
 class ModalWindowsOnTop : public QObject {
 public:
     using QObject::QObject;
@@ -137,8 +183,10 @@ private:
 void KeepModalWindowsAboveThoseOnTop()
 {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         qApp->installEventFilter(new ModalWindowsOnTop(qApp));
+        OnX11Restacking(RaiseThoseBroughtDownOverAnOrdinaryWindowAgain);
+    }
     installed = true;
 }
 
