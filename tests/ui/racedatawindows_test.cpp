@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
+#include <string>
 
 #include "pdfprinting.h"
 #include "pdftext.h"
@@ -360,23 +362,30 @@ TEST_F(RaceDataWindows, APopupWithoutRoomOnItsSideOfItsRacesColumnStandsOnTheOth
         TRacePopup* popup = RacePopup(c.race);
         ASSERT_TRUE(ShowAndWaitUntilActive(popup, [&c] { Data->Kavd[c.race]->click(); }));
         ASSERT_GT(popup->width(), 400) << "the long line widens the popup";
-        const QWidget* row = Data->Panel[c.race][1];
-        const int columnLeft = row->mapToGlobal(QPoint(0, 0)).x();
-        const int columnRight = columnLeft + row->width();
-        const QRect placed = popup->frameGeometry();
-        const bool roomLeft = area.left() + placed.width() + Gap <= columnLeft;
-        const bool roomRight = columnRight + Gap + placed.width() <= area.right() + 1;
-        const bool ownSideLeft = c.race >= 4;
-        const bool ownRoom = ownSideLeft ? roomLeft : roomRight;
-        const bool otherRoom = ownSideLeft ? roomRight : roomLeft;
-        const std::string column = std::to_string(columnLeft) + "-" + std::to_string(columnRight);
-        if (ownRoom || otherRoom) {
-            if (ownRoom ? ownSideLeft : !ownSideLeft)
-                EXPECT_LE(placed.right() + 1, columnLeft) << "left of its column " << column;
-            else
-                EXPECT_GE(placed.left(), columnRight) << "right of its column " << column;
-        }
-        EXPECT_TRUE(area.contains(placed));
+        // Where the popup stands beside its column; empty where right. A window manager moves the
+        // popup to where the program places it in its own time.
+        const auto misplaced = [&]() -> std::string {
+            const QWidget* row = Data->Panel[c.race][1];
+            const int columnLeft = row->mapToGlobal(QPoint(0, 0)).x();
+            const int columnRight = columnLeft + row->width();
+            const QRect placed = popup->frameGeometry();
+            const bool roomLeft = area.left() + placed.width() + Gap <= columnLeft;
+            const bool roomRight = columnRight + Gap + placed.width() <= area.right() + 1;
+            const bool ownSideLeft = c.race >= 4;
+            const bool ownRoom = ownSideLeft ? roomLeft : roomRight;
+            const bool otherRoom = ownSideLeft ? roomRight : roomLeft;
+            const bool left = ownRoom ? ownSideLeft : !ownSideLeft;
+            const bool beside = !(ownRoom || otherRoom) ||
+                                (left ? placed.right() + 1 <= columnLeft : placed.left() >= columnRight);
+            if (beside && area.contains(placed))
+                return {};
+            return std::string(left ? "not left" : "not right") + " of its column " +
+                   std::to_string(columnLeft) + "-" + std::to_string(columnRight) +
+                   " or off the work area: " + std::to_string(placed.left()) + "-" +
+                   std::to_string(placed.right() + 1);
+        };
+        (void)QTest::qWaitFor([&] { return misplaced().empty(); }, WindowSystemPatience);
+        EXPECT_EQ(misplaced(), "");
 
         EXPECT_EQ(popup->childAt(popup->width() - 24, 8), popup->Shape1) << "the close box at its right edge";
         MouseClick(popup->Shape1);
