@@ -53,6 +53,15 @@ protected:
                 {folder_ + OwnTextTextFileName,
                  TextFileBytes(LinesOfMemoText(state.text, LineEnds::OfSavedText))}};
     }
+    // Two states saved one after the other, the later with another font and width.
+    static OwnTextState EarlierSave()
+    {
+        return {QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true}, 291};
+    }
+    static OwnTextState LaterSave()
+    {
+        return {QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20}, 400};
+    }
     static QStringList SavedFontLines()
     {
         return {"Arial", "12", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "291"};
@@ -80,8 +89,7 @@ TEST_F(OwnTextTest, SaveAndLoadBack)
 // font beside the old text.
 TEST_F(OwnTextTest, ASaveThatFailsChangesNeitherFile)
 {
-    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
-                              291};
+    const OwnTextState before = EarlierSave();
     ASSERT_EQ(SaveOwnText(before, folder_), QString());
     const OwnTextState longer{QString(200, QLatin1Char('x')),
                               PrintFont{QStringLiteral("Liberation Mono"), 20}, 400};
@@ -103,9 +111,8 @@ TEST_F(OwnTextTest, ASaveThatFailsChangesNeitherFile)
 // "Läs in" then gives the pair saved before, or the one saved since, and no hidden folder stays.
 TEST_F(OwnTextTest, ASaveCutOffBetweenItsFilesIsRepaired)
 {
-    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
-                              291};
-    const OwnTextState cut{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20}, 400};
+    const OwnTextState before = EarlierSave();
+    const OwnTextState cut = LaterSave();
     const OwnTextState since{QStringLiteral("Senare text"), PrintFont{QStringLiteral("Arial"), 9}, 350};
     const struct {
         const char* repair;
@@ -157,10 +164,8 @@ TEST_F(OwnTextTest, AStartThatCannotRepairACutSaveSaysWhereTheOldFileIs)
 // "Läs in" gives the pair it saved.
 TEST_F(OwnTextTest, AStartWhileAnotherCopySavesLeavesTheSaveWhole)
 {
-    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
-                              291};
-    const OwnTextState saved{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20},
-                             400};
+    const OwnTextState before = EarlierSave();
+    const OwnTextState saved = LaterSave();
     ASSERT_EQ(SaveOwnText(before, folder_), QString());
     int paused[2] = {};
     int resume[2] = {};
@@ -204,10 +209,8 @@ TEST_F(OwnTextTest, AStartWhileAnotherCopySavesLeavesTheSaveWhole)
 // should the reader not wait, after a while.
 TEST_F(OwnTextTest, ALoadWhileAnotherCopySavesGivesThePairOfOneSave)
 {
-    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
-                              291};
-    const OwnTextState saved{QStringLiteral("Ny text"), PrintFont{QStringLiteral("Liberation Mono"), 20},
-                             400};
+    const OwnTextState before = EarlierSave();
+    const OwnTextState saved = LaterSave();
     ASSERT_EQ(SaveOwnText(before, folder_), QString());
     const QByteArray lock = QFile::encodeName(folder_ + QStringLiteral(".inst1.mmo.lock"));
     // Whether the process has the lock file open.
@@ -255,8 +258,7 @@ TEST_F(OwnTextTest, ALoadWhileAnotherCopySavesGivesThePairOfOneSave)
 // there.
 TEST_F(OwnTextTest, ASaveOrLoadThatCannotGoOnSaysWhatStandsInItsWay)
 {
-    const OwnTextState before{QStringLiteral("Gammal text"), PrintFont{QStringLiteral("Arial"), 12, true},
-                              291};
+    const OwnTextState before = EarlierSave();
     ASSERT_EQ(SaveOwnText(before, folder_), QString());
     const QString lock = folder_ + QStringLiteral(".inst1.mmo.lock");
     ASSERT_TRUE(QDir().mkdir(lock));
