@@ -192,7 +192,10 @@ protected:
             if (active && modal && act)
                 act(modal);
             if (active && modal) {
-                look.overlapsTheOther = other->frameGeometry().intersects(modal->frameGeometry());
+                // A window manager moves a window to the place the program gave it in its own time.
+                look.overlapsTheOther = QTest::qWaitFor(
+                    [&] { return modal && other->frameGeometry().intersects(modal->frameGeometry()); },
+                    WindowSystemPatience);
                 if (OnX() && wm.Sync()) {
                     // The program answers a raise by the window manager once it hears of it;
                     // where it never does, the windows over those on top are what is seen.
